@@ -1,0 +1,52 @@
+// The base of components that must exist exactly once and may be asked for before anything has set them up.
+#pragma once
+
+#include "engine/component.h"
+
+#include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace zanto {
+
+namespace singleton_detail {
+
+void Adopt(std::unique_ptr<Component> component, const std::type_info& type);
+void DestroyDuplicates(const std::vector<Component*>& duplicates, const std::type_info& type);
+
+} // namespace singleton_detail
+
+template <class T>
+class SingletonAsComponent : public Component {
+public:
+    /// The scene's one T. When the scene has none, or several, a fresh one is made and takes over.
+    static T* Instance()
+    {
+        if (_Instances.size() > 1)
+            singleton_detail::DestroyDuplicates(std::exchange(_Instances, {}), typeid(T));
+        if (_Instances.empty())
+            singleton_detail::Adopt(std::make_unique<T>(), typeid(T));
+        return static_cast<T*>(_Instances.front());
+    }
+
+    /// Whether there is an instance to talk to. Ask this first in code that runs while the scene is taken down.
+    static bool IsAlive()
+    {
+        return !_Instances.empty() && static_cast<SingletonAsComponent*>(_Instances.front())->_alive;
+    }
+
+    ~SingletonAsComponent() override { std::erase(_Instances, static_cast<Component*>(this)); }
+
+protected:
+    SingletonAsComponent() { _Instances.push_back(this); }
+
+    void OnDestroy() override { _alive = false; }
+    void OnQuit() override { _alive = false; }
+
+private:
+    static inline std::vector<Component*> _Instances;
+    bool _alive = true;
+};
+
+} // namespace zanto

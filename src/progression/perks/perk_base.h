@@ -1,0 +1,45 @@
+#pragma once
+
+namespace zanto {
+
+class PerkManager;
+
+// What a perk does. The value is also the key of its title, description and icon.
+enum class PerkKind {
+    PerkFiestaPlus,
+    PerkGourmetPlus,
+    PerkTacoStorm,
+    PerkPinataHaste,
+    PerkBiggerPantry,
+    PerkCosmicGenerator,
+    PerkSpaceExplorer,
+    PerkChiliQuest,
+    PerkChefManager,
+    PerkFreeRecipe,
+    PerkEmpireBonus,
+    PerkNeighborBonus,
+    PerkAfterHoursBonus,
+    PerkCheaperRestaurants,
+    PerkTacoDropPlus,
+    PerkChiliCoinDrop,
+    PerkHappyChefs,
+    PerkLuckytopia,
+    PerkFreeRestaurant,
+    PerkSunCityBonus,
+    PerkAchieverBonus,
+    PerkCheaperRecipes,
+    PerkFasterCombos,
+    PerkSolarPowered,
+};
+
+// The permanent upgrade that one planet carries.
+struct PerkBase {
+    PerkKind m_TypeOfPerk = PerkKind::PerkFiestaPlus;
+    float m_PerkCost = 0; // cosmic seeds
+    float m_Amount = 0;   // truncated by the kinds that count in whole numbers
+    int m_PerkCount = 0;  // place in a series ("Solar Power 2"); 0 for a perk that stands alone
+
+    void AssignToController(PerkManager& perks) const;
+};
+
+} // namespace zanto

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tutorials/tuto_base.h"
+
+namespace zanto {
+
+// Has the player start the free taco tapper once, and decides at every load whether the tapper is shown at all.
+class TUTOFreeTacoTapper : public TUTOBase {
+public:
+    enum class LocalStage { Intro, ActivateReady, Deactivate, Ended };
+
+    enum class DimmerStage { ActivateTacoTapper };
+
+    TUTOFreeTacoTapper();
+
+    void LoadTutoPart(bool cameFromOffline) override;
+    void MoveToStagePart(LocalStage stage);
+    LocalStage GetCurStageTutoPart() const;
+
+    bool FreeTacoTapperEnabled() const;
+
+private:
+    void LockScreen(bool locked);
+};
+
+} // namespace zanto

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tutorials/tuto_base.h"
+
+namespace zanto {
+
+// Keeps the minimap, the store and the score switch closed until the first restaurant stands.
+class TUTOHELPBlocks : public TUTOBase {
+public:
+    TUTOHELPBlocks();
+
+    void LoadTutoPart(bool cameFromOffline) override;
+
+private:
+    enum Part { Locked, Unlock, Done };
+};
+
+} // namespace zanto

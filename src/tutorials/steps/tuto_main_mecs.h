@@ -1,0 +1,69 @@
+#pragma once
+
+#include "tutorials/tuto_base.h"
+
+namespace zanto {
+
+// The backbone of a new game: the greeting, the first carne and the first two restaurants. It opens the other
+// lessons, and replays a short intro after every reset.
+class TUTOMainMecs : public TUTOBase {
+public:
+    // In the order of play.
+    enum class LocalStage {
+        Intro,
+        DisplayPopup,
+        WaitOverlayOpen,
+        WaitCarneBuy,
+        WaitOverlayClose,
+        WaitRestCost0,
+        WaitCityClick0 = -1,
+        WaitRestBuy0 = 6,
+        GiftPopup,
+        MoveTutos,
+        WaitRestCost1,
+        WaitRestBuy1,
+        Transition1,
+        FinishPreReset,
+        ResetSeq
+    };
+
+    enum class DimmerStage { WaitOpenOverlay, CarneBuy, CloseOverlay, CityButton, BuyRestButton };
+
+    TUTOMainMecs();
+
+    void LoadTutoPart(bool cameFromOffline) override;
+    void IncidentCheck(Incident incident, int aux) override;
+    void MoveToStagePart(LocalStage stage);
+    LocalStage GetCurStageTutoPart() const;
+    void ApplyResetTuto();
+
+    bool ItsAPopupPart() const;
+    bool IsPurchasingFirstCarne() const;
+    bool ItsCactusUnlocked() const;
+    bool CanDisplayCarneAviso() const;
+    bool ItsAResetIntroPart(int value) const;
+
+private:
+    void ApplyLocks(int part);
+    void ShowCurrencies(int part);
+    void PointAtCarneButton();
+    void PointAtFirstCarne();
+    void PointAtCloseButton();
+    void WaitForFirstPrice();
+    void PointAtCity();
+    void PointAtFirstRestaurant();
+    void OfferFirstGift();
+    void OpenOtherLessons();
+    void PointAtSecondRestaurant(bool show);
+    void OnOverlay(bool opened, int overlay);
+    void OnTacosChanged(bool spent);
+    void ShowMask(DimmerStage stage);
+    void DelayedMaskChange(DimmerStage stage, float delay);
+    Routine HoldCarneList(float delay);
+
+    bool m_OverlayOpened = false;
+    LocalStage m_ResetTutoPart = LocalStage::ResetSeq;
+    float m_overlayDelayMult = 1.1f;
+};
+
+} // namespace zanto

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tutorials/steps/kitchen_lesson.h"
+
+namespace zanto {
+
+// From the tenth restaurant: gives a relic and walks the player through placing it in the newest kitchen.
+class TUTORelics : public KitchenLesson {
+public:
+    enum class LocalStage {
+        WaitRestBuy,
+        DisplayPopup,
+        WaitSlotBuy,
+        WaitForRelicsOpen,
+        Finished,
+        WaitForRelicSelect,
+        WaitForRelicActivate,
+        WaitForRestClose,
+        RestClosed
+    };
+
+    TUTORelics();
+
+    void LoadTutoPart(bool cameFromOffline) override;
+    void IncidentCheck(Incident incident, int aux) override;
+    void MoveToStagePart(LocalStage stage);
+    LocalStage GetCurStageTutoPart() const;
+
+    bool RelicsDiscovered() const;
+    bool NeedTheMenuAlert() const;
+    bool ItsAPopupPart() const;
+    bool IsUnderWay() const override;
+
+private:
+    bool SkipIfSlotIsBusy();
+    void PointAtRelicsButton();
+    void PointAtRelic();
+    void ReturnToKitchen() override;
+    void OnKitchenOpened() override;
+};
+
+} // namespace zanto

@@ -1,0 +1,28 @@
+#pragma once
+
+// The director with all its steps, for code that reports incidents.
+
+#include "tutorials/steps/tuto_achievements.h"
+#include "tutorials/steps/tuto_chefs.h"
+#include "tutorials/steps/tuto_choza.h"
+#include "tutorials/steps/tuto_edit.h"
+#include "tutorials/steps/tuto_extra_carne.h"
+#include "tutorials/steps/tuto_free_taco_tapper.h"
+#include "tutorials/steps/tuto_game_reset.h"
+#include "tutorials/steps/tuto_god_statue.h"
+#include "tutorials/steps/tuto_help_blocks.h"
+#include "tutorials/steps/tuto_ingredients.h"
+#include "tutorials/steps/tuto_main_mecs.h"
+#include "tutorials/steps/tuto_map_pieces.h"
+#include "tutorials/steps/tuto_menu.h"
+#include "tutorials/steps/tuto_notif_popup.h"
+#include "tutorials/steps/tuto_pinata.h"
+#include "tutorials/steps/tuto_popup_city_info_btn.h"
+#include "tutorials/steps/tuto_popup_video_ads.h"
+#include "tutorials/steps/tuto_prestige.h"
+#include "tutorials/steps/tuto_relics.h"
+#include "tutorials/steps/tuto_reset_ritual.h"
+#include "tutorials/steps/tuto_stats.h"
+#include "tutorials/steps/tuto_zanta_suerte.h"
+#include "tutorials/steps/tuto_zero_energy.h"
+#include "tutorials/tutorial_manager.h"

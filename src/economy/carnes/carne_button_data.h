@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/base/taco_base.h"
+
+#include <string>
+
+namespace zanto {
+
+// One row of the carne list: bought, on offer or locked.
+class CarneButtonData : public TacoBase {
+public:
+    void Upgrade();
+
+    void PurchasedCarne();
+    void UnlockedCarne();
+    void LockCarne();
+    void UpdateInfo();
+    // The bare tortilla has nothing to sell, so its row tells of one of the carnes reached.
+    void SetFlavorText();
+
+    int m_CarneID = 0;
+    Image* m_QuestionMark = nullptr;
+    Image* m_CarneImage = nullptr;
+    Image* m_Holder = nullptr;
+    Image* m_Lock = nullptr;
+    Image* m_Btn_BG = nullptr;
+    Image* m_MaxLevelIcon = nullptr;
+    Label* m_Header_Btn = nullptr;
+    Label* m_Content_Btn = nullptr;
+    Label* m_Description = nullptr;
+    Button* m_Btn = nullptr;
+
+private:
+    void ShowFrame(int holder, bool locked);
+    void Describe();
+    void ShowPrice(const char* caption, int color);
+    void HideButton();
+
+    std::string m_StrLine1;
+    std::string m_StrLine2;
+    std::string m_StrLine3;
+};
+
+} // namespace zanto

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <vector>
+
+namespace zanto {
+
+// Fades the fiesta's turning backdrop in and out.
+class RotateFiestaController : public Component {
+public:
+    // Looks are numbered from 1.
+    void StartFiesta(int look);
+    void SetFiesta(int look);
+    void HideFiesta();
+    void SetMeshRenderersActive(bool active);
+
+    // By fiesta level: the pattern, the ground beneath it and the details over it.
+    std::vector<Sprite> _Textures;
+    std::vector<Sprite> _FiestaBGsColor;
+    std::vector<Sprite> _FiestaDetailsColors;
+
+    std::vector<Mesh*> m_MeshRenderers;
+    Material* m_Mat = nullptr;
+    float tiling = 1;
+    bool m_zAxis = true;
+    float m_rotationSpeed = 0;
+    float m_IntroSpeed = 2;
+    float alphaBlend = 0;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame(float dt) override;
+
+private:
+    void Fade(float dt);
+
+    bool m_OnFiesta = false;
+    bool m_IntroAlpha = false;
+    bool m_OutroAlpha = false;
+    float prevAlpha = 0;
+};
+
+} // namespace zanto

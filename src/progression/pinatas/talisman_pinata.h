@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace zanto {
+
+class ScreenCounter;
+
+// The premium talisman: its button starts a run of quick piñatas, after which it has to rest.
+class TalismanPinata : public Component, public Single<TalismanPinata> {
+public:
+    static constexpr int m_MaxCooldownTicks = 600;
+    static constexpr int m_Multipinatas = 5;
+
+    void FakeStart();
+    void OnClick();
+    void ToCooldown();
+    void OnTick();
+
+    ScreenCounter* m_Counter = nullptr;
+    int m_CooldownTicks = 0;
+};
+
+} // namespace zanto

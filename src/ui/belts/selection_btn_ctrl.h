@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <vector>
+
+namespace zanto {
+
+// A group of belt buttons of which at most one is selected. None can be pressed during an overlay transition.
+class SelectionBtnCtrl : public Component {
+public:
+    void SetCurActiveBtn(int indx);
+    void UnselectBtns() { SetCurActiveBtn(-1); }
+    void SelectBtn(int indx, bool select);
+    void DisableBtn(int indx, bool disable);
+    void EnableBtns(bool enable);
+    void OnTransition();
+
+    std::vector<Button*> m_Btns;
+    std::vector<Image*> m_BtnIcons;
+    std::vector<Image*> m_BtnBG;
+    int m_activeIndx = -1;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int Count() const { return static_cast<int>(m_Btns.size()); }
+    bool Has(int indx) const { return indx >= 0 && indx < Count(); }
+
+    std::vector<bool> m_blockedBtns;
+};
+
+} // namespace zanto

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/camera.h"
+
+namespace zanto {
+
+// Only what lies below a canvas is drawn, and disabling the canvas hides all of that while its components run on.
+// A canvas with a layer is drawn by that layer's cameras, after the canvases of a lower sort order and, among equals,
+// after those made earlier. A canvas without one is merely a switch inside its parent's picture.
+class Canvas : public Component {
+public:
+    Canvas();
+    explicit Canvas(Layer layer, int sortOrder = 0);
+    ~Canvas() override;
+
+    std::optional<Layer> layer;
+    int sortOrder = 0;
+};
+
+// Lets what lies below it take touches while it is enabled. The nearest raycaster above a node decides, and without one
+// nothing is touched.
+class Raycaster : public Component {
+public:
+    Raycaster();
+};
+
+// Fades, locks or lets touches through everything below it.
+class CanvasGroup : public Component {
+public:
+    CanvasGroup();
+
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksTouches = true;
+};
+
+} // namespace zanto

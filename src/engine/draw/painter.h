@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/draw/sprite.h"
+
+#include <span>
+
+namespace zanto {
+
+class TextBlock;
+
+// Which copy of a sprite is drawn, and how it meets what is already there.
+enum class Ink {
+    Plain,
+    Grey,       // desaturated
+    Silhouette, // white wherever the sprite is opaque
+    Glow        // added to the background
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv; // shares of the sprite, from its bottom left; within 0..1
+    Color color;
+};
+
+// What a graphic draws with, in the local space of its node. The empty sprite paints solid colour.
+class Painter {
+public:
+    static constexpr Rect WholeSprite{{0, 0}, {1, 1}};
+
+    // Three indexes a triangle. `magnify` says how much larger than its natural size the sprite appears.
+    virtual void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes,
+                           Ink ink = Ink::Plain, float magnify = 1) = 0;
+    // The block's top left corner goes to `at`.
+    virtual void Text(const TextBlock& block, Vec2 at, float alpha) = 0;
+
+    void Quad(Sprite sprite, const Rect& rect, Color color = {}, Ink ink = Ink::Plain, const Rect& uv = WholeSprite);
+    void Turned(Sprite sprite, Vec2 centre, Vec2 size, float degrees, Color color = {}, Ink ink = Ink::Plain);
+    // Keeps the sprite's borders at their natural size.
+    void Sliced(Sprite sprite, const Rect& rect, Color color = {}, Ink ink = Ink::Plain);
+    // Repeats the sprite over the rectangle; `offset` is in tiles.
+    void Tiled(Sprite sprite, const Rect& rect, Vec2 tileSize, Vec2 offset, Color color = {}, Ink ink = Ink::Plain);
+
+protected:
+    ~Painter() = default;
+};
+
+} // namespace zanto

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace zanto {
+
+// Finds people's sprites by name: a person's prefix followed by a frame's name.
+class CrowdGetSprite : public Component, public Single<CrowdGetSprite> {
+public:
+    Sprite GetSprite(const std::string& id);
+
+    // Prefixes. Townsfolk are numbered 1 to 30: ten people in each of three outfits.
+    static std::string NormalPrefix(int number);
+    static std::string SpecialPrefix(int id);
+    static std::string RelicPrefix(int id);
+    static int PersonOf(int number) { return (number - 1) % PeoplePerModel + 1; }
+    static int ModelOf(int number) { return (number - 1) / PeoplePerModel + 1; }
+
+private:
+    static constexpr int PeoplePerModel = 10;
+
+    std::unordered_map<std::string, Sprite> m_Sprites;
+};
+
+} // namespace zanto

@@ -1,0 +1,49 @@
+#include "platform/analytics.h"
+
+#include "platform/clock.h"
+#include "platform/mailbox.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+
+namespace zanto::platform {
+
+AnalyticsLog::AnalyticsLog(Mailbox& mailbox, const TimeSource& clock, std::filesystem::path file)
+    : m_Mailbox(mailbox), m_Clock(clock), m_File(std::move(file))
+{
+}
+
+void AnalyticsLog::Initialize(std::string environment, std::function<void(bool)> done)
+{
+    m_Environment = std::move(environment);
+    m_Mailbox.Post([done = std::move(done)] { done(true); });
+}
+
+void AnalyticsLog::SendEvent(const std::string& name, const Parameters& parameters)
+{
+    if (!m_Collecting)
+        return;
+
+    const nlohmann::json event = {
+        {"event", name},
+        {"time", m_Clock.Now().ToText()},
+        {"environment", m_Environment},
+        {"parameters", parameters},
+    };
+    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    MakeRoomFor(line.size());
+    if (!(std::ofstream(m_File, std::ios::app) << line << std::flush))
+        spdlog::warn("Cannot write to {}", m_File.string());
+}
+
+void AnalyticsLog::MakeRoomFor(std::size_t bytes) const
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_File, error);
+    if (!error && size + bytes > kLargestFile)
+        std::filesystem::rename(m_File, m_File.string() + ".old", error);
+}
+
+} // namespace zanto::platform

@@ -1,0 +1,110 @@
+#include "platform/cloud.h"
+
+#include "platform/files.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace zanto::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kExtension = ".save";
+constexpr std::string_view kHeaderWord = "zanto-taco-record ";
+
+// A half-synced file can end anywhere and still look like a save, so a record opens by saying how long it is.
+std::string HeaderFor(std::string_view text)
+{
+    return fmt::format("{}{}\n", kHeaderWord, text.size());
+}
+
+// A file without the header, such as the backup of an older version, is taken as it is.
+CloudRecord ReadRecord(const fs::path& file)
+{
+    const CloudRecord damaged{CloudRecord::State::Damaged, {}};
+    std::string text = ReadFile(file, CloudStore::kLargestRecord).value_or("");
+    if (kHeaderWord.starts_with(std::string_view(text).substr(0, kHeaderWord.size()))) {
+        const std::size_t headerLength = text.find('\n') + 1;
+        const std::string header = text.substr(0, headerLength);
+        text.erase(0, headerLength);
+        if (text.empty() || header != HeaderFor(text))
+            return damaged;
+    }
+    return {CloudRecord::State::Readable, std::move(text)};
+}
+
+} // namespace
+
+CloudStore::CloudStore(Mailbox& mailbox, fs::path folder)
+    : m_Mailbox(mailbox), m_Events(mailbox), m_Folder(std::move(folder))
+{
+}
+
+CloudRecord CloudStore::Get(const std::string& key) const
+{
+    const auto record = m_LocalCopy.find(key);
+    return record == m_LocalCopy.end() ? CloudRecord{} : record->second;
+}
+
+void CloudStore::SetText(const std::string& key, std::string text)
+{
+    m_Unsent[key] = std::move(text);
+}
+
+void CloudStore::Synchronize(std::function<void(bool)> done)
+{
+    const auto unsent = std::exchange(m_Unsent, {});
+    Records records;
+    bool success = ReadFolder(records);
+    if (success) {
+        for (const auto& [key, text] : unsent)
+            success = Upload(key, text, records) && success;
+        Adopt(std::move(records));
+    }
+    m_Events.Post({CloudEvent::Kind::SynchronizeComplete, {}, success});
+    m_Mailbox.Post([done = std::move(done), success] { done(success); });
+}
+
+bool CloudStore::ReadFolder(Records& records) const
+{
+    std::error_code error;
+    fs::create_directories(m_Folder, error);
+    if (!error) {
+        for (fs::directory_iterator file(m_Folder, error), end; !error && file != end; file.increment(error)) {
+            if (file->path().extension() == kExtension)
+                records[file->path().stem().string()] = ReadRecord(file->path());
+        }
+    }
+    if (error)
+        spdlog::warn("Cannot read the cloud folder {}: {}", m_Folder.string(), error.message());
+    return !error;
+}
+
+bool CloudStore::Upload(const std::string& key, const std::string& text, Records& records) const
+{
+    if (const auto current = records.find(key); current != records.end() && current->second != Get(key)) {
+        spdlog::warn("The cloud record {} has changed since it was last read, and is left alone", key);
+        return false;
+    }
+    const std::string contents = HeaderFor(text) + text;
+    if (key.find('/') != std::string::npos || contents.size() > kLargestRecord
+        || !ReplaceFile(m_Folder / (key + std::string(kExtension)), contents, Durability::OnDisk))
+        return false;
+    records[key] = {CloudRecord::State::Readable, text};
+    return true;
+}
+
+void CloudStore::Adopt(Records records)
+{
+    std::vector<std::string> changed;
+    for (const auto& [key, record] : records) {
+        if (record != Get(key))
+            changed.push_back(key);
+    }
+    m_LocalCopy = std::move(records);
+    if (!changed.empty())
+        m_Events.Post({CloudEvent::Kind::SavedDataChanged, std::move(changed), true});
+}
+
+} // namespace zanto::platform

@@ -1,0 +1,45 @@
+#include "platform/data_folder.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zanto::platform {
+
+DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
+{
+    std::error_code error;
+    std::filesystem::create_directories(m_Path, error);
+    if (!error && access(m_Path.c_str(), W_OK) == 0)
+        m_Lock = open((m_Path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_Lock < 0) {
+        const std::string reason = error ? error.message() : std::generic_category().message(errno);
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", m_Path.string(), reason));
+    }
+
+    if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(m_Lock);
+        throw std::runtime_error(fmt::format("the game is already running on the data folder {}", m_Path.string()));
+    }
+}
+
+DataFolder::~DataFolder()
+{
+    close(m_Lock);
+}
+
+std::filesystem::path DataFolder::Default()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::filesystem::path(data) / "zanto-taco";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/zanto-taco";
+    throw std::runtime_error("there is no home folder to keep the save in: name a folder with --data-dir");
+}
+
+} // namespace zanto::platform

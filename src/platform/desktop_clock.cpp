@@ -1,0 +1,74 @@
+#include "platform/desktop_clock.h"
+
+#include "platform/files.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+
+namespace zanto::platform {
+namespace {
+
+constexpr double kLatestBootDate = 253402300799.0; // the end of the year 9999
+
+double Read(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// The boot clock runs on while the machine sleeps; the monotonic one does not.
+double SleepSinceBoot()
+{
+    return Read(CLOCK_BOOTTIME) - Read(CLOCK_MONOTONIC);
+}
+
+DateTime BootDate(const std::filesystem::path& anchorFile)
+{
+    std::string thisBoot;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> thisBoot;
+
+    std::string notedBoot;
+    long long notedMilliseconds = 0;
+    if (std::ifstream(anchorFile) >> notedBoot >> notedMilliseconds && notedBoot == thisBoot) {
+        const DateTime noted{static_cast<double>(notedMilliseconds) / 1000};
+        if (noted.unixSeconds >= 0 && noted.unixSeconds < kLatestBootDate)
+            return noted;
+    }
+
+    const long long milliseconds = std::llround((Read(CLOCK_REALTIME) - Read(CLOCK_BOOTTIME)) * 1000);
+    ReplaceFile(anchorFile, fmt::format("{} {}\n", thisBoot, milliseconds), Durability::Relaxed);
+    return {static_cast<double>(milliseconds) / 1000};
+}
+
+} // namespace
+
+DesktopClock::DesktopClock(const std::filesystem::path& anchorFile)
+    : m_BootDate(BootDate(anchorFile)), m_CountedSleep(SleepSinceBoot())
+{
+}
+
+DateTime DesktopClock::Now() const
+{
+    return m_BootDate + (Read(CLOCK_MONOTONIC) + m_CountedSleep);
+}
+
+DateTime DesktopClock::DeviceNow() const
+{
+    return {Read(CLOCK_REALTIME) - SecondsHeldBack()};
+}
+
+double DesktopClock::SecondsHeldBack() const
+{
+    return SleepSinceBoot() - m_CountedSleep;
+}
+
+void DesktopClock::CatchUp()
+{
+    m_CountedSleep = SleepSinceBoot();
+}
+
+} // namespace zanto::platform

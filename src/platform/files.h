@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The careful file handling that the platform's services share.
+namespace zanto::platform {
+
+enum class Durability {
+    Relaxed, // survives a crash of the game
+    OnDisk,  // survives a power cut, at the price of waiting for the disk
+};
+
+// The whole of a regular file; nothing when it cannot be read or is longer than `limit` bytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit);
+
+// Replaces a file in one step: whatever happens, it holds either all of the old contents or all of the new.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, Durability durability);
+
+// The first of "<file>.damaged-1", "<file>.damaged-2"... that is not taken.
+std::filesystem::path NameForDamaged(const std::filesystem::path& file);
+
+} // namespace zanto::platform

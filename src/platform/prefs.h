@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zanto::platform {
+
+class PrefsDatabase;
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefTable = std::map<std::string, PrefValue, std::less<>>;
+using PrefKeys = std::set<std::string, std::less<>>;
+
+// The game's only storage: typed values by key. They live in memory, and all the changes of a frame reach the disk
+// together at its end, so a crash never keeps a payment and loses what it bought.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::unique_ptr<PrefsDatabase> database);
+    ~PreferenceStore();
+
+    // Reading. A key that is absent, or holds another type, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+    // Every key with its typed value, sorted by key.
+    const PrefTable& All() const { return m_Values; }
+
+    // Writing. A value replaces the key's earlier one, whatever its type.
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Set(std::string_view key, PrefValue value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes since the last commit, all or none. After a failure they are kept and tried again later.
+    void Commit();
+    // Commits at once and waits until the disk has everything.
+    void Flush();
+    // Why the changes are not reaching the disk; empty while all is well.
+    const std::string& Trouble() const { return m_Trouble; }
+
+private:
+    template <typename T>
+    const T* Find(std::string_view key) const;
+    void WriteChanges();
+
+    std::unique_ptr<PrefsDatabase> m_Database;
+    PrefTable m_Values;
+    PrefKeys m_Changed;
+    std::string m_Trouble;
+    int m_CommitsUntilRetry = 0;
+};
+
+PreferenceStore& Prefs();
+
+} // namespace zanto::platform

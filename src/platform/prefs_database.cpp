@@ -1,0 +1,251 @@
+#include "platform/prefs_database.h"
+
+#include "platform/files.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace zanto::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Connection = PrefsDatabase::Connection;
+using Statement = PrefsDatabase::Statement;
+
+constexpr std::size_t kLargestCopy = 64 << 20;
+
+bool Run(sqlite3* connection, const char* sql)
+{
+    return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement Prepare(sqlite3* connection, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+[[noreturn]] void Refuse(const fs::path& file, std::string_view reason)
+{
+    throw std::runtime_error(fmt::format("cannot open the save {}: {}", file.string(), reason));
+}
+
+Connection Open(const fs::path& file)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection connection(opened);
+    if (result != SQLITE_OK)
+        Refuse(file, sqlite3_errstr(result));
+    return connection;
+}
+
+std::string TextColumn(sqlite3_stmt* row, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+template <typename Narrow, typename Wide>
+Narrow Clamped(Wide value)
+{
+    using Limits = std::numeric_limits<Narrow>;
+    return static_cast<Narrow>(std::clamp<Wide>(value, Limits::lowest(), Limits::max()));
+}
+
+bool PassesCheck(sqlite3* connection)
+{
+    const Statement check = Prepare(connection, "PRAGMA integrity_check(1)");
+    return check && sqlite3_step(check.get()) == SQLITE_ROW && TextColumn(check.get(), 0) == "ok";
+}
+
+// Only a file that is at fault counts as damaged. A full disk or a missing permission says nothing about the save.
+std::nullopt_t DamagedUnlessBlocked(sqlite3* connection, const fs::path& file)
+{
+    switch (sqlite3_errcode(connection)) {
+    case SQLITE_BUSY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_READONLY: Refuse(file, sqlite3_errmsg(connection));
+    default: return std::nullopt;
+    }
+}
+
+// Every value of a sound file; nothing for a damaged one.
+std::optional<PrefTable> ReadTable(sqlite3* connection, const fs::path& file)
+{
+    if (!PassesCheck(connection))
+        return DamagedUnlessBlocked(connection, file);
+    const Statement select = Prepare(connection, "SELECT key, value FROM prefs");
+    if (!select)
+        return DamagedUnlessBlocked(connection, file);
+
+    PrefTable table;
+    sqlite3_stmt* row = select.get();
+    int step = 0;
+    while ((step = sqlite3_step(row)) == SQLITE_ROW) {
+        switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER: table[TextColumn(row, 0)] = Clamped<int>(sqlite3_column_int64(row, 1)); break;
+        case SQLITE_FLOAT: table[TextColumn(row, 0)] = Clamped<float>(sqlite3_column_double(row, 1)); break;
+        case SQLITE_TEXT: table[TextColumn(row, 0)] = TextColumn(row, 1); break;
+        default: break;
+        }
+    }
+    if (step != SQLITE_DONE)
+        return DamagedUnlessBlocked(connection, file);
+    return table;
+}
+
+// The write-ahead log goes with its file: it may hold the last minutes of play, and must not meet another database.
+void SetAside(const fs::path& file)
+{
+    const fs::path aside = NameForDamaged(file);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::error_code error;
+        fs::rename(file.string() + suffix, aside.string() + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            Refuse(file, "it is damaged and cannot be set aside: " + error.message());
+    }
+    if (fs::exists(aside))
+        spdlog::warn("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
+}
+
+void Bind(sqlite3_stmt* statement, int slot, int value)
+{
+    sqlite3_bind_int(statement, slot, value);
+}
+
+void Bind(sqlite3_stmt* statement, int slot, float value)
+{
+    sqlite3_bind_double(statement, slot, static_cast<double>(value));
+}
+
+void Bind(sqlite3_stmt* statement, int slot, const std::string& value)
+{
+    sqlite3_bind_text64(statement, slot, value.data(), value.size(), nullptr, SQLITE_UTF8);
+}
+
+} // namespace
+
+void PrefsDatabase::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.good.db")
+{
+    if (!Load())
+        Recover();
+    OpenForWriting();
+    if (!m_Loaded.empty())
+        KeepGoodCopy();
+}
+
+bool PrefsDatabase::Load()
+{
+    std::error_code error;
+    if (fs::file_size(m_File, error) == 0 || error == std::errc::no_such_file_or_directory)
+        return false;
+
+    m_Connection = Open(m_File);
+    auto table = ReadTable(m_Connection.get(), m_File);
+    if (table) {
+        m_Loaded = std::move(*table);
+        return true;
+    }
+    sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_Connection.reset();
+    return false;
+}
+
+void PrefsDatabase::Recover()
+{
+    SetAside(m_File);
+    if (!fs::exists(m_GoodCopy))
+        return;
+
+    const auto copy = ReadFile(m_GoodCopy, kLargestCopy);
+    if (!copy || !ReplaceFile(m_File, *copy, Durability::OnDisk))
+        Refuse(m_File, "its good copy cannot be put in its place");
+    if (Load()) {
+        spdlog::warn("Carrying on from the copy of the save that the last start made");
+        return;
+    }
+    fs::remove(m_File);
+    SetAside(m_GoodCopy);
+}
+
+void PrefsDatabase::OpenForWriting()
+{
+    if (!m_Connection)
+        m_Connection = Open(m_File);
+    sqlite3* connection = m_Connection.get();
+    if (sqlite3_db_readonly(connection, "main") == 1)
+        Refuse(m_File, "it is read-only");
+
+    // The value column has no declared type, so each row keeps the type that it was written with.
+    if (Run(connection,
+            "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
+        m_Store = Prepare(connection, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        m_Delete = Prepare(connection, "DELETE FROM prefs WHERE key = ?1");
+    }
+    if (!m_Store || !m_Delete)
+        Refuse(m_File, sqlite3_errmsg(connection));
+}
+
+void PrefsDatabase::KeepGoodCopy()
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(m_Connection.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (image)
+        ReplaceFile(m_GoodCopy, {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)},
+                    Durability::OnDisk);
+}
+
+std::string PrefsDatabase::Write(const PrefTable& values, const PrefKeys& changed)
+{
+    sqlite3* connection = m_Connection.get();
+    const auto writeKey = [&](const std::string& key) { return WriteKey(key, values); };
+    if (Run(connection, "BEGIN") && std::ranges::all_of(changed, writeKey) && Run(connection, "COMMIT"))
+        return {};
+
+    std::string reason = fmt::format("{} ({})", sqlite3_errmsg(connection), m_File.string());
+    Run(connection, "ROLLBACK");
+    return reason;
+}
+
+bool PrefsDatabase::WriteKey(const std::string& key, const PrefTable& values)
+{
+    const auto entry = values.find(key);
+    sqlite3_stmt* statement = entry == values.end() ? m_Delete.get() : m_Store.get();
+    Bind(statement, 1, key);
+    if (entry != values.end())
+        std::visit([statement](const auto& value) { Bind(statement, 2, value); }, entry->second);
+
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
+}
+
+void PrefsDatabase::Checkpoint()
+{
+    sqlite3_wal_checkpoint_v2(m_Connection.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+}
+
+} // namespace zanto::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/prefs.h"
+
+#include <filesystem>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zanto::platform {
+
+// The file behind the preference store, prefs.db. Each start that finds it sound keeps a copy, prefs.good.db; a start
+// that finds it damaged or gone sets the remains aside and carries on from that copy.
+class PrefsDatabase {
+public:
+    // Throws std::runtime_error when the save can be neither opened nor recovered. The files are then as they were.
+    explicit PrefsDatabase(const std::filesystem::path& folder);
+
+    PrefTable TakeLoadedValues() { return std::move(m_Loaded); }
+    // Stores the changed keys, and deletes those without a value, in one transaction. Returns why not, or nothing.
+    std::string Write(const PrefTable& values, const PrefKeys& changed);
+    void Checkpoint();
+
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+private:
+    bool Load();
+    void Recover();
+    void OpenForWriting();
+    void KeepGoodCopy();
+    bool WriteKey(const std::string& key, const PrefTable& values);
+
+    std::filesystem::path m_File;
+    std::filesystem::path m_GoodCopy;
+    PrefTable m_Loaded;
+    Connection m_Connection;
+    Statement m_Store;
+    Statement m_Delete;
+};
+
+} // namespace zanto::platform

@@ -1,0 +1,16 @@
+// Plays and stops a particle system on the events of an animation.
+#pragma once
+
+#include "engine/component.h"
+
+namespace zanto {
+
+class AnimatorParticles : public Component {
+public:
+    void PlayParticles();
+    void StopParticles();
+
+    ParticleSystem* m_Particles = nullptr;
+};
+
+} // namespace zanto

@@ -1,0 +1,12 @@
+// The JSON record in which earlier versions kept their cloud backup.
+#pragma once
+
+#include <string>
+
+namespace zanto {
+
+struct LegacySaveData {
+    std::string ZantoTaco_GameSave; // a save string in Base64
+};
+
+} // namespace zanto

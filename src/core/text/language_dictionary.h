@@ -1,0 +1,21 @@
+// Texts in several languages, by key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zanto {
+
+struct LanguageEntry {
+    std::string m_Key;                               // the group's name followed directly by the text's
+    std::vector<std::optional<std::string>> m_Texts; // one per language; empty where a translation is missing
+};
+
+struct LanguageDictionary {
+    std::vector<LanguageEntry> m_Dictionary;
+
+    void ResetDictionary() { m_Dictionary.clear(); }
+};
+
+} // namespace zanto

@@ -1,0 +1,20 @@
+// Scales a rectangle of a canvas.
+#pragma once
+
+#include "core/tweens/tween.h"
+
+namespace zanto {
+
+class RecTScale : public Tween {
+public:
+    void ScaleTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }
+    void ScaleTo(Vec2 to, float duration);
+
+    Node* m_RecTransformTarget = nullptr; // the component's own node when not set
+
+private:
+    Node& Target();
+    void Apply(Vec2 value) override;
+};
+
+} // namespace zanto

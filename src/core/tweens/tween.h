@@ -1,0 +1,29 @@
+// The base of the tweens: carries one value of a node along a straight line in a given time.
+#pragma once
+
+#include "engine/component.h"
+
+namespace zanto {
+
+class Tween : public Component {
+public:
+    bool IsProcessing() const { return m_Processing; }
+
+protected:
+    /// Sets the value to `from` at once. The duration is kept within 0.1 to 100 seconds; a running tween starts over.
+    void Begin(Vec2 from, Vec2 to, float duration);
+    virtual void Apply(Vec2 value) = 0;
+
+    void OnDisable() override;
+
+private:
+    Routine Run();
+
+    RoutineHandle m_Routine;
+    bool m_Processing = false;
+    float m_AnimDuration = 0;
+    Vec2 m_From{};
+    Vec2 m_To{};
+};
+
+} // namespace zanto

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/base/taco_base.h"
-#include "engine/audio.h"
 
 #include <vector>
 

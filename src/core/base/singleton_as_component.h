@@ -1,9 +1,8 @@
 // The base of components that must exist exactly once and may be asked for before anything has set them up.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene.h"
 
-#include <memory>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -12,7 +11,7 @@ namespace zanto {
 
 namespace singleton_detail {
 
-void Adopt(std::unique_ptr<Component> component, const std::type_info& type);
+Node& MakeNode(const std::type_info& type);
 void DestroyDuplicates(const std::vector<Component*>& duplicates, const std::type_info& type);
 
 } // namespace singleton_detail
@@ -26,7 +25,7 @@ public:
         if (_Instances.size() > 1)
             singleton_detail::DestroyDuplicates(std::exchange(_Instances, {}), typeid(T));
         if (_Instances.empty())
-            singleton_detail::Adopt(std::make_unique<T>(), typeid(T));
+            singleton_detail::MakeNode(typeid(T)).Add<T>();
         return static_cast<T*>(_Instances.front());
     }
 

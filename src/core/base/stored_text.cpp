@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace zanto {
 namespace {
@@ -100,12 +98,6 @@ std::string ToStoredText(double value)
 std::string ToStoredText(float value)
 {
     return fmt::format("{}", value);
-}
-
-int SaturateToInt(double value)
-{
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 int SaturatingAdd(int a, int b)

@@ -2,6 +2,9 @@
 // any stored text may be damaged, nothing here throws or trusts what it reads.
 #pragma once
 
+#include "engine/base/enums.h"
+#include "engine/base/numbers.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -33,8 +36,6 @@ std::string ToStoredText(double value);
 /// The shortest text that reads back as the same float.
 std::string ToStoredText(float value);
 
-/// Cuts the fraction off and stops at the ends of int's range; NaN gives 0.
-int SaturateToInt(double value);
 /// The sum, stopping at the ends of int's range.
 int SaturatingAdd(int a, int b);
 

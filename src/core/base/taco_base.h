@@ -2,7 +2,6 @@
 // that every screen needs. All of them are static and work without a scene.
 #pragma once
 
-#include "core/base/enum_methods.h"
 #include "core/base/enums.h"
 #include "engine/component.h"
 

@@ -161,7 +161,7 @@ public:
     std::array<int, 3> m_LuckyChancesProbs{};
     int m_TacoDropsLucky = 0;
     std::array<int, 3> m_TacoDropProbs{};
-    std::array<int, 3> m_TacoDropMults{};
+    std::array<int, 4> m_TacoDropMults{};
     int m_ResetQuestCost = 0;
     int m_ExpeditionMult = 0;
     int m_SeedsBaseLine = 0;

@@ -4,8 +4,9 @@
 // belongs to the earlier counter, which stopped at the last saved tick; the offline ticks lie between the two.
 #pragma once
 
-#include "core/base/stored_time.h"
 #include "core/base/taco_base.h"
+#include "core/time/time_span.h"
+#include "platform/date_time.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,8 @@ namespace zanto {
 
 class TimeManager : public TacoBase, public Single<TimeManager> {
 public:
+    using DateTime = platform::DateTime;
+
     static constexpr int m_TicksPerDay = 86400;
 
     /// Raised at every full tick, before the counter moves.
@@ -76,7 +79,7 @@ private:
     Routine Tick();
     void FullTick();
 
-    DateTime m_CheckOutTime = EarliestDate;
+    DateTime m_CheckOutTime = DateTime::Earliest();
     RoutineHandle m_TickRoutine;
     bool m_IsOnReset = false;
     int m_CurNonSavedSessionTicks = 0;

@@ -107,7 +107,7 @@ int SaturatingAdd(int a, int b)
 
 std::string_view StoredFields::Text(int index) const
 {
-    return IsIndexOf(m_Fields, index) ? std::string_view(m_Fields[index]) : std::string_view();
+    return InRange(m_Fields, index) ? std::string_view(m_Fields[index]) : std::string_view();
 }
 
 } // namespace zanto

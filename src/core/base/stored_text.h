@@ -39,13 +39,6 @@ std::string ToStoredText(float value);
 /// The sum, stopping at the ends of int's range.
 int SaturatingAdd(int a, int b);
 
-/// Whether `index` names an element of `list`.
-template <class List>
-constexpr bool IsIndexOf(const List& list, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < std::size(list);
-}
-
 /// A record split into its fields. A field that is missing reads like an unreadable one.
 class StoredFields {
 public:

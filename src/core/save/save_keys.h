@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zanto::Key {
+namespace zanto::SaveKey {
 
 using Name = const char*;
 
@@ -170,4 +170,4 @@ std::string RestaurantPrestige(int restaurant);
 std::string BonusSlotRecord(int slot, int restaurant);
 std::string AchievementRecord(int achievement);
 
-} // namespace zanto::Key
+} // namespace zanto::SaveKey

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "harness/driver.h"
+
+#include <gtest/gtest.h>
+
+namespace zanto {
+
+// A test of the real scene. It fails by itself if the game logs an error.
+class GameTest : public testing::Test {
+protected:
+    // Runs lines of the playtest language and answers what they print.
+    std::string Play(std::string_view script);
+
+    // Puts tests/saves/<name>.play in the store. Change keys with game.Set before the game starts.
+    void LoadSave(std::string_view name);
+    // Starts the game and waits until the loading overlay has gone.
+    void Boot();
+    // A loaded save, booted.
+    void Boot(std::string_view save);
+
+    // For a test that provokes an error on purpose.
+    void ExpectError(std::string_view partOfText);
+
+    void TearDown() override;
+
+    harness::Driver game;
+
+private:
+    std::vector<std::string> m_ExpectedErrors;
+};
+
+} // namespace zanto

@@ -1,0 +1,135 @@
+"""The taco screen: the plate and what lies on it, the bunting, the combo's blaze, and the bars and counters."""
+
+from lib.draw import *
+from lib.motifs import chili, taco
+
+
+def plate():
+    leaf = path("M0-131q7 8 0 17q-7-9 0-17z", BLUE, 0)
+    bud = join(circle(0, -122, 2.6, ORANGE, 0), dots([(0, -130), (0, -114.5)], 1.1, BLUE))
+    return join(
+        ellipse(0, 10, 141, 139, PLUM, 0, 0.28),
+        path(scallop_d(0, 4, 136, 40), "#b9b4dc"),
+        path(scallop_d(0, 0, 136, 40), BLUE),
+        circle(0, 0, 134, WHITE, 0),
+        around(20, leaf),
+        around(20, bud, start=9),
+        circle(0, 0, 111, BLUE, 0),
+        painted(oval_d(0, 0, 108.5), "#d5d6ee", circle(0, 6, 105, "#f3f2fb", 0), edge=0),
+    )
+
+
+sprite("plate", (-145, -150, 290, 300), plate())
+
+sprite(
+    "lime", centred(48, 32),
+    at(0, -9,
+       path("M-21 0a21 21 0 0 0 42 0z", LEAF),
+       path("M-17.5 1.2a17.5 16 0 0 0 35 0z", LIME, 0),
+       line("M0 2v14M0 2l-11 10M0 2l11 10", "#f4ffd0", 1.6)),
+)
+
+
+def salsa(color, bits):
+    return join(
+        ellipse(0, 4, 25, 24, PLUM, 0, 0.28),
+        solid(oval_d(0, 0, 23), CLAY, around(14, circle(0, -20, 1.2, CREAM, 0))),
+        painted(oval_d(0, 0, 16.5), shade(color), circle(0, 2.5, 16, color, 0), edge=THIN),
+        dots([(-7, 3), (5, 8), (7, -3), (-1, -4)], 1.3, CREAM),
+        dots([(-3, 9), (1, 2), (10, 3), (-9, -3)], 1.6, bits),
+        shine("M-10-5q2-4 6-5", 1.6, 0.5),
+    )
+
+
+sprite("salsa-roja", centred(56, 60), salsa(CHILI, LEAF))
+sprite("salsa-verde", centred(56, 60), salsa(CACTUS, LEAF))
+
+# A last pinch of garnish over the filling.
+HERB = join(path("M0 4c-6 1-7-5-3-5.5-1-5.5 7-5.5 6 0 5 1 3 6.5-3 5.5z", "#4cb548", 1), line("M0 3v-4", LEAF, 1))
+ONION = rect(-3, -2.4, 6, 4.8, WHITE, 1, 1.5)
+RED_ONION = tube("M-5 2a6 6 0 0 1 10-2", "#d668b0", 1.6, 1)
+RADISH = join(circle(0, 0, 4.6, ROSA, 1), circle(0, 0, 3, WHITE, 0))
+CHILI_RING = join(circle(0, 0, 4.2, LEAF, 1), circle(0, 0, 2.2, LIME, 0))
+GARNISHES = [(), (HERB, ONION), (HERB, RED_ONION), (ONION, CHILI_RING), (HERB, RADISH)]
+for number, pieces in enumerate(GARNISHES):
+    places = [polar(57 + 5 * (i % 3), i * 51 + number * 17) for i in range(7)] if pieces else []
+    sprite(f"garnish-{number}", centred(150), (at(x, y, pieces[i % 2], turn=i * 77) for i, (x, y) in enumerate(places)))
+
+# Cut paper. The flags are white, to be tinted.
+FLAG = "M-16 0h32v30l-4-4-4 4-4-4-4 4-4-4-4 4-4-4-4 4z"
+CUTS = [
+    "M0 6l4.5 7-4.5 7-4.5-7z" + "".join(oval_d(x, y, 1.9) for x in (-10, 10) for y in (8, 18)),
+    oval_d(0, 13, 2.4) + "".join(oval_d(*polar(6.5, a, 0, 13), 2.2) for a in range(0, 360, 60))
+    + "M-12.5 10l2 3-2 3-2-3zM12.5 10l2 3-2 3-2-3z",
+    "M0 20c-10-7-5-15 0-10 5-5 10 3 0 10z" + "".join(oval_d(x, y, 1.5) for x in (-11.5, 11.5) for y in (7, 13, 19)),
+]
+for number, cuts in enumerate(CUTS):
+    sprite(f"flag-{number}", (-18, -2, 36, 34),
+           at(0, 1.5, faded(0.25, pierced(FLAG + cuts, "#000000"))),
+           pierced(FLAG + cuts, "#ffffff"), rect(-16, 0, 32, 3, "#d8d0dc", 0))
+sprite("string", (-165, -2, 330, 26), line("M-165 0Q0 40 165 0", PLUM, 1.5))
+
+# Light and shade over the backdrop.
+sprite("glow", centred(128), glow(0, 0, 64, "#ffffff", 1))
+stops = f'<stop offset=".45" stop-color="{PLUM}" stop-opacity="0"/><stop offset="1" stop-color="{PLUM}" stop-opacity=".5"/>'
+sprite("vignette", centred(64), rect(-32, -32, 64, 64, f"""url(#{define("radialGradient", stops, ' r=".75"')})""", 0))
+
+# The combo's blaze is rings of these tongues, each drawn from the plate's centre outwards.
+PETAL = "M-20-100C-36-150-22-190 0-216 22-190 36-150 20-100z"
+FLAME = "M-22-100C-44-150-6-168-16-204-8-200-4-194-2-186 6-204 10-220 4-240 34-206 40-150 22-100z"
+TONGUE = (-40, -244, 80, 146)
+
+
+def tongue(d, outer, middle, core):
+    inner = lambda color, size: at(0, -100, at(0, 100, path(d, color, 0)), scale=size)
+    return join(path(d, outer), inner(middle, 0.78), inner(core, 0.54))
+
+
+sprite("petal", TONGUE, tongue(PETAL, GOLD, "#ffe06e", CREAM))
+sprite("flame", TONGUE, tongue(FLAME, CHILI, ORANGE, MAIZE))
+sprite("star-flame", TONGUE, tongue(FLAME, VIOLET, TURQUOISE, CREAM))
+sprite("ray", (-24, -200, 48, 200), path("M0 0L-22-200H22z", "#ffffff", 0))
+
+# Particles.
+sprite("confetti", centred(8, 12), rect(-3, -5, 6, 10, "#ffffff", 0, 1))
+sprite("spark", centred(20), sparkle(0, 0, 10))
+sprite("shower-taco", centred(36), taco())
+sprite("shower-chili", centred(36), chili())
+sprite("marigold", centred(28), path(scallop_d(0, 0, 10.5, 10), ORANGE, THIN), path(scallop_d(0, 0, 6.5, 8), GOLD, 0),
+       circle(0, 0, 2.6, AMBER, 0))
+sprite("streamer", centred(16, 36), line("M0-15c10 4-10 7 0 11s-10 7 0 11-6 6-2 8", "#ffffff", 3))
+sprite("star", centred(28), star(0, 1, 12))
+
+# The piñata's and the fiesta's bars.
+sprite("bar", centred(40, 22), rect(-19, -10, 38, 20, "#32134f", BOLD, 10), slices=(12, 0, 12, 0))
+
+
+def filler(name, width, color):
+    d = box_d(-width / 2, -6.5, width, 13, 6.5)
+    stripes = (path(f"M{x} 7l8-14h6l-8 14z", "#ffffff", 0, 0.22) for x in range(-width // 2 - 8, width // 2, 14))
+    sprite(name, centred(width, 14), painted(d, color, stripes, rect(-width / 2, 3, width, 4, shade(color), 0, 0, 0.7), edge=0),
+           shine(f"M{6 - width / 2} -3H{width / 2 - 6}", 1.8, 0.5))
+
+
+filler("fill-pinata", 132, TURQUOISE)
+filler("fill-flash", 132, MAIZE)
+filler("fill-fiesta", 222, ROSA)
+
+for number, (color, ring) in enumerate(
+    [(TURQUOISE, CREAM), (TURQUOISE, MAIZE), (ROSA, CREAM), (ROSA, MAIZE), (VIOLET, CREAM), (VIOLET, MAIZE), (ORANGE, MAIZE)]
+):
+    sprite(f"rosette-{number}", centred(72), path(star_d(0, 0, 34, 26, 14), ring), solid(oval_d(0, 0, 24), color))
+
+# A counter as a button, running and resting.
+for number, color in enumerate((MAIZE, TEAL, SLATE)):
+    sprite(f"counter-{number}", centred(36),
+           rect(-17, -17, 34, 34, shade(color, 0.35), 0, 11), rect(-17, -17, 34, 30, color, 0, 11),
+           rect(-17, -17, 34, 34, "none", BOLD, 11), slices=(13, 13, 13, 15))
+    sprite(f"counter-well-{number}", centred(20), rect(-10, -10, 20, 20, shade(color, 0.55), 0, 8), slices=(9, 9, 9, 9))
+
+# Speech globes; the last is the guide's.
+for number, color in enumerate((CREAM, "#dcfbf3", "#ffe3ec", "#fff0a8")):
+    sprite(f"globe-{number}", centred(28), rect(-13, -13, 26, 26, color, BOLD, 10), slices=(11, 11, 11, 11))
+    sprite(f"globe-pointer-{number}", (-9, -3, 18, 16), path("M-7-3h14V0L-5 11-7 0z", color, 0), line("M-7 0l2 11L7 0", PLUM, BOLD))
+
+print_sheet()

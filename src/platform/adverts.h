@@ -65,7 +65,7 @@ private:
     bool Offers(AdUnit unit) const;
     void Report(AdEvent event);
 
-    Listener<AdEvent> m_Events;
+    EventChannel<AdEvent> m_Events;
     std::vector<AdUnit> m_Units;
     std::optional<Clip> m_Clip;
     bool m_InterstitialLoaded = false;

@@ -55,7 +55,7 @@ private:
     void Adopt(Records records);
 
     Mailbox& m_Mailbox;
-    Listener<CloudEvent> m_Events;
+    EventChannel<CloudEvent> m_Events;
     std::filesystem::path m_Folder;
     Records m_LocalCopy;
     std::map<std::string, std::string> m_Unsent;

@@ -58,8 +58,8 @@ private:
     bool Save() const;
 
     Mailbox& m_Mailbox;
-    Listener<AuthChange> m_AuthChanges;
-    Listener<ProfileScreen> m_ScreenRequests;
+    EventChannel<AuthChange> m_AuthChanges;
+    EventChannel<ProfileScreen> m_ScreenRequests;
     std::filesystem::path m_File;
     std::map<std::string, double> m_Progress;
     std::map<std::string, std::int64_t> m_BestScores;

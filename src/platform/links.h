@@ -30,7 +30,7 @@ public:
 private:
     std::string m_LaunchLink;
     Browser m_Browser;
-    Listener<std::string> m_Activated;
+    EventChannel<std::string> m_Activated;
 };
 
 LinkService& Links();

@@ -25,9 +25,9 @@ private:
 // The one function that hears a service's events. An event goes to whoever listens when it is delivered, so the
 // component of a reloaded scene takes over from its predecessor.
 template <typename... Args>
-class Listener {
+class EventChannel {
 public:
-    explicit Listener(Mailbox& mailbox) : m_Mailbox(mailbox) { }
+    explicit EventChannel(Mailbox& mailbox) : m_Mailbox(mailbox) { }
 
     void Set(std::function<void(Args...)> handler) { m_Handler = std::move(handler); }
 

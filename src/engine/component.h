@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/base/color.h"
+#include "engine/base/enums.h"
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/draw/sprite.h"

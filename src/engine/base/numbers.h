@@ -12,4 +12,7 @@ std::string ToFixed(double value, int decimals = 0);
 // ToPercent(0.125) is "13%".
 std::string ToPercent(double share, int decimals = 0);
 
+// The whole part of `value`, saturated to the range of int; 0 for NaN.
+int SaturateToInt(double value);
+
 } // namespace zanto

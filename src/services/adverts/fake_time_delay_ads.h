@@ -27,6 +27,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    int RemainingDelay() const;
     void Save() const;
 
     int m_currentDelayTime = 0;

@@ -14,6 +14,8 @@ public:
     Canvas* m_Canvas = nullptr;
     Raycaster* m_GraphRay = nullptr;
     Label* m_ErrorTxt = nullptr;
+    Node* m_SuccessMark = nullptr;
+    Node* m_FailureMark = nullptr;
     Button* m_CloseBtn = nullptr;
     ErrorType m_ErrorType = ErrorType::Ignore;
 };

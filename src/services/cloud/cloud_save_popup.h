@@ -35,7 +35,6 @@ private:
     void ShowContext(const Node* context);
 
     bool m_SignedIn = false;
-    bool m_Synchronized = false;
 };
 
 } // namespace zanto

@@ -10,6 +10,8 @@ class ImageAnim;
 // A talking cactus who asks for a rating, and is not above a bribe.
 class RatePopup : public BasePopup, public Single<RatePopup> {
 public:
+    struct Page;
+
     void DisplayRatePopup(bool forced);
     Routine ShowRateDelay(float delay);
     void SetCanvasVisible(bool visible);
@@ -45,15 +47,13 @@ public:
     Image* m_BtnTwitterIcon = nullptr;
     Label* m_TxtBtnYes = nullptr;
     Label* m_TxtBtnNo = nullptr;
-
-protected:
-    void OnFirstFrame() override;
+    Sprite m_UsableFace; // of the yes button, which leads nowhere when the game has no page in an app store
+    Sprite m_UnusableFace;
 
 private:
-    struct Page;
-
     void Show(const Page& page);
     void PayBribe();
+    void OpenAndClose(const std::string& address);
     void Close();
 };
 

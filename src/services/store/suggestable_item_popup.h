@@ -2,8 +2,6 @@
 
 #include "ui/popups/base_popup.h"
 
-#include <optional>
-
 namespace zanto {
 
 class UIScaleFadeAnim;
@@ -55,8 +53,7 @@ protected:
     void OnFrame(float dt) override;
 
 private:
-    std::optional<PremiumItemType> ItemWorthSuggesting(PremiumItemType reported, double price, bool goodEvent) const;
-    std::optional<PremiumItemType> NextTapper() const;
+    bool IsTheMoment(PremiumItemType reported, double price, bool goodEvent) const;
 
     RoutineHandle m_Opening;
     bool m_Shown = false;

@@ -24,7 +24,7 @@ public:
     void SetupBoostItemsData();
     void ReadTicksSave();
     void StoreTick();
-    void ExitProtocol();
+    void ExitProtocol() { SaveCooldowns(); }
     void ClearBoostTick();
     std::string GetBoostsSaveStr() const;
 
@@ -120,6 +120,8 @@ private:
 
     // ui_store_boosts.cpp
     bool SelectBoost(int idx);
+    void SaveCooldowns() const;
+    void RefreshBoostButton(int idx);
     void EnableBoostButton(int idx);
     void DisableBoostButton(int idx);
     void ShowBoostUnavailable(int idx);
@@ -132,10 +134,9 @@ private:
     void SetVisibleOverlay(StoreScreen screen);
     void ResetOverlaySlider();
     void EnableOnlyRaycaster(int index);
-    void RaiseOverlay();
     void SyncOverlayAnimations(bool up);
     void DisableCanvasGrRaycast(bool usable);
-    void DisableStore(bool disable);
+    void DisableStore();
     Routine TryHideOverlay();
 
     bool m_PrestigeMoving = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/shared/sprite_resources.h"
+#include "engine/widgets/image.h"
+
+namespace zanto {
+
+// What the entries of SpriteResources::m_ButtonColors mean in the store.
+enum class StoreLook { Prestige = 0, SwitchedOff = 2, Boost = 3, Unavailable = 4, Locked = 5, Premium = 6 };
+
+inline void Wear(Image* face, StoreLook look)
+{
+    face->sprite = SpriteResources::Instance->m_ButtonColors[look];
+}
+
+} // namespace zanto

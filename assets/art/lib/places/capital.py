@@ -199,7 +199,7 @@ def serpent_head(look):
     return join(
         [at(0, -8, leaf(color), turn=a, scale=1.5) for a, color in ((-100, ROSA), (-68, MAIZE), (-36, ROSA), (-4, MAIZE))],
         path("M4-4H26L22 8H4z", WINE),
-        path("M14-5l3 7 3-7zM21-5l2.500 6 2-6z", WHITE, 1),
+        path("M14-5l3 7 3-7zM21-5l2.5 6 2-6z", WHITE, 1),
         solid("M-8 10C-16-22 10-22 14-15H26q6 6 0 11H8v8H24q3 6-3 7z", look.trim(TURQUOISE), depth=2),
         circle(5, -11, 4, BULB, THIN),
         circle(6, -11, 1.6, PLUM, 0),

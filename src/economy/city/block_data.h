@@ -16,6 +16,8 @@ public:
     // Buttons
     void RestaurantIconClick();
     void WakeUP();
+    // One tap can reach both the wake button and the strip.
+    bool WasJustWoken() const;
 
     // Sections
     void DisplayHeaders(bool show);
@@ -39,6 +41,7 @@ public:
     // The signboard and plaques behind those four.
     Node* m_HeaderArt = nullptr;
 
+    // Each of the following labels sits on its section's button, and comes and goes with it.
     Label* m_WorkTimeHeader = nullptr;
     Label* m_CurWorkTime = nullptr;
     Label* m_EarningHeader = nullptr;
@@ -58,16 +61,15 @@ public:
     Image* m_UpgradeArrow = nullptr;
     FlashingImage* m_ArrowFlash = nullptr;
 
-    std::string m_StrResName;
-
-protected:
-    void OnFirstFrame() override;
-
 private:
+    void WriteHeaders();
+
+    std::string m_StrResName;
     std::string m_StrResLevel;
     std::string m_StrProductionPercentage;
     std::string m_StrCurHappiness;
     bool m_HeadersDisplayed = false;
+    long long m_WokenInFrame = -1;
 };
 
 } // namespace zanto

@@ -52,15 +52,12 @@ protected:
 private:
     bool IsInSight() const;
     void Fade(float dt);
-    void SetAlpha(float alpha);
     void Draw();
     void EatOrRest();
     void Enter(ChefStates state);
-    void ChooseTask();
 
     std::string animID;
     FramePlayer m_anim;
-    float m_Alpha = 1;
     float ETA_WakeUp = 0;
     bool wakingUp = false;
     bool goToSleep = false;

@@ -42,6 +42,7 @@ public:
     Raycaster* m_GraphRay = nullptr;
     TacoLegacyAnimController* m_MapAnimator = nullptr;
     Node* m_ScreenReference = nullptr;
+    // Stretched across the screen; its margins narrow the bar.
     Node* m_MapAreaReference = nullptr;
     Node* m_SliderContent = nullptr;
     int m_StepWidth = 65;

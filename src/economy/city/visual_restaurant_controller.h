@@ -40,7 +40,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override;
 
 private:
     int BuildingKind() const;

@@ -68,8 +68,6 @@ private:
     bool TiresOf(float& timer) const;
     bool TryToEat();
     void IdleOrWalk();
-    void StartWalking();
-    bool HeadBackInside();
 
     bool initialized = false;
     bool living = false;
@@ -97,7 +95,6 @@ private:
 
     bool relicAppearing = false;
     bool relicFading = false;
-    Color relicFadeColor{1, 1, 1, 1};
 };
 
 } // namespace zanto

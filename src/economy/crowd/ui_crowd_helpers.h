@@ -10,7 +10,7 @@ public:
     float m_BaseHeight = 0;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
 };
 
 } // namespace zanto

@@ -180,8 +180,8 @@ public:
     void SetRelicMultiplierOTBonus(int bonus) { m_RelicMultiplierOT = bonus; }
     void SetRelicMinHappyBonus(int bonus) { m_RelicMinHappyBonus = bonus; }
     void SetRelicFixedOT(int ticks);
-    void SetRelicPrestigeBonus(int ticks) { m_RelicBonusOTPerPrestige = ticks * M_PrestigeLevel; }
-    void SetRelicChefBonus(int ticks) { m_RelicBonusOTPerChef = ticks * m_ChefLevel; }
+    void SetRelicPrestigeBonus(int ticks);
+    void SetRelicChefBonus(int ticks);
     void SetRelicNoLuckyChance(int bonus) { m_RelicLuckyChancePermission = bonus != 1; }
     void SetRelicDirectTPS(float share, float substraction);
 

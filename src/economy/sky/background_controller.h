@@ -6,6 +6,8 @@
 
 namespace zanto {
 
+class Painter;
+
 // The taco screen's scrolling backdrop. It blends from an idle picture to a livelier twin during a combo, moves on to
 // the next pair every hundred seconds, and gives way to an event's picture.
 class BackgroundController : public Component, public Single<BackgroundController> {
@@ -22,7 +24,9 @@ public:
     bool SetEffectTransition(bool isGood);
     bool SetEffectEndTransition(bool toIdle);
 
-    // Takes "_BaseTex" with its tiling and offset, "_ToTex" and "_ToLerp".
+    // The shader for m_Material.
+    static void Paint(Painter& painter, const Material& material, const Image& image, const Rect& rect);
+
     Material* m_Material = nullptr;
     bool m_IsIdle = true;
     std::vector<Sprite> m_IdleTextures;
@@ -40,7 +44,7 @@ public:
     bool m_IsActive = true;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnFrame(float dt) override;
 
 private:

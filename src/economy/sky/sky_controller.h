@@ -39,12 +39,11 @@ private:
     static constexpr float m_TransitionTime = 1;
 
     Routine CrossFade();
+    void ShowTargets();
 
     int m_CurIndex = 0;
-    bool m_Transitioning = false;
     Sprite m_TransitionTargetSky;
     Sprite m_TransitionTargetCity;
-    Color m_SkyTransColor{};
     RoutineHandle m_Fading;
 };
 

@@ -1,0 +1,505 @@
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
+
+#include "core/effects/flashing_image.h"
+#include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
+#include "core/text/language_data.h"
+#include "economy/city/city_builder.h"
+#include "economy/restaurants/ingredient_fx.h"
+#include "economy/restaurants/ui_kitchen_rest.h"
+#include "engine/engine.h"
+#include "progression/inventory/ui_inventory_manager.h"
+#include "tutorials/tutorials.h"
+#include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/pop_up_manager.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr int HintTicks = 8;
+constexpr int IngredientsBeltButton = 2;
+
+// Places in the shared sprite tables
+constexpr int BuyButtonColor = 3;
+constexpr int UseButtonColor = 6;
+constexpr int LockedSlotPicture = 0;
+constexpr int EmptySlotPicture = 1;
+
+std::string Text(std::string_view group, std::string_view key)
+{
+    return LanguageData::Instance()->GetInfo(group, key);
+}
+
+std::string Amount(InlineGraphID icon, const std::string& amount, DorvoColor color)
+{
+    return TacoBase::GetInlineStr(icon) + TacoBase::GetStringColorized(amount, color);
+}
+
+// A section's name, followed by its figure in brackets.
+std::string Heading(std::string_view key, const std::string& figure)
+{
+    return TacoBase::GetStringColorized(Text("Label", key), DorvoColor::WHITE)
+        + TacoBase::GetStringColorized(" (" + figure + ")", DorvoColor::GREENPASTEL);
+}
+
+std::string Free()
+{
+    return TacoBase::GetStringColorized(Text("Button", "free"), DorvoColor::YELLOW);
+}
+
+// These stay in their slot until the period that they changed is over.
+bool ChangesOpenTime(RelicType relic)
+{
+    return relic == RelicType::OpenMult || relic == RelicType::LessOpen || relic == RelicType::OpenPrestige
+        || relic == RelicType::OpenChefLevel;
+}
+
+void OfferMore(CoinType coins)
+{
+    PopUpManager::Instance->DisplayMoreCoinsPopup(PopUpLayer::Bot, coins);
+}
+
+} // namespace
+
+Restaurant& UIRestaurantEditManager::Selected() const
+{
+    return CityBuilder::Instance->At(m_RestaurantSelected);
+}
+
+void UIRestaurantEditManager::OnFirstFrame()
+{
+    LoadLanguage();
+}
+
+void UIRestaurantEditManager::LoadLanguage()
+{
+    if (!LanguageData::Instance()->IsInitialized()) {
+        After(1, [this] { LoadLanguage(); });
+        return;
+    }
+    m_LuckyHeader->SetText(Text("Label", "lucky"));
+    m_OpenTimeHeader->SetText(Text("Label", "opentime"));
+    m_SlotInstructions->SetText(Text("Label", "slot_tut"));
+}
+
+// Opening and closing
+
+void UIRestaurantEditManager::OpeningOverlay(bool clearAssignationFlags)
+{
+    if (clearAssignationFlags)
+        m_SlotNewlyAdded = {};
+    m_Hiding.Stop();
+    m_OverlayCanvas->SetEnabled(true);
+    m_GraphRay->SetEnabled(true);
+    DisplayHintInfo(false);
+    // The prestige screen and the inventory may have changed the restaurant meanwhile.
+    LoadRestaurantData();
+}
+
+void UIRestaurantEditManager::ClosingOverlay(bool tryShowParticles)
+{
+    m_GraphRay->SetEnabled(false);
+    if (tryShowParticles) {
+        const int shown = m_RestaurantSelected;
+        IngredientFX::Instance->DisplayAt(shown, GetRestaurantItemIdx(shown, 0), GetRestaurantItemIdx(shown, 1),
+                                          GetRestaurantItemIdx(shown, 2));
+    }
+    DisplayHintInfo(false);
+    m_Hiding.Stop();
+    m_Hiding = Start(TryHideOverlay());
+}
+
+Routine UIRestaurantEditManager::TryHideOverlay()
+{
+    co_await Seconds(UIOverlayManager::Instance->m_overlayDelay);
+    m_OverlayCanvas->SetEnabled(false);
+}
+
+int UIRestaurantEditManager::GetRestaurantItemIdx(int resIndex, int slotIdx) const
+{
+    const Restaurant& restaurant = CityBuilder::Instance->At(resIndex);
+    if (!restaurant.IsSlotBusy(slotIdx) || !m_SlotNewlyAdded[slotIdx])
+        return -1;
+    const int firstRelic = static_cast<int>(SpriteResources::instance->m_IngredientSprites.size());
+    return restaurant.GetSlotItemSpriteID(slotIdx) + (restaurant.HasSlotARelic(slotIdx) ? firstRelic : 0);
+}
+
+void UIRestaurantEditManager::RestaurantClick(int idx)
+{
+    if (m_UpdatingRestaurant || idx < 0 || idx >= RESTSIZE)
+        return;
+    TutorialManager::Instance->m_TUTOEdit->IncidentCheck(Incident::EditButtonPressed, 0);
+    m_RestaurantSelected = idx;
+    ShowRestInfo(RestInfo::RestEdit);
+    LoadRestaurantData();
+    UpdateUpgradeArrows();
+    SetupInventoryBtns();
+}
+
+void UIRestaurantEditManager::ShowRestInfo(int tab)
+{
+    ShowRestInfo(static_cast<RestInfo>(tab));
+}
+
+void UIRestaurantEditManager::ShowRestInfo(RestInfo tab)
+{
+    UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Kitchen, Index(tab));
+    for (const RestInfo each : {RestInfo::RestEdit, RestInfo::SalsaEdit}) {
+        CanvasGroup& page = *m_InfoCanvasGs[Index(each)];
+        page.alpha = each == tab ? 1 : 0;
+        page.interactable = page.blocksTouches = each == tab;
+    }
+}
+
+void UIRestaurantEditManager::OnTick()
+{
+    if (CityBuilder::Instance->m_RestaurantCount == 0)
+        return;
+    UpdateSlotsInfo();
+    ShowLiveFigures();
+    UpdateUpgradeArrows();
+    UpdateHintInfo();
+}
+
+// Filling the pages
+
+void UIRestaurantEditManager::LoadRestaurantData()
+{
+    if (CityBuilder::Instance->m_RestaurantCount == 0)
+        return;
+    m_UpdatingRestaurant = true;
+    const Restaurant& restaurant = Selected();
+    const SpriteResources& sprites = *SpriteResources::instance;
+    const bool legacy = restaurant.m_ID == 0 && GameData::Instance->m_IsLegacy;
+
+    m_Title->SetText(CityBuilder::Instance->GetRestaurantName(restaurant.m_ID) + " "
+                     + GetBracesFormat(InlineGraphID::LEVEL, std::to_string(restaurant.m_RestaurantLevel)));
+    m_Description->SetText(Text("FlavorRestaurants", std::to_string(restaurant.m_ID)));
+    m_RestaurantIcon->sprite = legacy ? sprites.m_LegacyRestaurantIcon : sprites.m_RestaurantIcons[restaurant.m_ID];
+    ShowLiveFigures();
+    ShowLevelSection();
+    ShowChefSection();
+    ShowSalsaSection();
+    m_UpdatingRestaurant = false;
+}
+
+void UIRestaurantEditManager::ShowLiveFigures()
+{
+    const Restaurant& restaurant = Selected();
+    m_ProductionHeader->SetText(
+        Heading("tps", GetInlineStr(InlineGraphID::TPSTACO) + To4DFormat(restaurant.GetTickProduction())));
+    m_LuckyChance->SetText(GetLuckyChanceStr());
+    m_OpenTime->SetText(GetInlineStr(InlineGraphID::OPENTIME) + ToTimeFormat(restaurant.GetMaxTicks()));
+}
+
+std::string UIRestaurantEditManager::GetLuckyChanceStr() const
+{
+    const float chance = Selected().GetRelicLuckyChancePermission() ? Selected().GetLuckyChanceValue() : 0;
+    return GetInlineStr(InlineGraphID::LUCKY) + ToPercent(chance);
+}
+
+void UIRestaurantEditManager::ShowLevelSection()
+{
+    const Restaurant& restaurant = Selected();
+    const SpriteResources& sprites = *SpriteResources::instance;
+    const bool atMaximum = CityBuilder::Instance->IsAtMaximumLevel(restaurant.m_ID);
+
+    m_BaseLabel->SetText(Text("Label", "base:"));
+    m_BaseProduction->SetText(
+        Amount(InlineGraphID::TPSTACO, To4DFormat(restaurant.GetTickProduction()), DorvoColor::CREAM));
+    m_UpgradeButton->interactable = !atMaximum;
+    m_UpgradeButtonImage->sprite = atMaximum ? sprites.m_MaxUpgradeButton : sprites.m_ButtonColors[BuyButtonColor];
+    if (atMaximum) {
+        for (Label* label : {m_UpgradePrice, m_UpgradeHeader, m_NextLevelLabel, m_NextLevelProduction})
+            label->SetText("");
+        return;
+    }
+    m_UpgradeHeader->SetText(Text("Button", "levelup"));
+    m_UpgradePrice->SetText(GetStringColorized(To4DFormat(restaurant.GetLevelUpCost()), DorvoColor::CREAM)
+                            + GetInlineStr(InlineGraphID::TACO));
+    m_NextLevelLabel->SetText(Text("Label", "next_lv"));
+    m_NextLevelProduction->SetText(
+        Amount(InlineGraphID::TPSTACO, "+" + To4DFormat(restaurant.GetProductionPerLv()), DorvoColor::GREENPASTEL));
+}
+
+void UIRestaurantEditManager::ShowChefSection()
+{
+    const Restaurant& restaurant = Selected();
+    const bool open = m_Layout >= LayoutWithChef;
+    for (Node* holder : {m_ChefArrow, m_HappinessHolder, m_OfflineHolder})
+        holder->SetActive(open);
+    m_ChefIcon->SetEnabled(open);
+    m_ChefInstructionsHolder->SetActive(!open);
+    m_ChefInstructions->SetText(open ? "" : Text("Label", "unlock_chefs"));
+
+    const std::string header = GetStringColorized(Text("Label", "chef"), DorvoColor::WHITE);
+    if (!open) {
+        m_ChefHeader->SetText(header);
+        m_ChefKitchen->DisableChef();
+        m_ChefKitchenSalsa->DisableChef();
+        return;
+    }
+    m_ChefHeader->SetText(header + " " + GetBracesFormat(InlineGraphID::LEVEL, std::to_string(restaurant.m_ChefLevel)));
+    m_ChefIcon->sprite = SpriteResources::instance->m_RestChefs[restaurant.m_ID];
+    m_ChefKitchen->SetChef(restaurant.m_ID);
+    m_ChefKitchenSalsa->SetChef(restaurant.m_ID);
+
+    const std::string happiness = fmt::format("{}/{}", restaurant.M_CurHappiness(), restaurant.M_MaxHappiness());
+    m_HappinessHeader->SetText(Text("Label", "happiness"));
+    m_Happiness->SetText(GetHappinessIcon() + GetStringColorized(happiness, DorvoColor::BLUESKY));
+    m_OfflineHeader->SetText(Text("Label", "offline_tacos"));
+    m_OfflineShare->SetText(ToPercent(restaurant.GetCurOfflineProdMultiplier()) + "/"
+                            + ToPercent(restaurant.GetMaxOfflineProdPercentage()));
+}
+
+std::string UIRestaurantEditManager::GetHappinessIcon() const
+{
+    return GetInlineStr(Selected().HappinessIcon());
+}
+
+void UIRestaurantEditManager::ShowSalsaSection()
+{
+    const bool open = m_Layout >= LayoutWithSlots;
+    m_SalsaInstructionsHolder->SetActive(!open);
+    m_SalsaInstructions->SetText(open ? "" : Text("Label", "unlock_slots"));
+    if (open) {
+        UpdateSlotsInfo();
+        return;
+    }
+    for (int i = 0; i < Restaurant::SlotCount; ++i)
+        DisplaySlot(i, false);
+    DisplayInstructions(false);
+    m_SalsaBonus->SetText(GetStringColorized(Text("Label", "salsa_bonus"), DorvoColor::WHITE));
+    m_LastGlobalIngrBonus = -1;
+}
+
+void UIRestaurantEditManager::UpdateGlobalPercentage()
+{
+    m_GlobalIngrBonus = CityBuilder::Instance->GetGlobalBonusForRestaurant(m_RestaurantSelected, false) + 1;
+    if (m_GlobalIngrBonus == m_LastGlobalIngrBonus)
+        return;
+    m_LastGlobalIngrBonus = m_GlobalIngrBonus;
+    m_SalsaBonus->SetText(
+        Heading("salsa_bonus", "+" + GetInlineStr(InlineGraphID::TPSTACO) + ToPercent(m_GlobalIngrBonus)));
+}
+
+// Levelling up
+
+void UIRestaurantEditManager::UpgradeClick()
+{
+    if (m_UpdatingRestaurant)
+        return;
+    if (!CityBuilder::Instance->TryUpgradeRestaurant(m_RestaurantSelected)) {
+        OfferMore(CoinType::Tacos);
+        return;
+    }
+    CityBuilder::Instance->UpdateAccidenteProbsFor(m_RestaurantSelected);
+    LoadRestaurantData();
+    UpdateUpgradeArrows();
+}
+
+void UIRestaurantEditManager::UpdateUpgradeArrows()
+{
+    const CityBuilder& city = *CityBuilder::Instance;
+    UpdateUpgradeArrow(city.m_ArrowsPermission && city.CanAffordUpgrade(m_RestaurantSelected));
+}
+
+void UIRestaurantEditManager::UpdateUpgradeArrow(bool enabled)
+{
+    m_UpgradeArrow->SetEnabled(enabled);
+    m_ArrowFlash->Flash(enabled);
+}
+
+void UIRestaurantEditManager::LockEditButtons(bool upgradeBtn, bool slot0, bool slot1, bool slot2)
+{
+    m_UpgradeButton->interactable = !upgradeBtn;
+    m_SlotButtons[0]->SetEnabled(!slot0);
+    m_SlotButtons[1]->SetEnabled(!slot1);
+    m_SlotButtons[2]->SetEnabled(!slot2);
+}
+
+// The slots' looks
+
+void UIRestaurantEditManager::UpdateSlotsInfo()
+{
+    if (m_Layout < LayoutWithSlots)
+        return;
+    const Restaurant& restaurant = Selected();
+    // Slots are offered one at a time.
+    bool offered = true;
+    for (int i = 0; i < Restaurant::SlotCount; ++i) {
+        const BonusSlot& slot = restaurant.m_BonusSlots[i];
+        DisplaySlot(i, offered);
+        if (!offered)
+            continue;
+        if (!slot.m_IsUnlocked)
+            DisplaySlotLocked(i);
+        else if (restaurant.HasSlotARelic(i))
+            DisplaySlotRelic(i, slot.m_ContentID);
+        else if (restaurant.HasSlotAnIngr(i))
+            DisplaySlotIngredient(i, restaurant.GetSlotItemSpriteID(i), slot.m_UseStatus == SlotStatus::Hold);
+        else
+            DisplaySlotEmpty(i);
+        offered = slot.m_IsUnlocked;
+    }
+    DisplayInstructions(!restaurant.m_BonusSlots[0].m_IsUnlocked);
+    UpdateGlobalPercentage();
+}
+
+void UIRestaurantEditManager::DisplaySlot(int idx, bool show)
+{
+    m_SlotIcons[idx]->SetEnabled(show);
+    if (!show)
+        DrawSlot(idx, {}, {}, "", "");
+}
+
+void UIRestaurantEditManager::DrawSlot(int idx, Sprite picture, Sprite button, const std::string& title,
+                                       const std::string& content)
+{
+    m_SlotIcons[idx]->sprite = picture;
+    m_SlotButtonImages[idx]->sprite = button;
+    m_SlotButtons[idx]->interactable = static_cast<bool>(button);
+    m_SlotsTitle[idx]->SetText(title);
+    m_SlotsContent[idx]->SetText(content);
+}
+
+void UIRestaurantEditManager::DisplaySlotLocked(int idx)
+{
+    const SpriteResources& sprites = *SpriteResources::instance;
+    const int price = Selected().GetSlotCost(idx);
+    const std::string cost =
+        GetStringColorized(std::to_string(price), DorvoColor::YELLOW) + GetInlineStr(InlineGraphID::CHILICOIN);
+    DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], sprites.m_ButtonColors[BuyButtonColor],
+             Text("Button", "purchase"), price > 0 ? cost : Free());
+}
+
+void UIRestaurantEditManager::DisplaySlotEmpty(int idx)
+{
+    const SpriteResources& sprites = *SpriteResources::instance;
+    DrawSlot(idx, sprites.m_IngrSlotStatus[EmptySlotPicture], sprites.m_ButtonColors[UseButtonColor],
+             Text("Button", "activate"), Text("Button", "bonus"));
+}
+
+void UIRestaurantEditManager::DisplaySlotIngredient(int idxSlot, int ingrIdx, bool onHold)
+{
+    const Sprite picture = SpriteResources::instance->m_IngredientSprites[ingrIdx];
+    if (onHold) {
+        DrawSlot(idxSlot, picture, {}, Text("Label", "waiting"),
+                 GetStringColorized(Text("Label", "open"), DorvoColor::GREENPASTEL));
+        return;
+    }
+    const std::string left = CityBuilder::Instance->GetRemainingSlotTicksStr(m_RestaurantSelected, idxSlot);
+    DrawSlot(idxSlot, picture, {}, Text("Label", "duration"), GetInlineStr(InlineGraphID::COUNTDOWN) + left);
+}
+
+void UIRestaurantEditManager::DisplaySlotRelic(int idxSlot, int relicIdx)
+{
+    const Restaurant& restaurant = Selected();
+    const SpriteResources& sprites = *SpriteResources::instance;
+    const Sprite picture = sprites.m_RelicsSprites[restaurant.GetSlotItemSpriteID(idxSlot)];
+    if (restaurant.m_IsAwake && ChangesOpenTime(static_cast<RelicType>(relicIdx))) {
+        const std::string left = CityBuilder::Instance->GetRemainingTicks(restaurant.m_ID);
+        DrawSlot(idxSlot, picture, {}, Text("Label", "duration"),
+                 Amount(InlineGraphID::COUNTDOWN, left, DorvoColor::REDPASTEL));
+        return;
+    }
+    const std::string cost =
+        Amount(InlineGraphID::CHILICOIN, std::to_string(GameData::Instance->m_RelicReleaseCost), DorvoColor::YELLOW);
+    DrawSlot(idxSlot, picture, sprites.m_ButtonColors[UseButtonColor], Text("Button", "remove"),
+             restaurant.m_IsAwake ? cost : Free());
+}
+
+void UIRestaurantEditManager::DisplayInstructions(bool show)
+{
+    m_SlotInstructionsHolder->SetActive(show);
+}
+
+// The slots' buttons
+
+void UIRestaurantEditManager::SlotClick(int idx)
+{
+    const Restaurant& restaurant = Selected();
+    if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
+        BuySlot(idx);
+    else if (restaurant.HasSlotARelic(idx))
+        ReleaseRelic(idx);
+    else if (!restaurant.IsSlotBusy(idx))
+        OpenInventoryFor(idx);
+    SetupInventoryBtns();
+}
+
+void UIRestaurantEditManager::BuySlot(int idx)
+{
+    if (!GameData::Instance->SpendPremiumCoin(CityBuilder::Instance->GetSlotPrice(m_RestaurantSelected, idx))) {
+        OfferMore(CoinType::Chilicoins);
+        return;
+    }
+    CityBuilder::Instance->UnlockSlot(m_RestaurantSelected, idx);
+    UpdateSlotsInfo();
+    TutorialManager::Instance->m_TUTORelics->IncidentCheck(Incident::SlotClick, 0);
+    TutorialManager::Instance->m_TUTOIngredients->IncidentCheck(Incident::SlotClick, 0);
+}
+
+void UIRestaurantEditManager::OpenInventoryFor(int idx)
+{
+    UIInventoryManager::Instance->SetupUsageData(idx, m_RestaurantSelected);
+    UIInventoryManager::Instance->SetUpPermissionLevel(PermissionLevel::Ingredients_Slot);
+    UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Kitchen, IngredientsBeltButton);
+    UIOverlayManager::Instance->ButtonClicked(OverlayID::Inventory);
+    TutorialManager::Instance->m_TUTOIngredients->IncidentCheck(Incident::SlotClick, 1);
+}
+
+void UIRestaurantEditManager::ReleaseRelic(int idx)
+{
+    Restaurant& restaurant = Selected();
+    if (restaurant.m_IsAwake && !GameData::Instance->SpendPremiumCoin(GameData::Instance->m_RelicReleaseCost)) {
+        OfferMore(CoinType::Chilicoins);
+        return;
+    }
+    CityBuilder::Instance->RemoveAnItemFromSlot(m_RestaurantSelected, idx);
+    MarkSlotNewlyAdded(idx, false);
+    if (!restaurant.m_IsAwake)
+        restaurant.ResetRelicOTFlags();
+    LoadRestaurantData();
+}
+
+void UIRestaurantEditManager::MarkSlotNewlyAdded(int indx, bool isNew)
+{
+    if (InRange(m_SlotNewlyAdded, indx))
+        m_SlotNewlyAdded[indx] = isNew;
+}
+
+void UIRestaurantEditManager::SetupInventoryBtns()
+{
+    UIInventoryManager& inventory = *UIInventoryManager::Instance;
+    inventory.SetupUsageData(Selected().GetFreeSlotIndx(), m_RestaurantSelected);
+    inventory.EnableInventoryBtns(Selected().IsAvailableSlot());
+    inventory.SetUpPermissionLevel(PermissionLevel::Ingredients_Slot);
+    TutorialManager::Instance->m_TUTORelics->IncidentCheck(Incident::InventoryStateRefresh, -1);
+}
+
+// The happiness hint
+
+void UIRestaurantEditManager::HappyHintClick()
+{
+    if (TutorialManager::Instance->ChefsUnlocked())
+        DisplayHintInfo(!m_isHappyHintVisible);
+}
+
+void UIRestaurantEditManager::DisplayHintInfo(bool setVisible)
+{
+    m_isHappyHintVisible = setVisible;
+    m_HintCooldown = setVisible ? HintTicks : 0;
+    m_HappyHintHolder->SetActive(setVisible);
+    m_HappyHint->SetText(setVisible ? Text("MiscPopups", "chef_happy") : "");
+}
+
+void UIRestaurantEditManager::UpdateHintInfo()
+{
+    if (m_isHappyHintVisible && --m_HintCooldown == 0)
+        DisplayHintInfo(false);
+}
+
+} // namespace zanto

@@ -1,0 +1,84 @@
+#include "economy/sky/sky_controller.h"
+
+#include "core/shared/sprite_resources.h"
+#include "engine/engine.h"
+
+namespace zanto {
+
+namespace {
+
+const auto& Scenery(LandscapeType type, int phase)
+{
+    return SpriteResources::instance->m_LandscapResources[Index(type)].m_LSTransitions[phase];
+}
+
+struct Fade {
+    Image* image;
+    Color from;
+    Color to;
+};
+
+} // namespace
+
+void SkyController::OnCreate()
+{
+    m_SkySpriteBase->sprite = m_TransitionTargetSky = Scenery(m_SkyType, m_CurIndex).m_Sky;
+    m_CitySpriteBase->sprite = m_TransitionTargetCity = Scenery(m_CityType, m_CurIndex).m_City;
+    m_SkyBottomColor->color = Scenery(m_SkyType, m_CurIndex).m_SkyBottomColor;
+    m_SkySpriteTrans->SetEnabled(false);
+    m_CitySpriteTrans->SetEnabled(false);
+}
+
+void SkyController::EnableWindows(int type)
+{
+    for (Image* window : m_Windows)
+        window->SetEnabled(type == Ordinary);
+    for (Image* window : m_PrestigeWindows)
+        window->SetEnabled(type == Prestiged);
+}
+
+void SkyController::DoTransition(int to, int typeOfRestaurant)
+{
+    if (to == m_CurIndex && to != Index(LandscapeState::EARLY) && m_Fading.IsRunning())
+        return;
+    m_Fading.Stop();
+    ShowTargets();
+    m_CurIndex = to;
+    m_SkySpriteTrans->sprite = m_TransitionTargetSky = Scenery(m_SkyType, to).m_Sky;
+    m_CitySpriteTrans->sprite = m_TransitionTargetCity = Scenery(m_CityType, to).m_City;
+    EnableWindows(typeOfRestaurant);
+    m_Fading = Start(CrossFade());
+}
+
+Routine SkyController::CrossFade()
+{
+    std::vector<Fade> fades{
+        {m_SkyBottomColor, m_SkyBottomColor->color, Scenery(m_SkyType, m_CurIndex).m_SkyBottomColor}};
+    for (Image* picture : {m_SkySpriteTrans, m_CitySpriteTrans}) {
+        picture->SetEnabled(true);
+        fades.push_back({picture, Color::White().WithAlpha(0), Color::White()});
+    }
+    for (const auto* lit : {&m_LightningDependencies, &m_Windows, &m_PrestigeWindows}) {
+        for (Image* image : *lit)
+            fades.push_back({image, image->color, SpriteResources::instance->m_SkyTints[m_CurIndex]});
+    }
+
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        for (const Fade& fade : fades)
+            fade.image->color = Lerp(fade.from, fade.to, elapsed / m_TransitionTime);
+        if (elapsed >= m_TransitionTime)
+            break;
+        co_await NextFrame();
+    }
+    ShowTargets();
+}
+
+void SkyController::ShowTargets()
+{
+    m_SkySpriteBase->sprite = m_TransitionTargetSky;
+    m_CitySpriteBase->sprite = m_TransitionTargetCity;
+    m_SkySpriteTrans->SetEnabled(false);
+    m_CitySpriteTrans->SetEnabled(false);
+}
+
+} // namespace zanto

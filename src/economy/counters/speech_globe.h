@@ -43,6 +43,10 @@ protected:
     };
     static float WidthInCharacters(int widest, WidthSteps steps);
 
+    // The size estimated from the character count is too small for wide scripts; this grows it to hold the text.
+    Vec2 FitText(const std::string& text, Vec2 estimate) const;
+
+    void OnCreate() override { KillMessage(); }
     void OnFrame(float dt) override;
     void Appear(std::string text, Vec2 size, float lengthShare);
     bool IsChanging() const { return m_Phase != Phase::Hidden && m_Phase != Phase::Shown; }

@@ -5,7 +5,6 @@
 namespace zanto {
 
 class TextMeshAnimated;
-class UICameraScroll;
 
 // The achievements page: the list, the box that describes the selected one, the medal count and the progress bar.
 class UIAchievementManager : public TacoBase, public Single<UIAchievementManager> {
@@ -19,10 +18,7 @@ public:
     Canvas* m_StaticCanvas = nullptr;
     Canvas* m_SliderCanvas = nullptr;
     Raycaster* m_SliderGraphRay = nullptr;
-    Node* m_SliderMovilCanvasRect = nullptr;
-    UICameraScroll* m_CameraScroll = nullptr;
-    Node* m_Target = nullptr;
-    Vec2 m_ContentOffset{0, -395};
+    ScrollView* m_Scroll = nullptr;
 
     CanvasGroup* m_InfoGroup = nullptr;
     Label* m_TextAchName = nullptr;

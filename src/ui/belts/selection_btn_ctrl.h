@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "core/base/taco_base.h"
 
 #include <vector>
 
@@ -29,6 +29,7 @@ protected:
 private:
     int Count() const { return static_cast<int>(m_Btns.size()); }
     bool Has(int indx) const { return indx >= 0 && indx < Count(); }
+    void SetState(int indx, EnableState state);
 
     std::vector<bool> m_blockedBtns;
 };

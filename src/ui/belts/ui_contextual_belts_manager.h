@@ -48,7 +48,6 @@ public:
     float m_ShowAnimationDuration = 0.25f;
     Curve m_HidingAnimationCurve;
     Curve m_ShowAnimationCurve;
-    bool m_DebugKeys = false; // keys 1 to 5 switch belts
 
     eContextualBelts m_BeltToShow = eContextualBelts::TacoScreen;
     bool m_Hidden = false;

@@ -113,9 +113,6 @@ public:
 
 protected:
     void OnFrame(float dt) override;
-
-private:
-    bool m_Settled = false;
 };
 
 } // namespace zanto

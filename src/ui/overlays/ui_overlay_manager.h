@@ -17,6 +17,8 @@ class UIOverlayManager : public TacoBase, public Single<UIOverlayManager> {
 public:
     void ButtonClicked(OverlayID overlayID);
     void ButtonClicked(int idx) { ButtonClicked(static_cast<OverlayID>(idx)); }
+    // Whether the request fits the overlay that is open now.
+    bool Accepts(OverlayID pressed) const;
     // Slides the open overlay away without telling its manager.
     void HideAllOverlays();
 
@@ -68,6 +70,7 @@ private:
     void FadeIn();
     void FadeOut();
     Routine ShowOverlay(OverlayID overlay);
+    void SlideUp(OverlayID overlay);
     Routine OverlayDelay();
     Routine RaycastDisableDelay();
     Camera* CameraOf(int id) const;

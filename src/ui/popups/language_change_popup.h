@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/text/languages.h"
 #include "ui/popups/base_popup.h"
 
 #include <vector>
 
 namespace zanto {
-
-enum class GameLanguages;
 
 // Confirms a chosen language, stores it and reloads the scene.
 class LanguageChangePopup : public BasePopup {

@@ -79,6 +79,7 @@ public:
     std::array<Canvas*, PopUpLayerCount> m_PopupBGCanvas{};
     std::array<Raycaster*, PopUpLayerCount> m_PopupGraphRays{};
     std::array<bool, PopUpLayerCount> m_IsDisplaying{};
+    float m_FrameScale = 1; // screen units to a unit of m_PopupWidth and m_PopupHeights
 
     // Every pop-up's content, so that one which an event pushed aside does not surface with the next.
     struct Content {
@@ -120,6 +121,7 @@ private:
     Routine WaitAndDisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor color);
     Routine TurnOffLayer(int idx);
     void SetLayerEnabled(int idx, bool enabled);
+    void SetFrameHeight(int idx, float height);
 
     // Opening a layer bumps its count, which calls off any turn-off still pending from before.
     std::array<unsigned, PopUpLayerCount> m_Openings{};

@@ -19,12 +19,13 @@ public:
     std::vector<Canvas*> m_OverlayCanvases;
     std::vector<Raycaster*> m_GraphRays;
     Camera* m_SliderCamera = nullptr;
-    Node* m_SliderMovilCanvasRect = nullptr;
+    ScrollView* m_Scroll = nullptr;
     TacoLegacyAnimController* m_SliderAnimator = nullptr;
-    float m_SliderInitialPosY = 203;
     bool m_OverlayDisplayed = false;
 
 private:
+    void SetDisplayed(bool displayed);
+    void SetVisible(bool visible);
     Routine TryHideOverlay();
 };
 

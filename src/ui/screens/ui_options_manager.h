@@ -33,6 +33,7 @@ public:
     Button* m_CactusBtn = nullptr;
     Image* m_CactusImage = nullptr;
     Label* m_TxtVersion = nullptr;
+    std::string m_Version;
 
     bool m_OverlayDisplayed = false;
     bool m_NotifsPermissions = false;

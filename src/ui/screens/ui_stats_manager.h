@@ -7,8 +7,6 @@
 
 namespace zanto {
 
-class UICameraScroll;
-
 // Fills the statistics page. The all-time section stays hidden until the first prestige reset.
 class UIStatsManager : public TacoBase, public Single<UIStatsManager> {
 public:
@@ -65,9 +63,8 @@ public:
     Canvas* m_StaticCanvas = nullptr;
     Raycaster* m_StaticGraphRay = nullptr;
     Node* m_SliderMovilCanvasRect = nullptr;
-    UICameraScroll* m_CameraScroll = nullptr;
+    ScrollView* m_Scroll = nullptr;
     Vec2 m_SmallSize{246, 320}; // of the content without the all-time section
-    Vec2 m_ContentOffset{0, 150};
     std::array<Label*, HeaderCount> m_Headers{};
     std::array<RowLabels, RowCount> m_Rows{};
     std::vector<Image*> m_AfterResetTextHolders;

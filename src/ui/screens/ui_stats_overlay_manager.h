@@ -32,6 +32,7 @@ public:
     bool m_OnStats = false;
 
 private:
+    void SetDisplayed(bool displayed);
     void ShowTab(bool stats);
     Routine TryHideOverlay();
 };

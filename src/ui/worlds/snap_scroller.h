@@ -19,7 +19,7 @@ public:
     bool DestinationReached(float value) const { return BarValue() == value; }
 
     ScrollView* m_ScrollDependent = nullptr;
-    std::vector<float> m_Points;
+    std::vector<float> m_Points; // values of the scroll view
     int m_GoalIndex = 0;
     int m_LockTarget = 0;
     bool m_LockMovement = false;
@@ -28,13 +28,13 @@ protected:
     static constexpr float m_LockSnapSpeed = 2;
     static constexpr float m_DiffTolerance = 0.001f;
 
-    virtual float BarValue() const = 0;
-    virtual void MoveBar(float value) = 0;
-
+    float BarValue() const;
     void StepLockedGlide(float dt);
     void Approach(float progress);
     // The snap point that the bar is on, within the tolerance.
     std::optional<int> CenteredPoint() const;
+    // Makes the nearest point the goal, with the distance to the one chosen last multiplied by the handicap.
+    float ChooseGoal(float lastGoalHandicap);
     int PointCount() const { return static_cast<int>(m_Points.size()); }
 
     float m_Goal = 0;

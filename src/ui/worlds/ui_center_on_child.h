@@ -19,22 +19,22 @@ public:
 
 protected:
     void OnFrame(float dt) override;
-    float BarValue() const override;
-    void MoveBar(float value) override;
 
 private:
     static constexpr float Dragging = -1; // the goal while a finger has the strip
     static constexpr float m_SnapSpeed = 5;
     static constexpr float m_MinDragTime = 0.5f;
+    static constexpr float m_TOOBIGDISTANCE = 50000;
 
-    void TimeTouch(bool touching, float dt);
+    void TimeTouch(bool touching);
     void TryCenterToChild(float dt);
     bool CheckIfCentered(float& val);
     float GetNearestGoal();
+    void SetResolvingFlick(bool resolving);
 
     bool m_CheckDrag = false;
-    float m_DragTime = 0;
-    float m_LastDragDeltaTime = 0;
+    double m_InitialDragTime = 0;
+    double m_LastDragDeltaTime = 0;
     bool m_FixCooldown = false;
 };
 

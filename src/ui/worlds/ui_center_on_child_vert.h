@@ -4,7 +4,7 @@
 
 namespace zanto {
 
-// Glides the carne list to a row on request; otherwise the list scrolls freely. Point 0 is the top of the list.
+// Glides the carne list to a row on request; otherwise the list scrolls freely.
 class UICenterOnChildVert : public SnapScroller {
 public:
     void StopLookAndGoTo() { m_LockMovement = false; }
@@ -14,8 +14,6 @@ public:
 
 protected:
     void OnFrame(float dt) override;
-    float BarValue() const override;
-    void MoveBar(float value) override;
 
 private:
     static constexpr float m_IgnoreFactor = 5;

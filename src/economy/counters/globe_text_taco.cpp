@@ -1,0 +1,60 @@
+#include "economy/counters/globe_text_taco.h"
+
+#include "engine/engine.h"
+
+namespace zanto {
+
+namespace {
+
+// For languages that are written without blanks.
+std::vector<std::string> CutIntoLines(const std::string& text, int lineLength)
+{
+    const std::vector<std::string> characters = SplitCharacters(text);
+    Log::Info("text Lenght: {}", characters.size());
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i % lineLength == 0)
+            pieces.emplace_back();
+        pieces.back() += characters[i];
+    }
+    return pieces;
+}
+
+} // namespace
+
+void GlobeTextTaco::MakeMessage(const std::string& m, bool guide)
+{
+    if (IsChanging())
+        return;
+    m_Message = m;
+    if (m_Phase == Phase::Shown)
+        return;
+    PickLook(guide);
+
+    const int lineLength = guide ? m_MaxCharsPerLineSmallGuide : m_MaxCharsPerLineNotGuide;
+    const bool hasBlanks = m.find(' ') != std::string::npos;
+    const Layout layout = BreakLines(hasBlanks ? SplitAtBlanks(m) : CutIntoLines(m, lineLength), lineLength);
+    const Vec2 size{WidthInCharacters(layout.widest, {0.8f, 0.5f, 0.625f}) * charWidth,
+                    ((layout.lines - 1) * 0.65f + 1) * charHeight};
+    GetNode().SetY(layout.lines < 3 ? 10 : 25);
+    Appear(layout.text, FitText(layout.text, size), CharacterCount(layout.text) < lineLength ? 0 : 1);
+}
+
+void GlobeTextTaco::PickLook(bool guide)
+{
+    const int guideLook = static_cast<int>(m_Colors.size()) - 1;
+    const int look = guide ? guideLook : Random::Int(0, guideLook);
+    m_GlobeText->color = m_Colors[look];
+    m_GlobeBody->sprite = spritesBody[look];
+    m_GlobePointer->sprite = spritesPointer[look];
+}
+
+void GlobeTextTaco::UpdateEclipse(const std::string& newTime)
+{
+    if (m_Phase == Phase::Hidden || m_Phase == Phase::Shrinking || m_Text.size() < newTime.size())
+        return;
+    m_Text.replace(m_Text.size() - newTime.size(), newTime.size(), newTime);
+    m_GlobeText->SetText(m_Text);
+}
+
+} // namespace zanto

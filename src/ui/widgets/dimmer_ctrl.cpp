@@ -1,0 +1,32 @@
+#include "ui/widgets/dimmer_ctrl.h"
+
+#include "engine/engine.h"
+
+namespace zanto {
+
+void DimmerCtrl::ShowDimmer(bool show)
+{
+    Log::Info("show mask: {}", show ? "True" : "False");
+    m_Canvas->SetEnabled(show);
+    ShowMask(show);
+}
+
+void DimmerCtrl::ShowMask(bool show)
+{
+    m_MaskImg->SetEnabled(show);
+}
+
+void DimmerCtrl::SetMask(float posX, float posY, float sizeX, float sizeY)
+{
+    m_MaskImg->GetNode().SetPosition({posX, posY});
+    m_MaskImg->GetNode().SetSize({sizeX, sizeY});
+}
+
+void DimmerCtrl::SetMask(const Node* obj)
+{
+    const Rect hole = obj->WorldRect();
+    m_MaskImg->GetNode().SetWorldPosition(hole.Centre());
+    m_MaskImg->GetNode().SetSize(hole.Size());
+}
+
+} // namespace zanto

@@ -28,15 +28,17 @@ protected:
 private:
     Routine Initialize(bool cameFromPause);
     void LoadGameState(bool cameFromPause);
+    Routine WaitForConsent();
     void GetAnalyticsUserConsent();
     void Finish();
+    void Rebuild();
 
-    Routine WaitForAwake();
     void SessionStart();
     void SessionEnd();
 
     bool m_CheetosFound = false;
     bool m_LoadingDone = false;
+    bool m_ReturnedWhileBuilding = false;
     bool m_AnalyticsInitComplete = false;
 };
 

@@ -34,8 +34,8 @@ public:
     Image* m_HelperFade = nullptr;
     Image* m_FadeToBlack = nullptr;
     CanvasGroup* m_ZantaSuerteImage = nullptr; // the curtain's message
-    std::vector<Image*> m_m_ZantaSuertePots;
-    std::vector<Image*> m_ZantaSuertePlusPots;
+    CanvasGroup* m_m_ZantaSuertePots = nullptr;
+    CanvasGroup* m_ZantaSuertePlusPots = nullptr;
     Sprite m_WhiteSprite;
     Sprite m_ZantaSuerteBGSprite;
     Sprite m_ZantaSuertePlusBGSprite;
@@ -48,7 +48,7 @@ private:
     void StepOverlayFade(float dt);
     void StepHelperFade(float dt);
     void BeginHelperFade(FadeType type, const Sprite& sprite, Color color, float alpha);
-    void FinishHelperFade();
+    void SwitchOffUnlessFading();
     void SetHelperAlpha(float alpha);
     void SetOverlayAlpha(float alpha);
     void ShowPots(bool normal, bool plus);
@@ -58,7 +58,7 @@ private:
     float m_CurTime = 0;
 
     FadeType m_FateType = FadeType::MAX;
-    Color m_FadeColor{};
+    RoutineHandle m_CurtainTimer;
     float m_CurAlpha = 0;
     float m_FadeDelay = 0;
     bool m_IsWhite = false;

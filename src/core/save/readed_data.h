@@ -120,6 +120,7 @@ public:
 private:
     template <class Source>
     bool ReadFields(const Source& source);
+    void KeepInRange();
 };
 
 } // namespace zanto

@@ -98,6 +98,7 @@ public:
 
     // Carnes and the city
     void SaveTacoLevel(std::string_view value) { Put(SaveKey::TacoLevel, value); }
+    void ClearCarneLevels();
     const std::string& GetTacoLevel() const { return m_ReadedData.m_TacoLevel; }
     void SaveCurCarne(int value) { Put(SaveKey::CurCarne, value); }
     short GetCurCarne() const { return m_ReadedData.m_CurCarne; }
@@ -212,6 +213,7 @@ public:
     void SaveWelcomePackTicks(int value) { Put(SaveKey::WelcomePackTicks, value); }
     int GetWelcomPackTicks() const { return Int(SaveKey::WelcomePackTicks); }
     void SaveBoostsTicks(std::string_view value) { Put(SaveKey::BoostsTicks, value); }
+    void ClearBoostsTicks();
     std::string GetBoostsTicks() const { return Text(SaveKey::BoostsTicks); }
     void SaveIAPItemBought(bool value) { Put(SaveKey::IAPItemBought, m_ReadedData.m_IAPItemBought = value); }
     bool GetIAPItemBought() const { return m_ReadedData.m_IAPItemBought; }

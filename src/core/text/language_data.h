@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zanto {
 
@@ -38,6 +39,7 @@ private:
     const LanguageEntry* Find(std::string_view key);
 
     std::unordered_map<std::string_view, const LanguageEntry*> m_RTDict;
+    std::unordered_set<const LanguageEntry*> m_Untranslated; // already warned about
     bool m_DictFilled = false;
     bool m_Initialized = false;
 };

@@ -1,6 +1,8 @@
 // Texts in several languages, by key.
 #pragma once
 
+#include "engine/base/enums.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,12 @@
 namespace zanto {
 
 struct LanguageEntry {
+    /// Null when the entry has no text in that language.
+    const std::string* In(int language) const
+    {
+        return InRange(m_Texts, language) && m_Texts[language] ? &*m_Texts[language] : nullptr;
+    }
+
     std::string m_Key;                               // the group's name followed directly by the text's
     std::vector<std::optional<std::string>> m_Texts; // one per language; empty where a translation is missing
 };

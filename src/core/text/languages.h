@@ -1,6 +1,8 @@
 // The three ways in which languages are numbered.
 #pragma once
 
+#include <optional>
+
 namespace zanto {
 
 /// The player's choice, as it is saved.
@@ -14,14 +16,12 @@ enum class eSupportedLanguage { EN, ES, FR, IT, AR, NL, DE, JA, KO, PT, RU, TR, 
 
 enum class eFontType { BigFontUnderlay, SmallFont, SmallFontUnderlay };
 
-/// The device's language, or MAX when the game does not speak it.
-GameLanguages DeviceLanguage();
+/// The device's language, if the game speaks it.
+std::optional<GameLanguages> DeviceLanguage();
 
 /// English for a value that names no language.
 eImplementedLanguages ToTextColumn(GameLanguages language);
 /// MAX for a value that names no language.
 eSupportedLanguage ToFontLanguage(GameLanguages language);
-/// The name of the column's folder under assets/text/: "en", "zh-cn".
-const char* FolderName(eImplementedLanguages column);
 
 } // namespace zanto

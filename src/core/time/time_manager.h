@@ -31,8 +31,8 @@ public:
     static DateTime Now();
     /// Restarts the counter and works out the offline ticks.
     void LoadCheckoutTime();
-    /// Saves the present moment and tick as the point up to which everything has been counted.
-    void SaveCheckout() const;
+    /// Saves that the offline ticks have been paid out, so that no later start counts them again.
+    void SaveOfflineTimeAsCounted() const;
     int GetOfflineTicks() const { return m_OfflineTicks; }
     /// Whether the checkout time lies in the future, which takes a clock set back.
     bool IsUserUsingCheetos() const;
@@ -80,6 +80,7 @@ private:
     void FullTick();
 
     DateTime m_CheckOutTime = DateTime::Earliest();
+    DateTime m_CheckInTime; // when the offline ticks ended
     RoutineHandle m_TickRoutine;
     bool m_IsOnReset = false;
     int m_CurNonSavedSessionTicks = 0;

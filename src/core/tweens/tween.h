@@ -7,23 +7,17 @@ namespace zanto {
 
 class Tween : public Component {
 public:
-    bool IsProcessing() const { return m_Processing; }
+    bool IsProcessing() const { return m_Routine.IsRunning(); }
 
 protected:
     /// Sets the value to `from` at once. The duration is kept within 0.1 to 100 seconds; a running tween starts over.
     void Begin(Vec2 from, Vec2 to, float duration);
     virtual void Apply(Vec2 value) = 0;
 
-    void OnDisable() override;
-
 private:
-    Routine Run();
+    Routine Run(Vec2 from, Vec2 to, float duration);
 
     RoutineHandle m_Routine;
-    bool m_Processing = false;
-    float m_AnimDuration = 0;
-    Vec2 m_From{};
-    Vec2 m_To{};
 };
 
 } // namespace zanto

@@ -1,0 +1,12 @@
+// A particle system together with those on the nodes below it.
+#pragma once
+
+#include "engine/component.h"
+
+namespace zanto {
+
+// Both do nothing for a null system.
+void PlayWithChildren(ParticleSystem* system);
+void StopWithChildren(ParticleSystem* system);
+
+} // namespace zanto

@@ -1,0 +1,23 @@
+// Gives a label the font of the player's language.
+#pragma once
+
+#include "core/text/languages.h"
+#include "engine/component.h"
+
+namespace zanto {
+
+class UIFontChangerSubscriptor : public Component {
+public:
+    void OnLanguageChange();
+    void SetFontType(eFontType type) { m_FontType = type; }
+    /// Takes the label on its own node.
+    void GetSelfReference();
+
+    Label* m_Text = nullptr;
+    eFontType m_FontType = eFontType::SmallFont;
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace zanto

@@ -1,0 +1,79 @@
+#include "scene/core/core.h"
+
+#include "core/lifecycle/conductor.h"
+#include "core/save/save_data_manager.h"
+#include "core/shared/signal_manager.h"
+#include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
+#include "core/time/time_manager.h"
+#include "scene/build_scene.h"
+#include "scene/stage.h"
+
+#include <algorithm>
+
+namespace zanto::scene {
+
+namespace {
+
+template <std::size_t Count>
+void Read(std::array<int, Count>& values, const Table& table, std::string_view key)
+{
+    std::ranges::copy(table.Ints(key, Count), values.begin());
+}
+
+void Tune(GameData& game)
+{
+    const Table balance = Balance("game");
+
+    const Table coins = balance.Sub("chili_coins");
+    game.m_MaxPremiumCoinPerDay = coins.Int("found_per_day", Positive);
+    game.m_BonusPremiumCoinPerDay = coins.Int("found_per_day_with_cloner", Positive);
+    game.m_RelicReleaseCost = coins.Int("release_relic");
+    game.m_ResetQuestCost = coins.Int("skip_quest");
+    game.m_DoubleEventCost = coins.Int("double_event");
+    game.m_DoubleNormalPinataCost = coins.Int("double_pinata");
+    game.m_DoubleSuperPinataCost = coins.Int("double_super_pinata");
+
+    const Table welcome = balance.Sub("welcome_back");
+    game.m_MinTicksForWelcomeScreen = welcome.Int("after_seconds");
+    game.m_NewDawnMinRestForAviso = welcome.Int("new_dawn_above_sleeping");
+
+    const Table lucky = balance.Sub("lucky_chance");
+    game.m_GoodLuckChances = lucky.Float("chance", Share);
+    game.m_TacoDropsLucky = lucky.Int("drops", Positive);
+    Read(game.m_LuckyChancesProbs, lucky, "weights");
+
+    const Table drops = balance.Sub("taco_drops");
+    Read(game.m_TacoDropProbs, drops, "weights");
+    Read(game.m_TacoDropMults, drops, "rolls");
+
+    std::ranges::copy(balance.Sub("prestige").Floats("levels", TacoBase::MAXPRESTIGELEVEL),
+                      game.m_PrestigeLevelsData.begin());
+    game.m_ExpeditionMult = balance.Sub("cosmos").Int("expedition_cost", Positive);
+    game.m_SeedsBaseLine = balance.Sub("cosmos").Int("seed_base_line");
+    game.m_QuickDrawValue = balance.Sub("achievements").Int("quick_draw", Positive);
+}
+
+} // namespace
+
+void BuildCore(Stage& stage)
+{
+    SetInlineSprites(Sprites("icons/inline", Index(InlineGraphID::MAX)));
+
+    // The conductor comes first, so that the save and the language are loaded before any other component's first frame.
+    stage.Manager<Conductor>("conductor");
+    stage.Manager<SaveDataManager>("save");
+    stage.Manager<TimeManager>("clock");
+    stage.Manager<SpriteResources>("sprites");
+    stage.Manager<SignalManager>("signals");
+    Tune(stage.Manager<GameData>("game"));
+
+    BuildTexts(stage);
+    BuildAudio(stage);
+    BuildStats(stage);
+    BuildLoadingOverlay(stage);
+    if (DebugMode())
+        stage.Later([&stage] { BuildDebugPanel(stage); });
+}
+
+} // namespace zanto::scene

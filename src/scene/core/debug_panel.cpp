@@ -1,0 +1,88 @@
+#include "core/audio/audio_manager.h"
+#include "core/debug/cheat_btn_receiver.h"
+#include "core/debug/rola_testing.h"
+#include "core/lifecycle/conductor.h"
+#include "core/save/save_data_manager.h"
+#include "scene/core/core.h"
+#include "scene/kit/kit.h"
+
+namespace zanto::scene {
+
+namespace {
+
+struct Aid {
+    const char* name;
+    std::function<void()> run;
+};
+
+ROLATESTING& MakeFadeBench(Stage& stage)
+{
+    const auto track = [](MusicID id) { return AudioManager::Instance->m_MusicSources[Index(id)]->clip; };
+
+    auto& bench = stage.Manager<ROLATESTING>("fade-bench");
+    bench.m_SourceA = &bench.GetNode().Add<AudioSource>(track(MusicID::MainTheme), true);
+    bench.m_SourceB = &bench.GetNode().Add<AudioSource>(track(MusicID::MainThemeFlutes), true);
+    bench.m_Sources = {bench.m_SourceA, bench.m_SourceB};
+    return bench;
+}
+
+std::vector<Aid> MakeAids(Stage& stage)
+{
+    Conductor& conductor = *Conductor::Instance;
+    auto& cheats = stage.Manager<CheatBtnReceiver>("cheats");
+    ROLATESTING& bench = MakeFadeBench(stage);
+    return {
+        {"more-tacos", [&conductor] { conductor.MoarTacos(); }},
+        {"no-tacos", [&conductor] { conductor.NoTacos(); }},
+        {"more-coins", [&conductor] { conductor.MoarCoins(); }},
+        {"no-coins", [&conductor] { conductor.NoCoins(); }},
+        {"more-medals", [&conductor] { conductor.MoarStars(); }},
+        {"more-seeds", [&cheats] { cheats.Handle_OnClick_Seeds(); }},
+        {"event-now", [&conductor] { conductor.EventNow(); }},
+        {"copy-save", [] { SaveDataManager::Instance->CopyGameStateToClipboard(); }},
+        {"open-space", [&cheats] { cheats.Handle_OnClick_Space(); }},
+        {"open-ritual", [&cheats] { cheats.Handle_OnClick_Ritual(); }},
+        {"bench-start",
+         [&bench] {
+             AudioManager::Instance->StopAllMusic();
+             bench.FakeStart();
+         }},
+        {"bench-switch", [&bench] { bench.SwitchVolumes(); }},
+        {"delete-prefs", [&conductor] { conductor.DeletePrefs(); }},
+        {"hard-reset", [&conductor] { conductor.HardReset(); }},
+    };
+}
+
+} // namespace
+
+void BuildDebugPanel(Stage& stage)
+{
+    constexpr float rowHeight = 38;
+
+    const Sheet sheet = stage.NewSheet(stage.NewPass("debug", Depth::Loading - 1), "debug");
+    const std::vector<Aid> aids = MakeAids(stage);
+    const float height = rowHeight * static_cast<float>((aids.size() + 1) / 2) + 16;
+
+    Image& card = MakeSurface(sheet.node, "panel", Surface::Card, {{0, 0}, {268, height}});
+    card.takesTouches = true;
+    Node& panel = card.GetNode();
+    panel.SetActive(false);
+    for (int i = 0; InRange(aids, i); ++i) {
+        const Vec2 at{i % 2 == 0 ? -64.0f : 64.0f, -26 - rowHeight * static_cast<float>(i / 2)};
+        MakeButton(panel, aids[i].name,
+                   {.at = at,
+                    .size = {122, 34},
+                    .anchor = Anchor::Top,
+                    .look = Look::Violet,
+                    .label = Caption::Literal(aids[i].name),
+                    .textSize = 14})
+            .OnClick(aids[i].run);
+    }
+
+    MakeButton(
+        sheet.node, "toggle",
+        {.at = {-20, -22}, .size = {34, 34}, .anchor = Anchor::TopRight, .look = Look::Grey, .icon = "icons/gear"})
+        .OnClick([&panel] { panel.SetActive(!panel.IsActive()); });
+}
+
+} // namespace zanto::scene

@@ -12,7 +12,11 @@
 
 namespace zanto {
 class Node;
+class Window;
+namespace platform {
+class Platform;
 }
+} // namespace zanto
 
 namespace zanto::harness {
 
@@ -58,11 +62,14 @@ public:
     // Whether it came true in time.
     bool WaitUntil(const std::function<bool()>& condition, double limit = 10);
     void Background(double seconds);
+    // The machine sleeps with the game in front.
+    void Sleep(double seconds);
     // Both leave the game closed; negative seconds set the clock back.
     void Restart(double seconds = 0);
     void Crash(double seconds = 0);
     // Seconds on the virtual clock since this driver was made.
     double Elapsed() const;
+    platform::Platform& GetPlatform();
 
     // The finger; each of the first three takes one frame
     void Press(Vec2 at);
@@ -88,6 +95,8 @@ public:
     std::vector<ButtonSpot> Buttons();
     std::optional<Vec2> FindButton(std::string_view name);
     bool CanTap(std::string_view name) { return FindButton(name).has_value(); }
+    // What a touch there would land on, or null.
+    const Node* NodeAt(Vec2 at);
     // Without tags.
     std::vector<std::string> Texts();
     bool Shows(std::string_view partOfText);
@@ -98,6 +107,8 @@ public:
     Vec2 ScreenSize();
     std::vector<std::string> Errors() const;
     void Shot(const std::filesystem::path& file);
+    // The unseen window that shots are drawn in.
+    Window& GetWindow();
 
 private:
     struct State;

@@ -1,0 +1,73 @@
+#include "engine/display/raster_workers.h"
+
+namespace zanto {
+namespace {
+
+void ApplyInk(Bitmap& bitmap, Ink ink)
+{
+    if (ink != Ink::Grey && ink != Ink::Silhouette)
+        return;
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t light = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
+        pixel = alpha << 24 | (ink == Ink::Grey ? light : alpha) * 0x010101;
+    }
+}
+
+} // namespace
+
+RasterWorkers::RasterWorkers()
+{
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+    while (m_Threads.size() < count)
+        m_Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void RasterWorkers::Add(RasterJob job, bool urgent)
+{
+    const std::scoped_lock lock(m_Mutex);
+    m_Waiting.insert(urgent ? m_Waiting.begin() : m_Waiting.end(), std::move(job));
+    m_Changed.notify_all();
+}
+
+void RasterWorkers::Hurry(const RasterJob& job)
+{
+    const std::scoped_lock lock(m_Mutex);
+    const auto found = std::ranges::find_if(m_Waiting, [&](const RasterJob& other) { return other.IsFor(job); });
+    if (found != m_Waiting.end())
+        std::rotate(m_Waiting.begin(), found, found + 1);
+}
+
+void RasterWorkers::DropWaiting()
+{
+    const std::scoped_lock lock(m_Mutex);
+    m_Waiting.clear();
+}
+
+std::optional<RasterJob> RasterWorkers::Take(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(m_Mutex);
+    const auto any = [this] { return !m_Finished.empty(); };
+    if (!any() && (deadline <= std::chrono::steady_clock::now() || !m_Changed.wait_until(lock, deadline, any)))
+        return std::nullopt;
+    RasterJob job = std::move(m_Finished.front());
+    m_Finished.pop_front();
+    return job;
+}
+
+void RasterWorkers::Work(const std::stop_token& stop)
+{
+    std::unique_lock lock(m_Mutex);
+    while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
+        RasterJob job = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        lock.unlock();
+        job.result = Rasterise(*job.drawing, job.pixelsPerUnit);
+        ApplyInk(job.result, job.ink);
+        lock.lock();
+        m_Finished.push_back(std::move(job));
+        m_Changed.notify_all();
+    }
+}
+
+} // namespace zanto

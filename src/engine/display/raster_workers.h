@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/draw/art_library.h"
+#include "engine/draw/painter.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace zanto {
+
+// One bitmap of a drawing.
+struct RasterJob {
+    const Drawing* drawing;
+    Ink ink;
+    int level; // half octaves above the screen's density
+    float pixelsPerUnit;
+    Bitmap result;
+
+    bool IsFor(const RasterJob& o) const { return drawing == o.drawing && ink == o.ink && level == o.level; }
+};
+
+// Threads that turn drawings into bitmaps, so that frames need not.
+class RasterWorkers {
+public:
+    RasterWorkers();
+
+    void Add(RasterJob job, bool urgent);
+    // Moves a waiting job to the front.
+    void Hurry(const RasterJob& job);
+    void DropWaiting();
+    // A finished job, waiting until the deadline for one.
+    std::optional<RasterJob> Take(std::chrono::steady_clock::time_point deadline);
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Changed;
+    std::deque<RasterJob> m_Waiting;
+    std::deque<RasterJob> m_Finished;
+    std::vector<std::jthread> m_Threads;
+};
+
+} // namespace zanto

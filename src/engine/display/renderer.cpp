@@ -1,0 +1,180 @@
+#include "engine/display/renderer.h"
+
+#include "engine/draw/passes.h"
+#include "engine/scene.h"
+#include "engine/text/text_block.h"
+#include "engine/widgets/image.h"
+
+namespace zanto {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float SinkDepth = 2;
+constexpr float SinkShade = 0.12f;
+// Pictures up to this area are prepared even when nothing shows them yet: frames of animations, icons.
+constexpr float SmallPicture = 100 * 100;
+// How far a label may plausibly reach beyond its rectangle.
+constexpr float LabelReach = 160;
+
+Vec2 Rounded(Vec2 v)
+{
+    return {std::round(v.x), std::round(v.y)};
+}
+
+} // namespace
+
+Viewport::Viewport(Vec2 screenUnits, int width, int height)
+    : centre{float(width) / 2, float(height) / 2},
+      pixelsPerUnit(std::max(0.1f, std::min(float(width) / screenUnits.x, float(height) / screenUnits.y)))
+{
+    // The screen's height is a whole number of units; half a unit too much is better than a hairline at each side.
+    if (const float full = float(width) / screenUnits.x; full * (screenUnits.y - 0.5f) <= float(height))
+        pixelsPerUnit = std::max(pixelsPerUnit, full);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Textures(renderer) { }
+
+void Renderer::Draw(const Scene& scene, const Viewport& viewport, bool patient)
+{
+    m_DensityChanged = m_Textures.BeginFrame(viewport.pixelsPerUnit);
+    Record(scene, viewport);
+    if (patient ? m_Textures.LacksSharpness() : m_Textures.LacksSprites()) {
+        m_Textures.WaitForUrgent(TextureCache::Clock::now() + (patient ? 60s : 12ms));
+        Record(scene, viewport);
+    }
+    Submit();
+}
+
+void Renderer::Prepare(const Scene& scene)
+{
+    for (const Image* image : scene.FindAll<Image>()) {
+        if (!image->sprite)
+            continue;
+        const Drawing& drawing = *image->sprite.GetDrawing();
+        const Vec2 size = image->GetNode().Size();
+        m_Textures.Prepare(drawing,
+                           drawing.IsSliced() ? 1 : std::min(size.x / drawing.size.x, size.y / drawing.size.y));
+    }
+    for (const Drawing* drawing : UsedDrawings()) {
+        if (drawing->size.x * drawing->size.y <= SmallPicture)
+            m_Textures.Prepare(*drawing, 1);
+    }
+}
+
+void Renderer::Record(const Scene& scene, const Viewport& viewport)
+{
+    m_Vertices.clear();
+    m_Indexes.clear();
+    m_Batches.clear();
+    WalkPasses(scene, [&](const Sighting& sighting) { Record(sighting, viewport); });
+}
+
+void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
+{
+    const Graphic* graphic = sighting.node.roles.graphic;
+    if (!graphic || !graphic->IsEnabled() || sighting.alpha <= 0 || sighting.clip.Width() <= 0
+        || sighting.clip.Height() <= 0)
+        return;
+    // Particles and meshes may paint anywhere; what has a rectangle stays near it.
+    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(LabelReach).Overlaps(sighting.clip))
+        return;
+
+    Transform toScreen = sighting.toScreen;
+    toScreen.origin.y -= SinkDepth * sighting.sink;
+    m_ToPixels = viewport.ToPixels() * toScreen;
+    m_Clip = viewport.ToPixels().Bounds(sighting.clip);
+    const float shade = 1 - SinkShade * sighting.sink;
+    m_Tint = {shade, shade, shade, sighting.alpha};
+    m_Scale = std::sqrt(std::abs(toScreen.Determinant()));
+    if (m_Scale > 0)
+        graphic->Draw(*this, sighting.rect);
+}
+
+bool Renderer::IsVisible(std::span<const Vertex> vertices) const
+{
+    Rect bounds{vertices[0].position, vertices[0].position};
+    float alpha = 0;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 p = vertex.position;
+        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+        alpha = std::max(alpha, vertex.color.a);
+    }
+    return alpha > 0 && m_ToPixels.Bounds(bounds).Overlaps(m_Clip);
+}
+
+void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
+                         float magnify)
+{
+    if (indexes.empty() || !IsVisible(vertices))
+        return;
+    if (SDL_Texture* texture = m_Textures.Get(sprite, ink, magnify * m_Scale))
+        Append(texture, ink, vertices, indexes, sprite && sprite.GetDrawing()->IsSliced());
+}
+
+void Renderer::Text(const TextBlock& block, Vec2 at, float alpha)
+{
+    const Vec2 corner = at + Vec2{-block.Margin(), block.Margin()};
+    const Color color = Color::White().WithAlpha(alpha);
+    const auto quad = [&](Vec2 size) {
+        return std::array<Vertex, 4>{{{corner, {0, 1}, color},
+                                      {corner + Vec2{size.x, 0}, {1, 1}, color},
+                                      {corner + Vec2{size.x, -size.y}, {1, 0}, color},
+                                      {corner + Vec2{0, -size.y}, {0, 0}, color}}};
+    };
+    if (!IsVisible(quad(block.Size() + Vec2{2, 2} * block.Margin())))
+        return;
+    const auto [texture, size] = m_Textures.Get(block, m_Scale);
+    Append(texture, Ink::Plain, quad(size), std::array{0, 1, 2, 0, 2, 3}, true);
+}
+
+// Texts and frames are snapped to whole pixels while they are upright and unscaled, which keeps their edges crisp.
+void Renderer::Append(SDL_Texture* texture, Ink ink, std::span<const Vertex> vertices, std::span<const int> indexes,
+                      bool snap)
+{
+    const Vec2 low = Rounded(m_Clip.min);
+    const Vec2 high = Rounded(m_Clip.max);
+    const SDL_Rect clip{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
+    const SDL_BlendMode blend = m_Textures.BlendMode(ink);
+    const Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
+    if (!last || last->texture != texture || last->blend != blend || !SDL_RectEquals(&last->clip, &clip))
+        m_Batches.push_back({texture, blend, clip, int(m_Vertices.size()), int(m_Indexes.size())});
+
+    const int base = int(m_Vertices.size()) - m_Batches.back().firstVertex;
+    for (const int index : indexes)
+        m_Indexes.push_back(base + index);
+
+    snap = snap && m_Scale == 1 && m_ToPixels.xAxis.y == 0;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 p = snap ? Rounded(m_ToPixels(vertex.position) + Vec2{0.01f, 0.01f}) : m_ToPixels(vertex.position);
+        const Color c = vertex.color * m_Tint;
+        const float weight = m_Textures.IsPremultiplied() ? Clamp01(c.a) : 1;
+        const auto byte = [](float channel) { return Uint8(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+        m_Vertices.push_back({{p.x, p.y},
+                              {byte(c.r * weight), byte(c.g * weight), byte(c.b * weight), byte(c.a)},
+                              {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}});
+    }
+}
+
+void Renderer::Submit()
+{
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, 0x20, 0x0c, 0x28, 255);
+    SDL_RenderClear(m_Renderer);
+    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+        const Batch& batch = m_Batches[i];
+        const Batch end = i + 1 < m_Batches.size()
+            ? m_Batches[i + 1]
+            : Batch{.firstVertex = int(m_Vertices.size()), .firstIndex = int(m_Indexes.size())};
+        if (SDL_RectEmpty(&batch.clip))
+            continue;
+        SDL_RenderSetClipRect(m_Renderer, &batch.clip);
+        SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        SDL_RenderGeometry(m_Renderer, batch.texture, &m_Vertices[batch.firstVertex],
+                           end.firstVertex - batch.firstVertex, &m_Indexes[batch.firstIndex],
+                           end.firstIndex - batch.firstIndex);
+    }
+}
+
+} // namespace zanto

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/display/texture_cache.h"
+
+namespace zanto {
+
+class Scene;
+struct Sighting;
+
+// Where the screen lies in a window: as large as fits, centred. Pixels count from the window's top left.
+struct Viewport {
+    Viewport(Vec2 screenUnits, int width, int height);
+
+    Vec2 centre;
+    float pixelsPerUnit;
+
+    // From units counted from the screen's centre.
+    Transform ToPixels() const { return {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, centre}; }
+};
+
+// Draws a scene with SDL. Inside the engine only.
+class Renderer final : private Painter {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    // With `patient` it waits for every sprite at its right size; otherwise a frame waits only a few milliseconds, and
+    // only for sprites that it could not show at all.
+    void Draw(const Scene& scene, const Viewport& viewport, bool patient);
+    // Has the scene's pictures rasterised ahead of need.
+    void Prepare(const Scene& scene);
+    // Whether the last Draw was the first at its density.
+    bool DensityChanged() const { return m_DensityChanged; }
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        SDL_Rect clip;
+        int firstVertex;
+        int firstIndex;
+    };
+
+    void Record(const Scene& scene, const Viewport& viewport);
+    void Record(const Sighting& sighting, const Viewport& viewport);
+    void Submit();
+
+    void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
+                   float magnify) override;
+    void Text(const TextBlock& block, Vec2 at, float alpha) override;
+    bool IsVisible(std::span<const Vertex> vertices) const;
+    void Append(SDL_Texture* texture, Ink ink, std::span<const Vertex> vertices, std::span<const int> indexes,
+                bool snap);
+
+    SDL_Renderer* m_Renderer;
+    TextureCache m_Textures;
+    bool m_DensityChanged = false;
+
+    // Of the graphic being recorded
+    Transform m_ToPixels;
+    Rect m_Clip;
+    Color m_Tint;
+    float m_Scale = 1;
+
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indexes;
+    std::vector<Batch> m_Batches;
+};
+
+} // namespace zanto

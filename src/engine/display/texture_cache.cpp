@@ -1,0 +1,207 @@
+#include "engine/display/texture_cache.h"
+
+#include "engine/text/text_block.h"
+
+#include <utility>
+
+namespace zanto {
+namespace {
+
+// The cache holds this many square units of sprites: 80 MB at 480 pixels across.
+constexpr double Budget = 9e6;
+constexpr double PreparedShare = 0.75;
+constexpr int TextLifeFrames = 120;
+constexpr int SweepFrames = 60;
+constexpr auto UploadTime = std::chrono::microseconds(1500);
+
+int LevelOf(float magnify)
+{
+    return magnify > 0.01f ? std::clamp(int(std::ceil(2 * std::log2(magnify) - 0.4f)), -5, 4) : -5;
+}
+
+float ScaleOf(int level)
+{
+    return std::exp2(float(level) / 2);
+}
+
+double AreaOf(const Drawing& drawing, int level)
+{
+    return drawing.size.x * drawing.size.y * std::exp2(level);
+}
+
+void Unpremultiply(Bitmap& bitmap)
+{
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        const auto channel = [&](int shift) { return (pixel >> shift & 255) * 255 / alpha << shift; };
+        if (alpha != 0 && alpha != 255)
+            pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    }
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer)
+{
+    m_Premultiplied = SDL_SetRenderDrawBlendMode(renderer, BlendMode(Ink::Plain)) == 0;
+    Upload(m_White, {1, 1, {0xffffffff}});
+}
+
+SDL_BlendMode TextureCache::BlendMode(Ink ink) const
+{
+    if (!m_Premultiplied)
+        return ink == Ink::Glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendFactor kept = ink == Ink::Glow ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+bool TextureCache::BeginFrame(float pixelsPerUnit)
+{
+    const bool changed = std::exchange(m_Density, pixelsPerUnit) != pixelsPerUnit;
+    if (changed) {
+        // The old copies stay on show until their replacements come.
+        m_Workers.DropWaiting();
+        for (auto& [drawing, copies] : m_Sprites)
+            std::erase_if(copies, [](const Copy& copy) { return !copy.texture; });
+        m_Urgent = 0;
+        m_Pixels = 0;
+    }
+    m_Lacking = m_Blurred = false;
+    for (const auto until = Clock::now() + UploadTime; Clock::now() < until;) {
+        auto job = m_Workers.Take({});
+        if (!job)
+            break;
+        Receive(std::move(*job));
+    }
+    if (++m_Frame % SweepFrames == 0)
+        Evict();
+    return changed;
+}
+
+void TextureCache::Prepare(const Drawing& drawing, float magnify)
+{
+    if (m_Pixels < Budget * PreparedShare)
+        Request(drawing, Ink::Plain, LevelOf(magnify), false);
+}
+
+void TextureCache::Request(const Drawing& drawing, Ink ink, int level, bool urgent)
+{
+    const RasterJob job{&drawing, ink, level, m_Density * ScaleOf(level)};
+    auto& copies = m_Sprites[&drawing];
+    const auto known = std::ranges::find_if(
+        copies, [&](const Copy& copy) { return copy.ink == ink && copy.level == level && copy.density == m_Density; });
+    if (known == copies.end()) {
+        copies.push_back({.ink = ink, .level = level, .density = m_Density, .urgent = urgent, .lastUsed = m_Frame});
+        m_Pixels += AreaOf(drawing, level);
+        m_Urgent += urgent;
+        m_Workers.Add(job, urgent);
+    } else if (urgent && !known->texture && !std::exchange(known->urgent, true)) {
+        ++m_Urgent;
+        m_Workers.Hurry(job);
+    }
+}
+
+void TextureCache::Receive(RasterJob job)
+{
+    auto& copies = m_Sprites[job.drawing];
+    const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
+        return !copy.texture && copy.ink == job.ink && copy.level == job.level
+            && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
+    });
+    if (waiting == copies.end())
+        return;
+    m_Urgent -= waiting->urgent;
+    Upload(*waiting, std::move(job.result));
+    std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
+}
+
+void TextureCache::WaitForUrgent(Clock::time_point deadline)
+{
+    while (m_Urgent > 0 && Clock::now() < deadline) {
+        if (auto job = m_Workers.Take(deadline))
+            Receive(std::move(*job));
+    }
+    m_Lacking = m_Blurred = false;
+}
+
+void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
+{
+    if (!m_Premultiplied)
+        Unpremultiply(bitmap);
+    copy.texture.reset(
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    copy.pixels = {float(bitmap.width), float(bitmap.height)};
+    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+}
+
+SDL_Texture* TextureCache::Get(Sprite sprite, Ink ink, float magnify)
+{
+    if (!sprite)
+        return m_White.texture.get();
+    if (ink == Ink::Glow)
+        ink = Ink::Plain;
+    const int level = LevelOf(magnify);
+
+    // A copy up to an octave too large is as good as the right one; anything else only stands in.
+    const auto badness = [&](const Copy& copy) {
+        const int above = copy.level - level;
+        return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
+    };
+    Copy* best = nullptr;
+    for (Copy& copy : m_Sprites[sprite.GetDrawing()]) {
+        if (copy.texture && copy.ink == ink && (!best || badness(copy) < badness(*best)))
+            best = &copy;
+    }
+    SDL_Texture* texture = best ? best->texture.get() : nullptr;
+    if (best)
+        best->lastUsed = m_Frame;
+    if (!best || badness(*best) > 2) {
+        (best ? m_Blurred : m_Lacking) = true;
+        Request(*sprite.GetDrawing(), ink, level, true);
+    }
+    return texture;
+}
+
+TextureCache::TextTexture TextureCache::Get(const TextBlock& block, float magnify)
+{
+    // A label that is still small, as when it bounces in, gets its full-size copy at once.
+    const int level = magnify < 1.2f ? 0 : LevelOf(magnify);
+    Copy& copy = m_Texts[block.Id()];
+    if (!copy.texture || copy.density != m_Density || level > copy.level || (level < copy.level && magnify == 1)) {
+        copy.level = level;
+        copy.density = m_Density;
+        Upload(copy, block.Rasterise(m_Density * ScaleOf(level)));
+    }
+    copy.lastUsed = m_Frame;
+    return {copy.texture.get(), copy.pixels / (m_Density * ScaleOf(copy.level))};
+}
+
+void TextureCache::Evict()
+{
+    std::erase_if(m_Texts, [&](const auto& text) { return m_Frame - text.second.lastUsed > TextLifeFrames; });
+    if (m_Pixels <= Budget)
+        return;
+
+    std::vector<std::pair<long long, double>> ages;
+    for (const auto& [drawing, copies] : m_Sprites) {
+        for (const Copy& copy : copies)
+            ages.emplace_back(copy.lastUsed, AreaOf(*drawing, copy.level));
+    }
+    std::ranges::sort(ages);
+    double excess = m_Pixels - Budget * 0.9;
+    const auto last = std::ranges::find_if(ages, [&](const auto& age) { return (excess -= age.second) <= 0; });
+    const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - SweepFrames);
+
+    for (auto& [drawing, copies] : m_Sprites) {
+        std::erase_if(copies, [&, drawing = drawing](const Copy& copy) {
+            const bool stale = copy.texture && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
+            if (stale && copy.density == m_Density)
+                m_Pixels -= AreaOf(*drawing, copy.level);
+            return stale;
+        });
+    }
+}
+
+} // namespace zanto

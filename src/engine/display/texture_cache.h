@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/display/raster_workers.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+namespace zanto {
+
+// The textures of sprites and texts, at the window's pixel density. A sprite has a copy for each size it is shown at,
+// made on the workers; until the right one is ready the nearest serves. Inside the engine only.
+class TextureCache {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    // Whether pixels and vertex colours are premultiplied. The software renderer cannot blend those.
+    bool IsPremultiplied() const { return m_Premultiplied; }
+    SDL_BlendMode BlendMode(Ink ink) const;
+
+    // Answers whether the density is a new one, for which everything is drawn afresh.
+    bool BeginFrame(float pixelsPerUnit);
+    // Asks for a copy ahead of need, while there is room.
+    void Prepare(const Drawing& drawing, float magnify);
+    // Null while no copy is ready.
+    SDL_Texture* Get(Sprite sprite, Ink ink, float magnify);
+
+    // What the frame lacked: any copy of some sprite, or just the right one.
+    bool LacksSprites() const { return m_Lacking; }
+    bool LacksSharpness() const { return m_Lacking || m_Blurred; }
+    // Waits for the copies that frames have asked for.
+    void WaitForUrgent(Clock::time_point deadline);
+
+    struct TextTexture {
+        SDL_Texture* texture;
+        Vec2 size; // in units
+    };
+    TextTexture Get(const TextBlock& block, float magnify);
+
+private:
+    struct Destroy {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    struct Copy {
+        Ink ink = Ink::Plain;
+        int level = 0;
+        float density = 0; // of the screen that it was made for
+        bool urgent = false;
+        std::unique_ptr<SDL_Texture, Destroy> texture; // null while the workers have it
+        Vec2 pixels;
+        long long lastUsed = 0;
+    };
+
+    void Request(const Drawing& drawing, Ink ink, int level, bool urgent);
+    void Receive(RasterJob job);
+    void Upload(Copy& copy, Bitmap bitmap) const;
+    void Evict();
+
+    SDL_Renderer* m_Renderer;
+    bool m_Premultiplied = true;
+    float m_Density = 0;
+    long long m_Frame = 0;
+    double m_Pixels = 0; // held or on order
+    int m_Urgent = 0;
+    bool m_Lacking = false;
+    bool m_Blurred = false;
+    Copy m_White;
+    std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;
+    std::unordered_map<std::uint64_t, Copy> m_Texts;
+    RasterWorkers m_Workers;
+};
+
+} // namespace zanto

@@ -1,0 +1,211 @@
+#include "engine/display/window.h"
+
+#include "engine/application.h"
+#include "engine/display/renderer.h"
+#include "engine/draw/canvas_2d.h"
+#include "engine/text/text_block.h"
+
+#include <fmt/format.h>
+
+namespace zanto {
+namespace {
+
+constexpr float DesktopShare = 0.88f;
+constexpr int TallestWindow = 1420;
+constexpr int IconPixels = 128;
+
+[[noreturn]] void Fail(std::string_view what)
+{
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void StartVideo(bool offscreen)
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        // Left to itself SDL would fall back to drawing where nobody can see it.
+        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("no display");
+}
+
+SDL_Point SuitableSize()
+{
+    SDL_Rect desktop{0, 0, 1280, 968};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 screen = Screen::ReferenceSize;
+    const float height = std::min(float(desktop.h) * DesktopShare, float(TallestWindow));
+    // In steps that keep the proportions exact.
+    const float scale = std::max(0.5f, std::floor(height / screen.y * 8) / 8);
+    return {int(screen.x * scale), int(screen.y * scale)};
+}
+
+} // namespace
+
+struct Window::State {
+    ~State()
+    {
+        renderer.reset();
+        if (device)
+            SDL_DestroyRenderer(device);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Point Pixels() const
+    {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(device, &size.x, &size.y);
+        return size;
+    }
+
+    Viewport View() const { return {Screen::Size(), Pixels().x, Pixels().y}; }
+
+    // From the window's coordinates, which on a dense display are not pixels, to a touch's.
+    Vec2 ToTouch(int x, int y) const
+    {
+        int width = 1;
+        SDL_GetWindowSize(window, &width, nullptr);
+        const Vec2 pixel = Vec2{float(x), float(y)} * (float(Pixels().x) / float(width));
+        return (View().ToPixels().Inverse()(pixel) + Screen::Size() / 2) * Screen::PixelsPerUnit;
+    }
+
+    void Handle(const SDL_Event& event, TouchRouter& touches)
+    {
+        switch (event.type) {
+        case SDL_QUIT: closing = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.Down(ToTouch(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.Up(ToTouch(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: touches.Move(ToTouch(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: {
+            SDL_Point mouse{};
+            SDL_GetMouseState(&mouse.x, &mouse.y);
+            touches.Wheel(ToTouch(mouse.x, mouse.y), event.wheel.preciseY);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && event.key.keysym.sym < 128)
+                touches.Key(char(event.key.keysym.sym));
+            break;
+        default: break;
+        }
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* device = nullptr;
+    std::optional<Renderer> renderer;
+    bool closing = false;
+    int preparedLoad = 0;
+};
+
+Window::Window(const Settings& settings)
+{
+    StartVideo(settings.offscreen);
+    m_State = std::make_unique<State>();
+    const SDL_Point size = settings.width > 0 ? SDL_Point{settings.width, settings.height} : SuitableSize();
+    m_State->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_State->window)
+        Fail("cannot open a window");
+    m_State->device = SDL_CreateRenderer(m_State->window, -1, 0);
+    if (!m_State->device)
+        Fail("cannot draw");
+    m_State->renderer.emplace(m_State->device);
+    SDL_SetWindowMinimumSize(m_State->window, 160, 284);
+    SDL_ShowWindow(m_State->window);
+    WarmUpText();
+}
+
+Window::~Window() = default;
+
+void Window::SetTitle(const std::string& title)
+{
+    if (title != SDL_GetWindowTitle(m_State->window))
+        SDL_SetWindowTitle(m_State->window, title.c_str());
+}
+
+void Window::SetIcon(Sprite icon)
+{
+    Bitmap bitmap = Rasterise(*icon.GetDrawing(), IconPixels / icon.Size().x);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                              bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(m_State->window, surface);
+    SDL_FreeSurface(surface);
+}
+
+float Window::Aspect() const
+{
+    const SDL_Point size = m_State->Pixels();
+    return float(size.y) / float(std::max(size.x, 1));
+}
+
+void Window::Poll(Application& application, double seconds)
+{
+    SDL_Event event;
+    for (bool any = SDL_WaitEventTimeout(&event, int(seconds * 1000)); any; any = SDL_PollEvent(&event))
+        m_State->Handle(event, application.Touches());
+}
+
+bool Window::IsMinimised() const
+{
+    return SDL_GetWindowFlags(m_State->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+bool Window::IsClosing() const
+{
+    return m_State->closing;
+}
+
+void Window::Draw(const Application& application)
+{
+    Renderer& renderer = *m_State->renderer;
+    const bool newScene = std::exchange(m_State->preparedLoad, application.Loads()) != application.Loads();
+    renderer.Draw(application.GetScene(), m_State->View(), false);
+    if (newScene || renderer.DensityChanged())
+        renderer.Prepare(application.GetScene());
+}
+
+void Window::Present()
+{
+    SDL_RenderPresent(m_State->device);
+}
+
+void Window::Finish()
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(m_State->device, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Window::SavePng(const Application& application, const std::string& path)
+{
+    m_State->renderer->Draw(application.GetScene(), m_State->View(), true);
+    Bitmap bitmap{m_State->Pixels().x, m_State->Pixels().y};
+    const Canvas2D canvas(bitmap);
+    if (SDL_RenderReadPixels(m_State->device, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4)
+        != 0)
+        Fail("cannot read the picture back");
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel |= 0xff000000;
+    cairo_surface_mark_dirty(canvas.surface);
+    if (cairo_surface_write_to_png(canvas.surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(fmt::format("cannot write {}", path));
+}
+
+} // namespace zanto

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/draw/camera.h"
+
+// The one walk over cameras, canvases and nodes that decides both what is seen and what is touched. Screen positions
+// are units from the screen's centre.
+namespace zanto {
+
+class Control;
+
+// A node as one camera sees it.
+struct Sighting {
+    const Node& node;
+    const Camera& camera;
+    Transform toScreen;
+    Rect rect; // local
+    Rect clip; // on the screen
+    float alpha;
+    float sink;     // how far a control at or above it is pressed
+    bool touchable; // as far as raycasters and canvas groups go
+
+    // The part of its rectangle that is on the screen; it may be empty.
+    Rect Visible() const { return toScreen.Bounds(rect).Intersection(clip); }
+    bool IsOnScreen() const { return toScreen.Bounds(rect).Grown(0.01f).Overlaps(clip); }
+};
+
+// Visits, from back to front, every node with a graphic or a control that some camera is shown.
+void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& visit);
+
+struct Hit {
+    const Node* node = nullptr;
+    const Camera* camera = nullptr;
+};
+
+// The frontmost node that takes a touch at the point.
+Hit HitTest(const Scene& scene, Vec2 point);
+// Whether this one would take a touch at the point if nothing lay over it.
+bool TakesTouch(const Sighting& sighting, Vec2 point);
+
+// The control that a touch on a node, or at a point, presses; null when there is none or it cannot be used.
+Control* ControlOf(const Node* node);
+Control* ControlAt(const Scene& scene, Vec2 point);
+
+} // namespace zanto

@@ -1,0 +1,244 @@
+#include "engine/text/text_block.h"
+
+#include "engine/draw/canvas_2d.h"
+#include "engine/text/rich_text.h"
+
+#include <pango/pangocairo.h>
+
+namespace zanto {
+namespace {
+
+// As shares of the font size. Lines are spaced by these and not by the fonts' own metrics, so that a line with a
+// fallback glyph or an icon in it sits where any other would.
+constexpr float NaturalLine = 1.26f;
+constexpr float HalfCapital = 0.35f;
+constexpr float IconHeight = 1.2f;
+constexpr float IconGap = 0.06f;
+
+constexpr std::string_view IconCharacter = "\uFFFC";
+
+// Metrics are not hinted, so one layout serves at every pixel density.
+PangoContext* Context()
+{
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, FALSE);
+        return made;
+    }();
+    return context;
+}
+
+// Every text is shaped at this one size and scaled, which keeps a single font in memory for each face.
+constexpr float ShapingSize = 64;
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end)
+{
+    attribute->start_index = guint(begin);
+    attribute->end_index = guint(end);
+    pango_attr_list_insert(list, attribute);
+}
+
+std::size_t ByteOfCharacter(std::string_view text, int character)
+{
+    for (std::size_t byte = 0; byte < text.size(); ++byte) {
+        if (StartsCharacter(text[byte]) && character-- == 0)
+            return byte;
+    }
+    return text.size();
+}
+
+// Korean is broken at its spaces, like a Latin script, and not between syllables.
+void KeepWordsWhole(PangoAttrList* list, std::string_view text)
+{
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+        Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        begin = end + 1;
+    }
+}
+
+} // namespace
+
+struct TextBlock::Lines {
+    struct Span {
+        std::size_t begin;
+        Color color;
+        Sprite sprite;
+        bool isIcon;
+    };
+
+    explicit Lines(const TextRequest& request)
+    {
+        const TextStyle& style = request.style;
+        PangoAttrList* attributes = pango_attr_list_new();
+        std::string plain;
+        for (const TextPiece& piece : ParseRichText(request.text)) {
+            const std::size_t begin = plain.size();
+            const bool isIcon = piece.sprite >= 0;
+            plain += isIcon ? IconCharacter : piece.text;
+            spans.push_back(
+                {begin, piece.color.value_or(request.color), isIcon ? InlineSprite(piece.sprite) : Sprite{}, isIcon});
+            // A colour of its own makes the piece a run of its own.
+            Insert(attributes, pango_attr_foreground_new(guint16(spans.size()), 0, 0), begin, plain.size());
+            if (isIcon) {
+                const PangoRectangle room{0, 0, int((IconHeight + 2 * IconGap) * ShapingSize * PANGO_SCALE), 1};
+                Insert(attributes, pango_attr_shape_new(&room, &room), begin, plain.size());
+            }
+        }
+        hiddenFrom = request.visibleCharacters < 0 ? plain.size() : ByteOfCharacter(plain, request.visibleCharacters);
+        Insert(attributes, pango_attr_foreground_alpha_new(1), hiddenFrom, plain.size());
+        Insert(attributes, pango_attr_language_new(pango_language_from_string(style.font.language.c_str())), 0,
+               plain.size());
+        Insert(attributes, pango_attr_insert_hyphens_new(FALSE), 0, plain.size());
+        if (style.font.language == "ko")
+            KeepWordsWhole(attributes, plain);
+
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, style.font.families.c_str());
+        pango_font_description_set_weight(
+            font, style.weight == Weight::Title ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_SEMIBOLD);
+        pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
+
+        pango_context_set_base_dir(Context(), style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+        layout = pango_layout_new(Context());
+        pango_layout_set_auto_dir(layout, FALSE);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, plain.data(), int(plain.size()));
+        pango_layout_set_attributes(layout, attributes);
+        pango_font_description_free(font);
+        pango_attr_list_unref(attributes);
+    }
+
+    ~Lines() { g_object_unref(layout); }
+
+    static float Width(PangoLayoutLine* line)
+    {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        return float(logical.width) / PANGO_SCALE / ShapingSize;
+    }
+
+    // Calls visit(run, span, x, baseline) for every visible run; both are in font sizes from the top left, downwards.
+    template <class Visit>
+    void ForEachRun(const TextStyle& style, Visit visit) const
+    {
+        const float pitch = NaturalLine * style.lineSpacing;
+        float baseline = pitch / 2 + HalfCapital;
+        for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next, baseline += pitch) {
+            auto* line = static_cast<PangoLayoutLine*>(lines->data);
+            float x = (width - Width(line)) * float(style.align) / 2;
+            for (GSList* runs = line->runs; runs; runs = runs->next) {
+                auto* run = static_cast<PangoGlyphItem*>(runs->data);
+                const auto offset = std::size_t(run->item->offset);
+                if (offset < hiddenFrom)
+                    visit(*run, *(std::ranges::upper_bound(spans, offset, {}, &Span::begin) - 1), x, baseline);
+                x += float(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE / ShapingSize;
+            }
+        }
+    }
+
+    PangoLayout* layout;
+    std::vector<Span> spans;
+    std::size_t hiddenFrom;
+    float width = 0; // of the longest line, in font sizes
+};
+
+TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lines(std::make_unique<Lines>(m_Request))
+{
+    static std::uint64_t lastId = 0;
+    m_Id = ++lastId;
+
+    const TextStyle& style = m_Request.style;
+    const float least = std::min(style.minSize, style.size);
+    for (LayOut(style.size); !Fits() && m_FontSize > least;)
+        LayOut(std::max(least, m_FontSize * 0.95f));
+    m_Overflows = !Fits();
+
+    m_Lines->ForEachRun(style, [&](const PangoGlyphItem&, const Lines::Span& span, float x, float baseline) {
+        if (!span.sprite)
+            return;
+        const Vec2 shape = span.sprite.Size() / std::max(span.sprite.Size().x, span.sprite.Size().y);
+        const Vec2 centre{x + IconGap + IconHeight / 2, HalfCapital - baseline};
+        m_Icons.push_back({span.sprite, Rect::Around(centre * m_FontSize, shape * IconHeight * m_FontSize)});
+    });
+}
+
+TextBlock::~TextBlock() = default;
+
+void TextBlock::LayOut(float fontSize)
+{
+    m_FontSize = fontSize;
+    PangoLayout* layout = m_Lines->layout;
+    const bool wraps = m_Request.style.wrap && m_Request.box.x > 0;
+    pango_layout_set_width(layout, wraps ? int(m_Request.box.x / fontSize * ShapingSize * PANGO_SCALE) : -1);
+    m_Lines->width = 0;
+    for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next)
+        m_Lines->width = std::max(m_Lines->width, Lines::Width(static_cast<PangoLayoutLine*>(lines->data)));
+    m_Size = Vec2{m_Lines->width, float(LineCount()) * NaturalLine * m_Request.style.lineSpacing} * fontSize;
+}
+
+bool TextBlock::Fits() const
+{
+    // The room above the first line's capitals and below the last line may stick out.
+    const float height = m_Size.y - 0.25f * m_FontSize;
+    const Vec2 box = m_Request.box;
+    return (box.x <= 0 || m_Size.x <= box.x + 0.5f) && (box.y <= 0 || height <= box.y);
+}
+
+int TextBlock::LineCount() const
+{
+    return pango_layout_get_line_count(m_Lines->layout);
+}
+
+int TextBlock::MissingGlyphs() const
+{
+    return pango_layout_get_unknown_glyphs_count(m_Lines->layout);
+}
+
+Bitmap TextBlock::Rasterise(float pixelsPerUnit) const
+{
+    const TextStyle& style = m_Request.style;
+    const auto side = [&](float units) {
+        return std::min(int(std::ceil((units + 2 * Margin()) * pixelsPerUnit)), 4096);
+    };
+    Bitmap bitmap{side(m_Size.x), side(m_Size.y)};
+    const Canvas2D canvas(bitmap);
+    cairo_t* cairo = canvas.cairo;
+    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_translate(cairo, Margin(), Margin());
+    const float unitsPerPoint = m_FontSize / ShapingSize;
+    cairo_scale(cairo, unitsPerPoint, unitsPerPoint);
+
+    const auto trace = [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
+        cairo_move_to(cairo, x * ShapingSize, baseline * ShapingSize);
+        if (!span.isIcon)
+            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    };
+    const auto use = [&](Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); };
+    if (style.outline > 0) {
+        m_Lines->ForEachRun(style, trace);
+        use(style.outlineColor);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cairo, 2 * style.outline * ShapingSize / style.size);
+        cairo_stroke(cairo);
+    }
+    m_Lines->ForEachRun(style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
+        trace(run, span, x, baseline);
+        use(span.color);
+        cairo_fill(cairo);
+    });
+    return bitmap;
+}
+
+void WarmUpText()
+{
+    for (const Weight weight : {Weight::Reading, Weight::Title})
+        TextBlock({.text = "Taco", .style = {.weight = weight}});
+}
+
+} // namespace zanto

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/draw/art_library.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text_style.h"
+
+#include <memory>
+
+namespace zanto {
+
+// Everything that decides how a text looks.
+struct TextRequest {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+    Color color;
+    int visibleCharacters = -1;
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+// A text laid out in lines and shrunk to its box. Its origin is its top left corner, with y up.
+class TextBlock {
+public:
+    explicit TextBlock(TextRequest request);
+    ~TextBlock();
+
+    const TextRequest& Request() const { return m_Request; }
+    // Never the same for two blocks.
+    std::uint64_t Id() const { return m_Id; }
+    Vec2 Size() const { return m_Size; }
+    float FontSize() const { return m_FontSize; }
+    int LineCount() const;
+    bool Overflows() const { return m_Overflows; }
+    // How many characters no installed font has.
+    int MissingGlyphs() const;
+
+    struct Icon {
+        Sprite sprite;
+        Rect rect;
+    };
+    const std::vector<Icon>& Icons() const { return m_Icons; }
+
+    // The glyphs with their outline, without the icons; it reaches Margin() units beyond the block on every side.
+    Bitmap Rasterise(float pixelsPerUnit) const;
+    float Margin() const { return std::ceil(m_Request.style.outline + m_FontSize * 0.3f); }
+
+private:
+    struct Lines;
+
+    void LayOut(float fontSize);
+    bool Fits() const;
+
+    TextRequest m_Request;
+    std::uint64_t m_Id;
+    std::unique_ptr<Lines> m_Lines;
+    Vec2 m_Size;
+    float m_FontSize = 0;
+    bool m_Overflows = false;
+    std::vector<Icon> m_Icons;
+};
+
+// Loads the fonts, so that the first label does not have to.
+void WarmUpText();
+
+} // namespace zanto

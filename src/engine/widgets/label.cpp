@@ -1,0 +1,63 @@
+#include "engine/widgets/label.h"
+
+#include "engine/node.h"
+#include "engine/text/text_block.h"
+
+namespace zanto {
+
+Label::Label(std::string text, TextStyle style, Color textColor) : style(std::move(style)), m_Text(std::move(text))
+{
+    color = textColor;
+}
+
+void Label::SetText(std::string_view text)
+{
+    m_Text = text;
+}
+
+const TextBlock& Label::Block(Vec2 box) const
+{
+    // Fading is done when the block is drawn, so it costs no new one.
+    const Color opaque = color.WithAlpha(1);
+    const TextRequest* last = m_Block ? &m_Block->Request() : nullptr;
+    if (!last || last->text != m_Text || Distance(last->box, box) > 0.01f || last->color != opaque
+        || last->visibleCharacters != visibleCharacters || last->style != style)
+        m_Block = std::make_shared<TextBlock>(TextRequest{m_Text, style, box, opaque, visibleCharacters});
+    return *m_Block;
+}
+
+Vec2 Label::TextSize() const
+{
+    return Block(GetNode().Size()).Size();
+}
+
+Vec2 Label::Measure(std::string_view text, float width) const
+{
+    TextStyle unshrunk = style;
+    unshrunk.minSize = style.size;
+    return TextBlock({std::string(text), unshrunk, {width, 0}}).Size();
+}
+
+int Label::LineCount() const
+{
+    return Block(GetNode().Size()).LineCount();
+}
+
+bool Label::Overflows() const
+{
+    return Block(GetNode().Size()).Overflows();
+}
+
+void Label::Draw(Painter& painter, const Rect& rect) const
+{
+    if (m_Text.empty() || color.a <= 0)
+        return;
+    const TextBlock& block = Block(rect.Size());
+    const Vec2 spare = rect.Size() - block.Size();
+    const Vec2 at{rect.min.x + spare.x * float(style.align) / 2, rect.max.y - spare.y * float(style.vAlign) / 2};
+    painter.Text(block, at, color.a);
+    for (const TextBlock::Icon& icon : block.Icons())
+        painter.Quad(icon.sprite, {icon.rect.min + at, icon.rect.max + at}, Color::White().WithAlpha(color.a));
+}
+
+} // namespace zanto

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from lib.draw import *
 from lib.morsels import *
-from lib.motifs import flower, leaf, ringed_planet
+from lib.motifs import big, flower, leaf, resized, ringed_planet
 
 YELLOW_CORN, WHITE_CORN, FLOUR, BLUE_CORN = "#fbd980", "#fae9b8", "#fff1d6", "#8f8cc9"
 GREEN_CORN, RED_CORN, PINK_CORN, BLACK_CORN = "#b9d977", "#f29a55", "#f7a3bc", "#5e5070"
@@ -89,7 +89,7 @@ FRET = line("M-11 6V-6H7V3H-3V-1M-11 6H12", WINE, 2.4)
 
 def enlarged(morsel, turn=0):
     """A morsel at icon size, with its outline kept in proportion."""
-    return at(0, 0, morsel.replace('class="t"', f'stroke="{PLUM}" stroke-width=".9" stroke-linejoin="round"'), scale=2.25, turn=turn)
+    return big(0, 0, morsel, 2.25, turn)
 
 
 def dish(color, *contents):
@@ -261,7 +261,7 @@ def tortilla(recipe, rng):
 
 def filling(recipe, rng):
     reach = 62 - 13 * recipe.size
-    morsels = [shared(morsel.replace('class="t"', f'stroke="{PLUM}" stroke-width="{n(1.6 / recipe.size)}" stroke-linejoin="round"')) for morsel in recipe.morsels]
+    morsels = [shared(resized(morsel, recipe.size, 1.6)) for morsel in recipe.morsels]
     garnishes = [shared(garnish) for garnish in recipe.garnishes]
     few = recipe.count <= 7
     if few:
@@ -276,7 +276,7 @@ def filling(recipe, rng):
     bed = wobbly_disc(rng, 57, 6, 16)
     return join(
         solid(bed, recipe.sauce, edge=THIN) if recipe.sauce else circle(2, 3, 52, PLUM, 0, 0.16),
-        [at(x, y, morsels[i % len(morsels)], turn=turn, scale=recipe.size) for i, ((x, y), turn) in enumerate(zip(places, turns))],
+        [at(x, y, morsels[i % len(morsels)], turn=turn) for i, ((x, y), turn) in enumerate(zip(places, turns))],
         [at(x, y, garnishes[i % len(garnishes)], turn=rng.uniform(0, 360)) for i, (x, y) in enumerate(garnish_places)],
     )
 

@@ -252,8 +252,3 @@ def dome(x, y, r, color, *details):
 def wall(x, top, w, color, *details, bottom=-1):
     """A block centred on x, shaded down its right side."""
     return solid(box_d(x - w / 2, top, w, bottom - top), color, *details, depth=(min(9, w * 0.16), 0))
-
-
-def big(x, y, motif, scale, turn=0):
-    """A small motif at the size of a building, with an outline that matches the building's."""
-    return at(x, y, motif.replace('class="t"', f'stroke="{PLUM}" stroke-width="{n(BOLD / scale)}" stroke-linejoin="round"'), scale=scale, turn=turn)

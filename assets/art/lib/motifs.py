@@ -240,3 +240,19 @@ def pennant(color, cutout="M0 9l4 6-4 6-4-6z"):
     """A cut-paper flag, 24 wide and 32 long, that hangs from the origin."""
     holes = "".join(oval_d(x, 4, 1.1) for x in (-7.5, -2.5, 2.5, 7.5))
     return pierced(f"M-11.5 0h23v31l-3.8-4-3.9 4L0 27l-3.8 4-3.9-4-3.8 4z{holes}{cutout}", color)
+
+
+def item_pennant(color, picture):
+    """A pennant with a 64-unit picture on it."""
+    hem = "".join(f"M{x} 22.5l1.3 1.6-1.3 1.6-1.3-1.6z" for x in (-7.6, 0, 7.6))
+    return pennant(color, hem) + at(0, 14, picture, scale=0.29)
+
+
+def resized(motif, scale, edge=BOLD):
+    """A small motif enlarged, with an outline that suits its new size."""
+    outline = f'stroke="{PLUM}" stroke-width="{n(edge / scale)}" stroke-linejoin="round" stroke-linecap="round"'
+    return at(0, 0, join(motif).replace('class="t"', outline), scale=scale)
+
+
+def big(x, y, motif, scale, turn=0):
+    return at(x, y, resized(motif, scale), turn=turn)

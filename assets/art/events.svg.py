@@ -18,7 +18,7 @@ def chili_coins():
 
 
 def fiesta():
-    return confetti((-38, 22), (38, 26), (-30, -38), (34, -38), (0, 40)), big(-18, 12, maraca(TURQUOISE, CREAM), 2.1, -32), big(18, 12, maraca(), 2.1, 32), big(0, -23, sombrero(), 1.7)
+    return confetti((-34, 32), (34, 34), (-30, -38), (34, -38), (-40, -18)), big(-13, 17, maraca(TURQUOISE, CREAM), 2.1, -48), big(13, 17, maraca(), 2.1, 48), big(0, -23, sombrero(), 1.7)
 
 
 def gourmet():
@@ -54,9 +54,11 @@ def pantry_thief():
 
 
 def accident():
-    pot = solid("M-14-16C-36 0-24 24-12 24H12C24 24 36 0 14-16z", CLAY, line("M-26 4H26", CREAM, 3, ".1 8"), line("M4 24 0 14l7-5-5-8", PLUM, 2), depth=4), rect(-19, -22, 38, 8, CLAY, r=4)
-    spill = solid("M14 4C30 2 32 22 32 30 50 32 46 43 28 43H-14C-30 43-26 33-8 33 14 33 20 26 14 4z", CHILI, shine("M2 38h14"))
-    return big(-22, -24, flame(), 1.3, -10), big(6, -28, flame(), 1, 12), spill, at(-10, 8, pot, turn=68), star(33, -18, 8), star(40, -2, 4.5)
+    band = line("M-34 14H34", CREAM, 4, ".1 9")
+    left = solid("M-20-14C-46 6-32 34-16 34H-2L-8 22 0 12-8 0-2-14z", CLAY, band, depth=2), path("M-25-21H0L-3-12H-25q-4-4 0-9z", "#e08a52")
+    right = solid("M20-14C46 6 32 34 16 34H-2L-8 22 0 12-8 0-2-14z", CLAY, band, depth=4), path("M25-21H0L-3-12H25q4-4 0-9z", "#e08a52")
+    puddle = solid("M-42 38q0-8 20-8H22q20 0 20 8-8 6-22 4-20 5-38 0-16 2-24-4z", CHILI)
+    return big(0, -20, flame(), 1.7), puddle, at(-6, 2, left, turn=-12), at(8, 2, right, turn=12), star(-31, -31, 8), star(32, -30, 6.5)
 
 
 def taxes():

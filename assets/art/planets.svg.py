@@ -11,10 +11,10 @@ def globe(color, *surface, r=21):
     return painted(oval_d(0, 0, r), color, surface, faded(0.24, night), shine(f"M{n(-r * 0.7)} {n(-r * 0.3)}q{n(r * 0.12)} {n(-r * 0.32)} {n(r * 0.42)} {n(-r * 0.42)}", 2.4))
 
 
-def ringed(body, color, turn=-20, width=3.5, dash=None):
+def ringed(body, color, turn=-20, width=3.5):
     def half(sweep):
         d = f"M-27 0a27 8 0 0 {sweep} 54 0"
-        return at(0, 0, line(d, PLUM, width + 2.6, dash), line(d, color, width, dash), turn=turn)
+        return at(0, 0, line(d, PLUM, width + 2.6), line(d, color, width), turn=turn)
 
     return half(1), body, half(0)
 
@@ -57,7 +57,7 @@ def storm():
 
 
 def pinata_world():
-    cones = [at(0, 0, solid("M-7-15 0-30 7-15z", color, depth=2), turn=i * 60) for i, color in enumerate(FESTIVE)]
+    cones = [at(0, 0, solid("M-7-15 0-30 7-15z", color, depth=2), turn=i * 72) for i, color in enumerate(FESTIVE[:5])]
     return cones, globe(ROSA, [path(f"M-21 {y}" + "a3.5 3.5 0 0 0 7 0" * 6 + "V-22H-21z", color, 0) for y, color in ((8, MAIZE), (0, TURQUOISE), (-8, ORANGE))], r=18)
 
 
@@ -70,8 +70,8 @@ def crystal():
     return on_rim(shard, -30, 8, 44, 140, 175, 250, r=18), globe(TEAL, sparkle(2, 2, 9, "#a9f5ea"), r=19)
 
 
-def chili_world():
-    return at(0, 5, globe(CHILI, bands("#ff7a5c", "#c92f2a"), r=22)), tube("M1-19q0-7 7-9", LEAF, 3.5, 1.5), path("M-14-12Q0-26 14-12L7-13 4-7 0-12-6-7-7-13z", CACTUS)
+def tomato_world():
+    return at(0, 5, globe(CHILI, face(2), r=22)), tube("M1-19q0-7 7-9", LEAF, 3.5, 1.5), path("M-14-12Q0-26 14-12L7-13 4-7 0-12-6-7-7-13z", CACTUS)
 
 
 def cheese_moon():
@@ -86,7 +86,7 @@ def city_world():
 
 
 def twins():
-    return at(-10, -9, globe(ORANGE, bands(MAIZE, CHILI, width=4), r=18)), at(12, 12, globe(TURQUOISE, craters(TURQUOISE), r=16))
+    return at(-10, -9, globe(ORANGE, face(-1), r=18)), at(12, 12, globe(TURQUOISE, at(0, 0, face(), scale=0.85), r=16)), at(19, -18, heart(), scale=0.5, turn=14)
 
 
 def sleeper():
@@ -120,12 +120,13 @@ def home_world():
 
 
 def avocado_world():
-    return ringed(globe("#2b6d3e", circle(0, 0, 16, LIME, 0), circle(0, 0, 12, "#e9f7a0", 0), circle(0, -1, 7.5, "#a4602f", THIN), r=20), MAIZE, 24, 4, ".1 8")
+    return ringed(globe("#2b6d3e", circle(0, 0, 16, LIME, 0), circle(0, 0, 12, "#e9f7a0", 0), circle(0, -1, 7.5, "#a4602f", THIN), r=20), MAIZE, 24, 2.5)
 
 
 def lava():
-    cone = solid("M-10 4-4-9H4L10 4z", "#6b4a5e", path("M-6-10H6V-4L2-1 0-4-3-1-6-4z", ORANGE, 0), edge=THIN, depth=2)
-    return at(0, 2, on_rim(cone, -40, 28, 130, r=19), globe("#54405a", line("M-20-4l10 2 5-8 10 3 4-10M-10-2l5 10 12-2 10 8M-5 8l-3 12M7 6 5-7", ORANGE, 2.6), r=20))
+    cone = solid("M-15 6-6-12H6L15 6z", "#6b4a5e", path("M-9-13H9V-6L4-1 0-6-4 0-9-6z", ORANGE, THIN))
+    veins = line("M-20-4l10 2 5-8 10 3 4-10M-10-2l5 10 12-2 10 8M-5 8l-3 12M7 6 5-7", ORANGE, 2.6)
+    return at(0, -22, flame(), scale=0.62), at(0, -6, cone), at(0, 11, globe("#6b4a5e", veins, r=19)), dots([(-15, -22), (16, -19)], 2.4, MAIZE, 1)
 
 
 def crowned():
@@ -157,8 +158,8 @@ def ice():
 
 
 def cactus_world():
-    saguaro = tube("M0 2V-9M0-2h-4v-4M0-4h4v-4", CACTUS, 2.6, 1.1)
-    return on_rim(saguaro, -48, 0, 48, 130, 215, r=19), globe("#f3c583", bands("#e5a05a", "#fde9b8", "#e5a05a", width=3), r=19)
+    saguaro = tube("M0 2V-15M0-3h-7v-7M0-6h7v-7", CACTUS, 4, 1.5)
+    return at(0, 10, on_rim(saguaro, -14, r=20), on_rim(at(0, 0, saguaro, scale=0.6), 52, r=19), globe("#f3c583", bands("#e5a05a", "#fde9b8", "#e5a05a", width=3), r=20))
 
 
 def sombrero_world():
@@ -182,9 +183,10 @@ def cube():
     return painted("M0-27 24-14V14L0 27-24 14V-14z", ROSA, path("M0 0 24-14 0-27-24-14z", PINK, THIN), path("M0 0V27L24 14V-14z", WINE, THIN), ellipse(0, -14, 6, 3, ROSA, 0), ellipse(-12, 6, 3.5, 5, WINE, 0), ellipse(13, 9, 2.5, 4, ROSA, 0))
 
 
-def whirlpool():
-    arm = solid("M0-8C14-14 28-2 22 20 20 4 12 0 4 6z", VIOLET, line("M8-5q10 1 13 12", PINK, 1.6, ".1 4"), depth=2)
-    return around(4, arm), globe(CREAM, r=9)
+def galaxy():
+    spiral = "M" + "L".join("{:.1f} {:.1f}".format(*polar(4 + a / 22, a)) for a in range(0, 500, 15))
+    disc = solid(oval_d(0, 0, 31), PURPLE, around(2, line(spiral, VIOLET, 5), line(spiral, PINK, 1.8, ".1 6")), glow(0, 0, 18, CREAM, 1), circle(0, 0, 6, CREAM, 0))
+    return at(0, 0, disc, scale=(1, 0.68), turn=-28), sparkle(-20, -21, 6, WHITE, 1), sparkle(21, 21, 5, MAIZE, 1)
 
 
 def talavera():
@@ -209,10 +211,10 @@ def jewel():
 
 
 PLANETS = (
-    root_sun, mirror_ball, chef_world, storm, pinata_world, garden, crystal, chili_world, cheese_moon, city_world,
+    root_sun, mirror_ball, chef_world, storm, pinata_world, garden, crystal, tomato_world, cheese_moon, city_world,
     twins, sleeper, saturn, taco_world, comet, heart_world, clover_world, home_world, avocado_world, lava,
     crowned, watermelon, winged, clockwork, rocket_world, ice, cactus_world, sombrero_world, concha, cyclops,
-    ring_doughnut, cube, whirlpool, talavera, skull_world, lime_world, shattered, jewel,
+    ring_doughnut, cube, galaxy, talavera, skull_world, lime_world, shattered, jewel,
 )
 
 for number, draw in enumerate(PLANETS):

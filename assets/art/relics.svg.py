@@ -126,6 +126,6 @@ def golden_axolotl():
 RELICS = (molcajete, golden_chili, clay_rooster, marigold_candle, champions_mask, painted_piggy, bottomless_basket, sun_stone, festival_rocket, feather_crown, abuelas_spoon, tin_heart, jade_frog, obsidian_cat, tortilla_press, golden_axolotl)
 
 for number, draw in enumerate(RELICS):
-    sprite(f"item-{number}", centred(64), draw(), sparkle(-25, -24, 5, CREAM, 1))
+    sprite(f"item-{number}", centred(64), draw())
     sprite(f"flag-{number}", (-12, 0, 24, 32), item_pennant(CREAM if draw is obsidian_cat else PURPLE, draw()))
 print_sheet()

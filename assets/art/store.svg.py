@@ -76,7 +76,7 @@ def talisman(outline, color, charm):
 
 def new_dawn():
     face = mirrored(line("M4-4q3.5-5 7 0", PLUM, 2), circle(14, 1, 3, ORANGE, 0)), path("M-5 1H5Q0 10-5 1z", WINE, THIN)
-    return at(0, -1, path(star_d(0, 0, 37, 25, 12), ORANGE), solid(oval_d(0, 0, 22), MAIZE), face), solid("M-37 34C-38 10-14 10 0 22 14 8 38 10 37 34z", CACTUS), big(-26, 8, cloud(), 0.8)
+    return at(0, -3, path(star_d(0, 0, 34, 24, 12), ORANGE), solid(oval_d(0, 0, 21), MAIZE), face), solid("M-37 34C-38 10-14 10 0 22 14 8 38 10 37 34z", CACTUS), big(-26, 8, cloud(), 0.8)
 
 
 def carnival():

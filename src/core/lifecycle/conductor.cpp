@@ -288,17 +288,22 @@ void Conductor::Rebuild()
 
 void Conductor::OnPause(bool paused)
 {
-    const bool onIntro = TutorialManager::Instance->m_OnIntroSequence;
-    if (paused) {
-        if (!onIntro && !GameData::Instance->m_IsLoading)
-            SessionEnd();
-        return;
-    }
+    if (!paused)
+        Start(WaitForAwake());
+    else if (!TutorialManager::Instance->m_OnIntroSequence && !GameData::Instance->m_IsLoading)
+        SessionEnd();
+}
+
+// The return from the background, as soon as there is a save to read.
+Routine Conductor::WaitForAwake()
+{
+    while (!SaveDataManager::Instance)
+        co_await NextFrame();
 
     SessionStart();
     if (!m_LoadingDone)
         m_ReturnedWhileBuilding = true;
-    else if (!onIntro)
+    else if (!TutorialManager::Instance->m_OnIntroSequence)
         Rebuild();
 }
 

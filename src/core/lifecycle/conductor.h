@@ -33,6 +33,7 @@ private:
     void Finish();
     void Rebuild();
 
+    Routine WaitForAwake();
     void SessionStart();
     void SessionEnd();
 

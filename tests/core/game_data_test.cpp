@@ -1,0 +1,138 @@
+#include "core/state/game_data.h"
+#include "core/stats/stats_manager.h"
+#include "core/time/time_manager.h"
+#include "support/game_test.h"
+
+#include <climits>
+#include <cmath>
+
+namespace zanto {
+namespace {
+
+class GameDataTest : public GameTest {
+protected:
+    static GameData& Data() { return *GameData::Instance; }
+};
+
+TEST_F(GameDataTest, TheClonerDoublesAndTheCapHolds)
+{
+    Boot("unlocked");
+    Data().m_TacosAmount = Data().m_TacosThisReset = Data().m_SwipesThisReset = 0;
+    Data().SetTacoClonerActive(true);
+    Data().AddSlideTacos(10, true);
+    Data().AddTacos(1, false);
+    Data().AddTacos(NAN, false);
+    EXPECT_EQ(Data().m_TacosAmount, 22);
+    EXPECT_EQ(Data().m_TacosThisReset, 22);
+    EXPECT_EQ(Data().m_SwipesThisReset, 1);
+
+    Data().AddTacos(6e48, true);
+    EXPECT_EQ(Data().m_TacosAmount, TacoBase::MAXTACOS);
+    EXPECT_GT(Data().m_TacosThisReset, TacoBase::MAXTACOS);
+
+    game.Restart();
+    Boot();
+    EXPECT_EQ(Data().m_TacosAmount, TacoBase::MAXTACOS);
+    EXPECT_TRUE(Data().TacoClonerActive());
+}
+
+TEST_F(GameDataTest, SpendingIsAllOrNothingAndSavedAtOnce)
+{
+    Boot("unlocked");
+    Data().ReadGameDataStr("100@5@0@7");
+    EXPECT_FALSE(Data().SpendTacos(101, SpendType::Other));
+    EXPECT_FALSE(Data().SpendTacos(NAN, SpendType::Other));
+    EXPECT_FALSE(Data().SpendPremiumCoin(6));
+    EXPECT_FALSE(Data().SpendMedals(8));
+    EXPECT_EQ(Data().GetGameDataStr(), "100@5@0@7");
+
+    EXPECT_TRUE(Data().SpendTacos(100, SpendType::Other));
+    EXPECT_TRUE(Data().SpendPremiumCoin(5));
+    EXPECT_TRUE(Data().SpendMedals(3));
+    EXPECT_EQ(Play("get V2_Tacos\nget V2_PremiumCoin\nget V2_Medals"), "0\n0\n4\n");
+}
+
+TEST_F(GameDataTest, ABadEventTakesItsShareOfAnyBalance)
+{
+    Boot("unlocked");
+    for (const double balance : {1000.0, 4e45}) {
+        Data().m_TacosAmount = balance;
+        Data().RemoveTacoPercentage(0.25f);
+        EXPECT_DOUBLE_EQ(Data().m_TacosAmount, balance * 0.75);
+    }
+}
+
+TEST_F(GameDataTest, OnlyFoundCoinsCountTowardsTheDay)
+{
+    Boot("unlocked");
+    Data().AddPremiumCoins(INT_MAX, false, {});
+    Data().AddPremiumCoins(3, true, {});
+    EXPECT_EQ(game.Get("V2_ChiliCoinThisDay"), "3");
+    EXPECT_EQ(Data().m_PremiumCoinAmout, INT_MAX);
+}
+
+TEST_F(GameDataTest, AQuietPeriodTakesThreeTicks)
+{
+    Boot("unlocked");
+    Data().m_MenuDisplayed = true;
+    EXPECT_FALSE(Data().IsZantaSuerteSafeZone());
+    game.Wait(1);
+    Data().m_MenuDisplayed = false;
+    game.Wait(2);
+    EXPECT_FALSE(Data().IsZantaSuerteSafeZone());
+    game.Wait(1);
+    EXPECT_TRUE(Data().IsZantaSuerteSafeZone());
+}
+
+TEST_F(GameDataTest, AResetCutShortByACrashCountsTheRunOnce)
+{
+    LoadSave("unlocked");
+    Play(R"(set V2_ResetStatus I 2
+            set V2_PlayedTime S 02:00:00
+            set V2_TotalPlayedTime S 23:00:00
+            set V2_TacosThisReset S 500
+            set V2_TacosAllTime S 40
+            set V2_SwipesThisReset S 9
+            set V2_R0 S 9#-1#250#2#3
+            set V2_PremiumCoin I 33
+            set V2_AutoTapCooldown I 50
+            set V2_LoyaltyCoins I 5
+            set ExpeditionInfo S 1,0,1,900)");
+    Boot();
+    game.Wait(3);
+    EXPECT_EQ(TimeManager::Instance->GetGlobalTick(), 0) << "the clock stands still during a reset";
+
+    Data().DoResetProtocol();
+    game.Frame();
+    game.Crash();
+
+    const std::pair<const char*, std::optional<std::string>> expected[] = {
+        {"V2_ResetStatus", "0"},
+        {"V2_GameResets", "1"},
+        {"V2_PlayedTime", "00:00:00"},
+        {"V2_TotalPlayedTime", "1.01:00:00"},
+        {"V2_TacosThisReset", "0"},
+        {"V2_TacosAllTime", "540"},
+        {"V2_SwipesThisReset", "0"},
+        {"V2_SwipesAllTime", "9"},
+        {"V2_RestaurantCount", "0"},
+        {"GlobalRestaurantCount", "3"},
+        {"V2_CurCarne", "0"},
+        {"V2_R0", "1#-1#0#2#3"},
+        {"V2_PremiumCoin", "33"},
+        {"V2_AutoTapCooldown", "0"},
+        {"V2_AutoTapTicks", std::nullopt},
+        {"V2_LoyaltyCoins", std::nullopt},
+        {"ExpeditionInfo", std::nullopt},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(game.Get(key), value) << key;
+
+    game.Wait(1);
+    StatsManager::Instance->RefillStaticStats();
+    EXPECT_EQ(StatsManager::Instance->m_TacosSinceAlways.m_Value, 540);
+    EXPECT_EQ(StatsManager::Instance->m_TotalPlayedTime.m_Value, 25 * 3600);
+}
+
+} // namespace
+} // namespace zanto

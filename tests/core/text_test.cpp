@@ -1,0 +1,98 @@
+#include "core/shared/signal_manager.h"
+#include "core/shared/tuning_data.h"
+#include "core/text/language_data.h"
+#include "core/text/ui_language_text_subscriptor.h"
+#include "support/game_test.h"
+
+namespace zanto {
+namespace {
+
+using TextTest = GameTest;
+
+TEST_F(TextTest, LookupPicksTheLanguageAndFallsBackToEnglish)
+{
+    static const LanguageDictionary texts{{
+        {"Tip3", {"tip", "consejo", std::nullopt, "dica"}},
+        {"Tip3", {"a later copy"}},
+    }};
+    game.Frame();
+    LanguageData::Instance()->GetNode().Destroy();
+    game.Frame();
+    ASSERT_FALSE(LanguageData::IsAlive());
+    LanguageData& language = *LanguageData::Instance();
+    language.m_Dictionary = &texts;
+
+    const std::pair<int, const char*> cases[] = {{0, "tip"},  {1, "consejo"}, {2, "tip"},  {3, "dica"},
+                                                 {4, "dica"}, {10, "tip"},    {11, "tip"}, {-1, "tip"}};
+    for (const auto& [saved, text] : cases) {
+        language.SetLanguage(saved);
+        EXPECT_EQ(LanguageData::GetLanguage("Tip", 3), text) << saved;
+    }
+
+    ExpectError("Missing key Tip4");
+    EXPECT_EQ(LanguageData::GetLanguage("Tip", 4), "LANG_KEY_ERROR");
+}
+
+TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguage)
+{
+    LoadSave("unlocked");
+    game.Set("V2_Language", Index(GameLanguages::JA));
+    Boot();
+    const auto labels = Scene::Current().FindAll<Label>();
+    ASSERT_FALSE(labels.empty());
+    for (const Label* label : labels)
+        ASSERT_EQ(label->style.font.language, "ja") << label->GetNode().Path();
+}
+
+TEST_F(TextTest, AFollowingLabelKeepsItsDigitsThroughTheCarousel)
+{
+    static const LanguageDictionary texts{{{"level", {"level", "nivel", "niveau", "livello", "مستوى", "stand"}}}};
+    game.Options().locale = "it";
+    game.Frame();
+    Node& node = Scene::Current().Root().AddChild("subject");
+    auto& system = node.Add<LanguageSystem>();
+    system.m_Dictionary = &texts;
+    const auto& label = node.Add<Label>("1 of 2");
+    node.Add<UILanguageTextSubscriptor>().m_LangResource = {"level"};
+    game.Frame();
+    EXPECT_EQ(label.Text(), "livello 12");
+
+    system.CarousselLanguage(true);
+    EXPECT_TRUE(label.style.rightToLeft);
+    system.CarousselLanguage(true);
+    EXPECT_EQ(label.Text(), "stand 21");
+
+    system.ForceLanguage();
+    system.CarousselLanguage(false);
+    EXPECT_EQ(game.Get("Lang"), "13");
+    EXPECT_EQ(system.GetText("level"), "INVALID KEY");
+}
+
+using SharedTest = GameTest;
+
+TEST_F(SharedTest, TwoCopiesOfASingletonGiveWayToAFreshOne)
+{
+    game.Frame();
+    const SignalManager* first = SignalManager::Instance();
+    const SignalManager* second = &Scene::Current().Root().AddChild("copy").Add<SignalManager>();
+
+    ExpectError("You have more than one SignalManager");
+    const SignalManager* fresh = SignalManager::Instance();
+    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh, second);
+    game.Frame();
+    EXPECT_EQ(SignalManager::Instance(), fresh);
+}
+
+TEST_F(SharedTest, TuningValuesComeFromTheFirstGroupOfTheirName)
+{
+    game.Frame();
+    auto& tuning = Scene::Current().Root().AddChild("tuning").Add<TuningData>();
+    tuning.m_Groups = {{"speed", {{"2", 1.5f}}}, {"speed", {{"3", 9}}}};
+    EXPECT_EQ(TuningData::GetTunning("speed", 2), 1.5f);
+    EXPECT_EQ(TuningData::GetTunning("speed", 3), 0);
+    EXPECT_EQ(TuningData::GetTunning("size", 2), 0);
+}
+
+} // namespace
+} // namespace zanto

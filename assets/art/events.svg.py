@@ -50,7 +50,7 @@ def raccoon(hat, scarf):
 
 
 def pantry_thief():
-    return at(-10, -2, raccoon(WOOD, CACTUS)), big(22, 10, chili(), 0.9, 10), big(35, 12, chili(CACTUS), 0.8, 30), solid("M12 18H45L41 42H16z", SAND, line("M12 26H45M12 34H45", WOOD, 2, "4 4"))
+    return at(-10, -2, raccoon(WOOD, CACTUS)), big(22, 10, chili(), 0.9, 10), big(33, 12, chili(CACTUS), 0.8, 30), solid("M12 18H45L41 42H16z", SAND, line("M12 26H45M12 34H45", WOOD, 2, "4 4"))
 
 
 def accident():

@@ -133,7 +133,7 @@ def la_feria(look):
     return join(
         at(*hub, tube("".join("M0 0L{:.1f} {:.1f}".format(*polar(radius, a + 18)) for a in angles), steel, 1.6, 1), tube(oval_d(0, 0, 46), TURQUOISE, 3, THIN), tube(oval_d(0, 0, radius), look.trim(ROSA), 5)),
         bulbs([polar(r, a + turn, *hub) for a in angles for r, turn in ((radius, 0), (46, 18))], 3),
-        tube("M-78-3 0-122 78-3", look.trim(VIOLET), 7),
+        tube("M-78-5 0-122 78-5", look.trim(VIOLET), 7),
         [at(*polar(radius + 4, a + 18, *hub), gondola(FESTIVE[i % 6])) for i, a in enumerate(angles)],
         wall(0, -92, 112, CREAM, stripes(CHILI, 10, -115)),
         look.hatch(80, MAIZE, left=juice_jar(PINK)),
@@ -232,11 +232,11 @@ def la_gran_piramide(look):
 @place(crown=(0, -196))
 def el_taco_celestial(look):
     def bank(x, y, r, color=WHITE):
-        return solid(scallop_d(x, y, r, 9, 0.55), color, depth=(1, 5))
+        return solid(scallop_d(x, y, r, 9, 0.5), color, depth=(1, 5))
 
     fillings = [(a, (CHILI, BROWN, WHITE)[i % 3]) for i, a in enumerate(spread(-66, 66, 10))]
     return join(
-        look.when_open(glow(0, -110, 112, "#fff3a8", 0.9), at(0, -104, path(star_d(0, 0, 114, 76, 18), "#fff8c9", 0, 0.55))),
+        look.when_open(glow(0, -110, 110, "#fff3a8", 0.9), at(0, -110, path(star_d(0, 0, 109, 76, 18), "#fff8c9", 0, 0.55))),
         mirrored(big(62, -104, wing(look.trim(WHITE)), 3.3, -28)),
         tube(oval_d(0, -190, 38, 9), BULB, 5),
         path("M-86-26C-96-200 96-200 86-26z", AMBER),
@@ -248,9 +248,9 @@ def el_taco_celestial(look):
         look.hatch(78, WHITE, WHITE, right=trompo(), round_top=18),
         bank(-84, -24, 29, "#e9ddff"),
         bank(84, -24, 29, "#e9ddff"),
-        bank(-46, -16, 24),
-        bank(46, -16, 24),
-        bank(0, -15, 24),
+        bank(-48, -17, 26),
+        bank(48, -17, 26),
+        bank(0, -17, 26),
         look.when_open([sparkle(x, y, 7, WHITE) for x, y in ((-62, -194), (66, -200), (-106, -66), (108, -72))]),
     )
 

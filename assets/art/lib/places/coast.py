@@ -18,7 +18,7 @@ def la_cantina(look):
         [solid(d, TEAL, line("M58-42H86M58-36H86M58-30H86", shade(TEAL, 0.4), 1), edge=THIN, depth=1.5) for d in ("M58-56q8 0 13 8v24H58z", "M86-56q-8 0-13 8v24h13z")],
         at(-70, -62, rect(-11, -14, 22, 28, CREAM, THIN), at(0, -2, chili(), scale=0.55), at(2, -9, sombrero(BROWN), scale=0.45), line("M-6 9H6"), turn=-5),
         tube(balusters + "M-96-116H96", look.trim(CREAM), 2.2, 1.1),
-        mirrored(tube("M98-3V-96M98-78 82-94", BROWN, 4)),
+        mirrored(tube("M98-4V-96M98-78 82-94", BROWN, 4)),
         ledge(0, -101, 212, look.trim(WINE), 9),
         lantern(72, -78),
         barrel(-72),
@@ -95,7 +95,7 @@ def el_sombreron(look):
 
 def palm(x, lean, height):
     frond = solid("M0 0C8-16 30-14 38 4L30 0 28 4 22-2 18 2 13-2z", CACTUS, edge=THIN, depth=(0, 2))
-    stem = f"M{x} -4q0 {-height * 0.6} {lean} {-height}"
+    stem = f"M{x} -5q0 {-height * 0.6} {lean} {-height}"
     return tube(stem, WOOD, 7), line(stem, BROWN, 7, "1 11", 0.5), at(x + lean, -height - 4, mirrored([at(0, 0, frond, turn=a) for a in (28, -8, -48)]), dots([(-4, 4), (4, 5)], 4.5, BROWN, THIN))
 
 
@@ -115,7 +115,7 @@ def la_palapa(look):
     return join(
         palm(100, -22, 166),
         look.opening(box_d(-60, -104, 120, 70), "#2f8f8f"),
-        mirrored(tube("M62-3V-100", look.trim(SAND), 7), line("M59-60h6M59-80h6M59-20h6")),
+        mirrored(tube("M62-5V-100", look.trim(SAND), 7), line("M59-60h6M59-80h6M59-20h6")),
         look.wares(112, juice_jar(ORANGE), juice_jar(CACTUS)),
         thatch(-126, -90, 56, 96),
         thatch(-152, -116, 26, 68),
@@ -181,7 +181,7 @@ def el_galeon(look):
     )
 
 
-@place(crown=(14, -192))
+@place(crown=(14, -194))
 def la_caracola(look):
     shell = "#ffb9a8"
     whorls = ((12, -176, 18, 13), (8, -156, 38, 19), (4, -126, 64, 27))

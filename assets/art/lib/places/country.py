@@ -51,13 +51,13 @@ def la_bici_original(look):
     )
 
 
-@place(crown=(0, -161), size=190)
+@place(crown=(0, -161), size=200)
 def el_comalito(look):
     roof = "M-84-98-72-122 76-128 86-104z"
     return join(
         tube("M-18-122v-14M18-122v-14", BROWN, 3),
         at(0, -146, solid(box_d(-36, -14, 72, 28, 6), look.trim(MAIZE)), taco(), mirrored(at(25, 0, chili(), scale=0.55)), turn=-3),
-        tube("M-60-3V-104M60-3V-106", look.trim(WOOD), 5),
+        tube("M-60-4V-104M60-4V-106", look.trim(WOOD), 5),
         look.opening(box_d(-56, -102, 112, 68), "#b0653f"),
         look.wares(104, clay_pot(), juice_jar(ORANGE)),
         look.when_open(line("M-46-100v32"), [at(-46, y, chili(), scale=0.45, flip=y % 2) for y in (-87, -78, -69)]),
@@ -73,7 +73,7 @@ def el_comalito(look):
     )
 
 
-@place(crown=(0, -147), size=200)
+@place(crown=(0, -147), size=220)
 def la_carreta(look):
     cover = "M-72-40C-92-84-88-132-76-146q19 9 38 0 19 7 38-1 19 8 38 1 19 9 38 0C88-132 92-84 72-40z"
     return join(
@@ -131,7 +131,7 @@ def la_trompita(look):
     )
 
 
-@place(crown=(0, -192))
+@place(crown=(0, -193))
 def el_kiosco(look):
     iron = look.trim(CREAM)
     arches = "M-84-114H84V-92q-22-22-44 0Q0-118-40-92-62-114-84-92z"
@@ -221,12 +221,12 @@ def la_trajinera(look):
     )
 
 
-@place(crown=(6, -190), size=214)
+@place(crown=(6, -190))
 def el_anzuelo(look):
     blue = "#58aede"
     net = "".join(f"M{x} -96l-30 60M{x - 30} -96l30 60" for x in range(-110, -20, 9))
     return join(
-        tube("M-80-3V-20M-30-3V-20M30-3V-20M80-3V-20", BROWN, 7),
+        tube("M-80-5V-20M-30-5V-20M30-5V-20M80-5V-20", BROWN, 7),
         tube("M-80-18-30-5M80-18 30-5", WOOD, 3, THIN),
         tube("M48-120v-26h8", SLATE, 6),
         solid("M-70-22V-100L0-146 72-104V-22z", blue, boards(blue, 10, False), clip("M-70-98H-46Q-46-50-70-40z", line(net, CREAM, 1)), depth=(8, 0)),

@@ -10,10 +10,12 @@ def parasol(look, colors):
     return painted(canopy, colors[0], gores), circle(0, -148, 4, look.trim(CREAM))
 
 
-def tricycle(look, paint, colors):
-    cart = join(
+@place(crown=(-19, -149), size=184)
+def la_bici(look):
+    paint = TURQUOISE
+    return join(
         tube("M34-38 6-120", look.trim(STEEL), 3),
-        at(0, 0, parasol(look, colors), turn=-7),
+        at(0, 0, parasol(look, (CHILI, CREAM)), turn=-7),
         wheel(76, 23, SLATE, rim=3),
         tube("M76-24 62-52 50-22zM38-22H50M60-46 36-44M40-30V-60l9-4", look.trim(paint), 3, 1.5),
         path("M54-58q10-3 19 0 0 6-8 6-7-1-11-6z", BROWN, THIN),
@@ -26,12 +28,6 @@ def tricycle(look, paint, colors):
         wheel(-28, 17, SLATE, rim=3),
         lantern(-66, -86, look.trim(SLATE)),
     )
-    return cart
-
-
-@place(crown=(-19, -149), size=184)
-def la_bici(look):
-    return tricycle(look, TURQUOISE, (CHILI, CREAM))
 
 
 @place(crown=(0, -150), size=184)

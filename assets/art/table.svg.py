@@ -1,4 +1,4 @@
-"""The taco screen: the plate and what lies on it, the bunting, the combo's blaze, and the bars and counters."""
+"""The taco screen: the plate and what lies on it, the bunting, the combo's blaze, and the bars."""
 
 from lib.draw import *
 from lib.motifs import chili, taco
@@ -88,7 +88,7 @@ def tongue(d, outer, middle, core):
 sprite("petal", TONGUE, tongue(PETAL, GOLD, "#ffe06e", CREAM))
 sprite("flame", TONGUE, tongue(FLAME, CHILI, ORANGE, MAIZE))
 sprite("star-flame", TONGUE, tongue(FLAME, VIOLET, TURQUOISE, CREAM))
-sprite("ray", (-24, -200, 48, 200), path("M0 0L-22-200H22z", "#ffffff", 0))
+sprite("ray", (-24, -200, 48, 200), path("M0 0L-22-200H22z", CREAM, 0, 0.3))
 
 # Particles.
 sprite("confetti", centred(8, 12), rect(-3, -5, 6, 10, "#ffffff", 0, 1))
@@ -120,16 +120,11 @@ for number, (color, ring) in enumerate(
 ):
     sprite(f"rosette-{number}", centred(72), path(star_d(0, 0, 34, 26, 14), ring), solid(oval_d(0, 0, 24), color))
 
-# A counter as a button, running and resting.
-for number, color in enumerate((MAIZE, TEAL, SLATE)):
-    sprite(f"counter-{number}", centred(36),
-           rect(-17, -17, 34, 34, shade(color, 0.35), 0, 11), rect(-17, -17, 34, 30, color, 0, 11),
-           rect(-17, -17, 34, 34, "none", BOLD, 11), slices=(13, 13, 13, 15))
-    sprite(f"counter-well-{number}", centred(20), rect(-10, -10, 20, 20, shade(color, 0.55), 0, 8), slices=(9, 9, 9, 9))
+for frame in range(3):
+    sprite(f"fuse-{frame}", centred(40), glow(0, 0, 20, MAIZE),
+           at(0, 0, path(star_d(0, 0, 15 - 2 * frame, 6, 7), MAIZE, THIN), circle(0, 0, 4, WHITE, 0), turn=17 * frame))
 
-# Speech globes; the last is the guide's.
-for number, color in enumerate((CREAM, "#dcfbf3", "#ffe3ec", "#fff0a8")):
-    sprite(f"globe-{number}", centred(28), rect(-13, -13, 26, 26, color, BOLD, 10), slices=(11, 11, 11, 11))
-    sprite(f"globe-pointer-{number}", (-9, -3, 18, 16), path("M-7-3h14V0L-5 11-7 0z", color, 0), line("M-7 0l2 11L7 0", PLUM, BOLD))
+# Over a carne that is still a secret.
+sprite("question", centred(32), tube("M-7-6a7 7 0 1 1 10 6q-3 2-3 5", CREAM, 4), circle(0, 12.5, 3, CREAM))
 
 print_sheet()

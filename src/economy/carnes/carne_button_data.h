@@ -15,7 +15,7 @@ public:
     void UnlockedCarne();
     void LockCarne();
     void UpdateInfo();
-    // The bare tortilla has nothing to sell, so its row tells of one of the carnes reached.
+    // The first carne has nothing to sell, so its row tells of one of the carnes reached.
     void SetFlavorText();
 
     int m_CarneID = 0;

@@ -7,8 +7,8 @@
 
 namespace zanto {
 
-// The taco recipes: their levels, prices and what they add to a roll. Carne 0 is the bare tortilla; the others are
-// bought in order and then levelled up.
+// The taco recipes: their levels, prices and what they add to a roll. Carne 0 comes with the stall and adds nothing;
+// the others are bought in order and then levelled up.
 class CarneManager : public TacoBase, public Single<CarneManager> {
 public:
     struct CCarne {

@@ -51,6 +51,7 @@ public:
     Label* m_Title_SunPower = nullptr;
     Label* m_SunPower = nullptr;
     Node* m_SliderMovilCanvasRect = nullptr;
+    float m_SliderInitialPosY = 136;
     TacoLegacyAnimController* m_SliderAnimator = nullptr;
     Camera* m_SliderCamera = nullptr;
     ParticleSystem* m_UpgradeParticles = nullptr;
@@ -63,8 +64,6 @@ public:
     bool M_CarneWasUpgraded = false;
 
 private:
-    static constexpr float m_SliderInitialPosY = 136;
-
     void AdoptNewCarne();
     void ReportLastRecipe() const;
     void ShowSunPower();

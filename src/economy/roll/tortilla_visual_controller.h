@@ -7,7 +7,7 @@
 namespace zanto {
 
 // Chooses the tortilla on top of the pile and the one beneath it, each lying at a random angle, and hands them and the
-// crease to the material that TortillaMesh draws.
+// crease to the material that TortillaCurl draws.
 class TortillaVisualController : public Component {
 public:
     // After a taco: the tortilla beneath comes to the top.

@@ -64,11 +64,18 @@ public:
     float m_CurBonusValue = 0;
     bool m_Initialized = false;
 
+protected:
+    void OnPause(bool paused) override;
+
 private:
+    int TicksAway() const;
+    void ResumeCooldown();
     void TakeOverInput();
-    void ShowButton();
     void ShowActiveTime();
-    void DeductOfflineTicks();
+
+    bool m_AwayTimeDeducted = false;
+    // The auto tapper or the tapper event has taken the button's place.
+    bool m_CounterHidden = false;
 };
 
 } // namespace zanto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/visitors/person_flipbook.h"
+#include "economy/crowd/frame_player.h"
 #include "engine/component.h"
 
 #include <string>
@@ -24,7 +24,7 @@ private:
 
     std::string m_PersonID;
     bool m_Active = false;
-    PersonFlipbook m_Flipbook;
+    FramePlayer m_Frames;
 };
 
 } // namespace zanto

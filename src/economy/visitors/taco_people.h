@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/visitors/person_flipbook.h"
+#include "economy/crowd/frame_player.h"
 #include "engine/component.h"
 
 #include <string>
@@ -16,7 +16,7 @@ public:
     void SetIDForced();
     void SetGuideID(bool tuto, bool eclipse);
     void Play(bool isGuide, bool isTuto, bool isEclipse, bool isForced);
-    void Stop() { m_playing = false; }
+    void Stop();
 
     const std::string& ID() const { return m_ID; }
     bool IsSpecial() const { return special; }
@@ -34,11 +34,10 @@ private:
 
     std::string m_ID;
     int personID = 0;
-    int modelID = 0;
     int m_tempNormalPersonID = 0;
     bool special = false;
     bool m_playing = false;
-    PersonFlipbook m_Flipbook;
+    FramePlayer m_Frames;
 };
 
 } // namespace zanto

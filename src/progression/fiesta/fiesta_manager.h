@@ -35,6 +35,7 @@ public:
     Node* m_FiestaBarHolder = nullptr;
     Image* m_FiestaBarFiller = nullptr;
     Image* m_FiestaMultiplier = nullptr;
+    Label* m_FiestaMultiplierText = nullptr;
     ImageAnim* m_FillerFXAnim = nullptr;
     Node* m_FillerFXRectT = nullptr;
     RotateFiestaController* m_RotateFiestaController = nullptr;

@@ -23,7 +23,6 @@ public:
     std::vector<Mesh*> m_MeshRenderers;
     Material* m_Mat = nullptr;
     float tiling = 1;
-    bool m_zAxis = true;
     float m_rotationSpeed = 0;
     float m_IntroSpeed = 2;
     float alphaBlend = 0;
@@ -33,12 +32,8 @@ protected:
     void OnFrame(float dt) override;
 
 private:
-    void Fade(float dt);
-
     bool m_OnFiesta = false;
-    bool m_IntroAlpha = false;
-    bool m_OutroAlpha = false;
-    float prevAlpha = 0;
+    bool m_FadingOut = false;
 };
 
 } // namespace zanto

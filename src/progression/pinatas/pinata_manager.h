@@ -136,11 +136,13 @@ private:
     void OfferPrize(NPinataPrize prize, PinataType type);
     void PayPrize(NPinataPrize prize, PinataType type, bool doubled);
     void UpgradeChef(bool doubled);
+    void ApplyBoost() const;
 
     bool m_DataReaded = false;
     float m_BarPercentage = 0;
     // From the breaking hit until the prize is drawn; the stock still counts the piñata meanwhile.
     bool m_NormalPinataBroken = false;
+    bool m_PrizeUnpaid = false;
     PrizeWeights m_NPrizeProbs{}, m_SPrizeProbs{};
     std::array<int, RESTSIZE> m_ChefProbs{};
 };

@@ -36,7 +36,6 @@ public:
     std::vector<PinataData> m_PinatasData;
     PinataParticles* m_PinatasParticles = nullptr;
     Node* m_PinataRectT = nullptr;
-    Node* m_RopeChain = nullptr;
     Node* m_PinataRectT_L = nullptr;
     Node* m_PinataRectT_R = nullptr;
     Image* m_PinataImg_Full = nullptr;
@@ -53,7 +52,7 @@ public:
     int m_life = 0;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnFrame(float dt) override;
 
 private:
@@ -73,11 +72,12 @@ private:
     float m_curMaxAngle = 0;
     bool m_HitDir = false;
 
-    // The halves mirror each other, so the right one's offset and angle serve for both.
+    // The falling halves: their places in the world, and the angle by which each turns away from the other.
     bool breaking = false;
     float m_fallingSpd = 0;
     float m_horzSpd = 0;
-    Vec2 m_HalfOffset;
+    Vec2 m_PinataLeft;
+    Vec2 m_PinataRight;
     float m_HalfAngle = 0;
     Color m_PinataColor;
     Vec2 m_InitialPartLeftPosition;

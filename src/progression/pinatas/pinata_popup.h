@@ -50,7 +50,6 @@ public:
     Raycaster* m_Raycaster = nullptr;
     Image* m_PrizeIcon = nullptr;
     Label* m_PrizeHeader = nullptr;
-    Image* m_InfoHolder = nullptr;
     Label* m_DynamicPrizeText = nullptr;
     Label* m_DynamicPrizeInfo = nullptr;
     Label* m_DescriptionPrizeText = nullptr;
@@ -60,6 +59,8 @@ public:
     ParticleSystem* m_SuperPrizeParticles = nullptr;
     Button* m_FreeButton = nullptr;
     Button* m_PremiumButton = nullptr;
+    // A secret: when the prize is a single chili coin, its picture doubles it for a chili coin.
+    Button* m_LoneCoinButton = nullptr;
     Label* m_FreeHeaderText = nullptr;
     Label* m_FreeContentText = nullptr;
     Label* m_PremiumHeaderText = nullptr;
@@ -93,8 +94,7 @@ protected:
 
 private:
     void ShowPrize(int prize, PinataType type);
-    void ShowIcon(Sprite icon);
-    void ShowPlate(float width, const char* caption, const std::string& value);
+    void ShowPlate(int size, const char* caption, const std::string& value);
     void LabelFreeButton(bool available);
 
     bool m_Flashing = false;

@@ -19,6 +19,9 @@ public:
 
     ScreenCounter* m_Counter = nullptr;
     int m_CooldownTicks = 0;
+
+private:
+    void ShowState();
 };
 
 } // namespace zanto

@@ -1,0 +1,177 @@
+#include "economy/roll/tortilla_curl.h"
+
+#include "engine/engine.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr Color Outline = Color::Hex(0x3a1733);
+constexpr Color Toasted = Color::Hex(0xc98548);
+constexpr float OutlineWidth = 2;
+// The tortillas are drawn a little smaller than their pictures.
+constexpr float RimMargin = 4;
+
+// The flap stops short of lying flat, as if it rested on the filling.
+constexpr float FlapAngle = 0.93f * Pi;
+// How much wider a part looks for each unit that it is lifted towards the eye.
+constexpr float Perspective = 0.0016f;
+
+constexpr int RimRows = 40;
+constexpr int CurlRows = 14;
+
+// A straight line across the tortilla, parallel to the crease, as it lies after folding.
+struct Row {
+    float along;  // its place on the flat tortilla
+    float seenAt; // its place now
+    float height;
+    float angle; // 0 on the pile, a quarter turn where it stands upright
+};
+
+float Widening(const Row& row)
+{
+    return 1 + row.height * Perspective;
+}
+
+Color Lit(const Row& row)
+{
+    // Both faces darken as they turn edge-on.
+    const float steepness = std::sin(row.angle);
+    return Lerp(Color::White(), Toasted, steepness * steepness * steepness);
+}
+
+Color Shadowed(const Row&)
+{
+    return Outline.WithAlpha(0.22f);
+}
+
+// A streak of light just over the top of the bend.
+Color Gleam(const Row& row)
+{
+    const float away = (row.angle - 0.8f * Pi) / (0.12f * Pi);
+    return Color::White().WithAlpha(0.38f * std::max(0.0f, 1 - away * away));
+}
+
+} // namespace
+
+// The shape of the tortilla at one moment. Distances run along the roll from the tortilla's centre.
+struct TortillaCurl::Fold {
+    Sprite sprite;
+    Vec2 turn; // cosine and sine of the angle at which the picture lies
+    Vec2 ahead;
+    float radius;
+    float crease;
+    float curl;
+
+    Vec2 Across() const { return {ahead.y, -ahead.x}; }
+    float Upright() const { return crease - curl * Pi / 2; }
+    bool HasFlap() const { return Upright() > -radius; }
+    float HalfWidth(float along) const { return std::sqrt(std::max(0.0f, radius * radius - along * along)); }
+
+    Row RowAt(float along) const
+    {
+        const float lifted = std::max(0.0f, crease - along);
+        const float angle = std::min(lifted / curl, FlapAngle);
+        const float straight = lifted - angle * curl;
+        return {.along = along,
+                .seenAt = std::max(along, crease) - curl * std::sin(angle) - straight * std::cos(angle),
+                .height = curl * (1 - std::cos(angle)) + straight * std::sin(angle),
+                .angle = angle};
+    }
+
+    Vec2 Seen(const Row& row, float across) const { return ahead * row.seenAt + Across() * across * Widening(row); }
+
+    Vec2 PictureAt(const Row& row, float across) const
+    {
+        const Vec2 flat = (ahead * row.along + Across() * across) / (2 * radius);
+        return {Clamp01(0.5f + flat.x * turn.x + flat.y * turn.y), Clamp01(0.5f + flat.y * turn.x - flat.x * turn.y)};
+    }
+
+    // Rows between two places, close together where the rim or the bend needs them.
+    std::vector<Row> Rows(float from, float to) const
+    {
+        std::vector<float> places{from, to};
+        for (int i = 1; i < RimRows; ++i)
+            places.push_back(radius * std::cos(Pi * float(i) / RimRows));
+        for (int i = 0; i <= CurlRows; ++i)
+            places.push_back(crease - curl * FlapAngle * float(i) / CurlRows);
+        std::ranges::sort(places, std::greater{});
+
+        std::vector<Row> rows;
+        for (const float along : places) {
+            if (along >= from && along <= to)
+                rows.push_back(RowAt(along));
+        }
+        return rows;
+    }
+
+    // `drift` moves each row in proportion to its height, which is how a shadow falls.
+    void Paint(Painter& painter, const std::vector<Row>& rows, Color (*shade)(const Row&), Ink ink = Ink::Plain,
+               Vec2 drift = {}) const
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indexes;
+        for (const Row& row : rows) {
+            if (const int next = static_cast<int>(vertices.size()); next > 0)
+                indexes.insert(indexes.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
+            for (const float across : {-HalfWidth(row.along), HalfWidth(row.along)})
+                vertices.push_back({Seen(row, across) + drift * row.height, PictureAt(row, across), shade(row)});
+        }
+        painter.Triangles(sprite, vertices, indexes, ink);
+    }
+
+    // The picture has an outline only round its rim; the bend needs one of its own.
+    void PaintBendOutline(Painter& painter) const
+    {
+        const Row bend = RowAt(Upright());
+        const float drawn = radius - RimMargin;
+        const float length = 2 * std::sqrt(std::max(0.0f, drawn * drawn - bend.along * bend.along)) * Widening(bend);
+        const float degrees = std::atan2(Across().y, Across().x) * RadToDeg;
+        painter.Turned({}, Seen(bend, 0), {length, OutlineWidth}, degrees, Outline);
+    }
+};
+
+TortillaCurl::Fold TortillaCurl::CurrentFold() const
+{
+    const Transform toLocal = GetNode().ToWorld().Inverse();
+    const Vec2 crease = toLocal(m_Material->GetVector("_Point1"));
+    const Vec2 ahead = (toLocal(m_Material->GetVector("_Point2")) - crease).Normalized();
+    return {.sprite = m_Material->GetTexture("_MainTex"),
+            .turn = {m_Material->GetFloat("_CosA"), m_Material->GetFloat("_SinA")},
+            .ahead = ahead,
+            .radius = m_Radius,
+            .crease = Dot(crease, ahead),
+            .curl = m_CurlRadius};
+}
+
+void TortillaCurl::PaintBase(Painter& painter) const
+{
+    const float beneath = std::atan2(m_Material->GetFloat("_SinB"), m_Material->GetFloat("_CosB")) * RadToDeg;
+    painter.Turned(m_Material->GetTexture("_ToTex"), {}, Vec2{m_Radius, m_Radius} * 2, beneath);
+
+    const Fold fold = CurrentFold();
+    if (fold.HasFlap())
+        fold.Paint(painter, fold.Rows(-m_Radius, fold.Upright()), Shadowed, Ink::Silhouette, fold.ahead * -0.55f);
+    fold.Paint(painter, fold.Rows(std::max(fold.Upright(), -m_Radius), m_Radius), Lit);
+}
+
+void TortillaCurl::PaintFlap(Painter& painter) const
+{
+    const Fold fold = CurrentFold();
+    if (!fold.HasFlap())
+        return;
+
+    const std::vector<Row> flap = fold.Rows(-m_Radius, fold.Upright());
+    fold.Paint(painter, flap, Shadowed, Ink::Silhouette, fold.ahead * 0.2f);
+    fold.Paint(painter, flap, Lit);
+    fold.Paint(painter, flap, Gleam, Ink::Silhouette);
+    fold.PaintBendOutline(painter);
+}
+
+void TortillaCurl::OnFrame(float)
+{
+    const Vec2 ahead = CurrentFold().ahead;
+    m_Filling->SetRotation(std::atan2(ahead.x, ahead.y) * RadToDeg);
+}
+
+} // namespace zanto

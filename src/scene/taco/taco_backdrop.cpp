@@ -1,0 +1,107 @@
+#include "economy/sky/background_controller.h"
+#include "economy/sky/background_particles_controller.h"
+#include "scene/taco/taco_screen.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr int Cloths = 4;
+
+void AddCloth(Node& parent)
+{
+    Image& cloth = parent.AddChild("cloth", FillParent).Add<Image>();
+    cloth.material = &cloth.GetNode().Add<Material>(&BackgroundController::Paint);
+
+    auto& controller = cloth.GetNode().Add<BackgroundController>();
+    controller.m_Material = cloth.material;
+    controller.m_IdleTextures = Sprites("backdrops/idle", Cloths);
+    controller.m_ActivityTextures = Sprites("backdrops/active", Cloths);
+    controller.m_GoodEffectTexture = Sprite("backdrops/good");
+    controller.m_BadEffectTexture = Sprite("backdrops/bad");
+    controller.m_TimeToTransition = 0.6f;
+    controller.m_Tiling = 2;
+    controller.m_TextureSpeeds = {0.03f, 0.045f};
+
+    MakePicture(parent, "glow", "table/glow", {{}, {520, 520}}).color = Palette::Cream.WithAlpha(0.5f);
+    MakePicture(parent, "vignette", "table/vignette", FillParent);
+}
+
+// Things that fall from above the screen to below it.
+ParticleSystem& AddShower(Node& parent, std::string name, std::vector<Sprite> sprites, Spread size, Spread speed,
+                          std::vector<Color> colors = {})
+{
+    const float fall = (Screen::Size().y - Band::Bottom) / speed.from;
+    return MakeParticles(parent, std::move(name),
+                         {.sprites = std::move(sprites),
+                          .colors = std::move(colors),
+                          .life = {fall},
+                          .size = size,
+                          .speed = speed,
+                          .direction = {265, 275},
+                          .rotation = {0, 360},
+                          .spin = {-140, 140},
+                          .area = {Band::Width, 0},
+                          .sway = 8,
+                          .fadeOut = 0.05f},
+                         {0, -24}, Anchor::Top);
+}
+
+void AddShowers(Stage& stage, Node& parent)
+{
+    const Sprite taco("table/shower-taco");
+    const Sprite confetti("table/confetti");
+    const Sprite streamer("table/streamer");
+    const Sprite marigold("table/marigold");
+
+    auto& showers = stage.Manager<BackgroundParticlesController>("taco-showers");
+    showers.m_TacoShower1 = &AddShower(parent, "far-tacos", {taco}, {18, 24}, {110, 150});
+    showers.m_TacoShower2 = &AddShower(parent, "near-tacos", {taco}, {32, 42}, {190, 250});
+    showers.m_TacoShower_ExtraEvent = &AddShower(parent, "marigolds", {marigold}, {22, 30}, {150, 200});
+    showers.m_TS1_MaxParticles = 8;
+    showers.m_TS2_MaxParticles = 5;
+
+    showers.m_Confetti1 = &AddShower(parent, "confetti", {confetti}, {7, 11}, {90, 140}, FestiveColors);
+    showers.m_Confetti2 = &AddShower(parent, "sparks", {Sprite("table/spark")}, {7, 13}, {110, 160}, FestiveColors);
+    showers.m_Confetti_MaxParticles = 14;
+
+    showers.m_Fiesta1 =
+        &AddShower(parent, "fiesta-paper", {confetti, confetti, streamer}, {12, 24}, {130, 220}, FestiveColors);
+    showers.m_Fiesta2 = &AddShower(parent, "fiesta-sweets", Sprites("pinatas/sweet", 3), {16, 26}, {150, 240});
+    showers.m_Fiesta3 = &AddShower(
+        parent, "fiesta-stars", {Sprite("table/star"), marigold, Sprite("table/shower-chili")}, {18, 30}, {150, 240});
+    showers.m_Fiesta_MaxParticles = 26;
+}
+
+void AddBunting(Node& parent)
+{
+    constexpr int Flags = 9;
+    constexpr float Pitch = 37;
+    constexpr float HalfSpan = 165;
+    constexpr float Sag = 20;
+
+    Node& bunting = parent.AddChild("bunting", {{0, 4 - Band::TopBar}, {}, Anchor::Top});
+    const std::vector<Sprite> papers = Sprites("table/flag", 3);
+    for (int i = 0; i < Flags; ++i) {
+        const float share = float(i - Flags / 2) * Pitch / HalfSpan;
+        Node& peg = bunting.AddChild("peg", {{share * HalfSpan, Sag * (share * share - 1)}});
+        peg.SetRotation(std::atan(2 * Sag * share / HalfSpan) * RadToDeg);
+
+        Image& flag = MakePicture(peg, "flag", papers[i % papers.size()], {.at = {0, 2}, .pivot = {0.5f, 1}});
+        flag.color =
+            std::array{Palette::Rosa, Palette::Cream, Palette::Maize, Palette::Violet, Palette::Turquoise}[i % 5];
+        Sway(flag.GetNode(), 3, 1.9f + 0.23f * float(i * 3 % 5));
+    }
+    MakePicture(bunting, "string", "table/string", {.at = {0, 2}, .pivot = {0.5f, 1}});
+}
+
+} // namespace
+
+void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen)
+{
+    AddCloth(screen.backdrop);
+    AddShowers(stage, screen.table.AddChild("showers", FillParent));
+    AddBunting(screen.widgets);
+}
+
+} // namespace zanto::scene

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scene/kit/kit.h"
+
+#include <algorithm>
+#include <array>
+
+// The parts of the taco screen, each built in a file of its own.
+namespace zanto::scene {
+
+// The screen's three sheets, from back to front.
+struct TacoScreen {
+    Node& backdrop;
+    Node& table;
+    Node& widgets;
+};
+
+void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen);
+void BuildCombo(Stage& stage, const TacoScreen& screen);
+void BuildPlate(Stage& stage, const TacoScreen& screen);
+void BuildVisitors(Stage& stage, const TacoScreen& screen);
+void BuildTappers(Stage& stage, const TacoScreen& screen);
+void BuildPinatas(Stage& stage, const TacoScreen& screen, Node& belt);
+void BuildFiesta(Stage& stage, const TacoScreen& screen, CanvasGroup& beltButtons);
+void BuildCarnes(Stage& stage, const TacoScreen& screen);
+void BuildDrops(Stage& stage);
+
+// A button with a small line over a large one, both written by the rules.
+struct TwoLineButton {
+    KitButton button;
+    Label& header;
+    Label& content;
+};
+TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options);
+
+// A prize's picture in front of turning rays, with sparks that come when they are played.
+struct Showcase {
+    Node& node;
+    Image& picture;
+    ParticleSystem& sparks;
+};
+Showcase MakeShowcase(Node& parent, Vec2 at);
+
+inline const std::vector<Color> FestiveColors{Palette::Rosa,   Palette::Maize,  Palette::Turquoise,
+                                              Palette::Violet, Palette::Cactus, Palette::Cream};
+
+// Fills a table of fixed length from a list of the tuning file.
+template <std::size_t Count>
+void ReadInto(std::array<int, Count>& values, const Table& table, std::string_view key, Limits limits = Positive)
+{
+    std::ranges::copy(table.Ints(key, Count, limits), values.begin());
+}
+
+} // namespace zanto::scene

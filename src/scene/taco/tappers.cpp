@@ -1,0 +1,89 @@
+#include "core/effects/ui_scale_fade_anim.h"
+#include "core/shared/sprite_resources.h"
+#include "economy/counters/screen_counter.h"
+#include "economy/tappers/auto_tapper.h"
+#include "economy/tappers/free_taco_tapper.h"
+#include "economy/tappers/free_taco_tapper_popup.h"
+#include "scene/shell/shell.h"
+#include "scene/taco/taco_screen.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr int Levels = 4;
+
+// The auto tapper takes the free one's place once it is owned.
+constexpr Place TapperPlace{{6, -130}, {}, Anchor::TopLeft, {0, 0.5f}};
+constexpr Place RunningPlace{{0, -126}, {}, Anchor::Top};
+
+FreeTacoTapperPopup& BuildOffer(Stage& stage)
+{
+    const Popup popup = MakePopup(stage, "tapper-offer", {.size = PopUpSize::px630, .titled = true});
+    auto& offer = popup.node.Add<FreeTacoTapperPopup>();
+    offer.m_CanvasFreeTacoTapperPopup = &popup.canvas;
+    offer.m_RayCaster = &popup.raycaster;
+    offer.m_EventHeader = popup.title;
+
+    const Showcase showcase = MakeShowcase(popup.node, {0, 84});
+    offer.m_EventIcon = &showcase.picture;
+    offer.m_PrizeParticles = &showcase.sparks;
+    offer.m_PrizeAnimator = &popup.node.Add<UIScaleFadeAnim>();
+    offer.m_PrizeAnimator->m_Targets = {&showcase.picture};
+    offer.m_EventDescription2Lines = &MakeText(popup.node, "short-text", {}, {{0, -4}, {236, 44}}, 16);
+    offer.m_EventDescription3Lines = &MakeText(popup.node, "text", {}, {{0, -16}, {236, 68}}, 16);
+
+    const TwoLineButton watch = MakeTwoLineButton(
+        popup.node, "watch", {.at = {0, -82}, .size = {170, 48}, .icon = "icons/video", .labelled = true});
+    watch.button.OnClick([&offer] { offer.FreeButton(); });
+    offer.m_VideoAddButton = &watch.button.button;
+    offer.m_WatchContent = watch.button.label;
+    offer.m_NotHeader = &watch.header;
+    offer.m_NotContent = &watch.content;
+
+    const KitButton close =
+        MakeButton(popup.node, "close", {.at = {0, -134}, .size = {120, 38}, .look = Look::Violet, .labelled = true});
+    close.OnClick([&offer] { offer.ClosePopup(); });
+    offer.m_CancelButton = &close.button;
+    offer.m_CancelContent = close.label;
+    return offer;
+}
+
+void AddFreeTapper(Stage& stage, Node& parent)
+{
+    auto& tapper = stage.Manager<FreeTacoTapper>("free-tapper");
+    const Table tuning = Balance("taco").Sub("free_tapper");
+    std::ranges::copy(tuning.Floats("active", Levels, Positive), tapper.m_FreeTacoTapperTime.begin());
+    ReadInto(tapper.m_CooldownFree, tuning, "cooldown");
+
+    ScreenCounter& counter = MakeScreenCounter(parent, "free-tapper", "treats/tapper-0", TapperPlace);
+    counter.m_Button->OnClick([&tapper] { tapper.OnClick(); });
+    tapper.m_FreeTacoTapperScreenCounter = &counter;
+    tapper.m_FreeTacoTapperIcon = counter.m_ButtonIcon;
+    tapper.m_IconSize = {44, 33};
+    tapper.m_TacoTapperScreenCounter = &MakeScreenCounter(parent, "tapper-time", "treats/tapper-0", RunningPlace);
+    tapper.m_Popup = &BuildOffer(stage);
+}
+
+void AddAutoTapper(Stage& stage, Node& parent)
+{
+    auto& tapper = stage.Manager<AutoTapper>("auto-tapper");
+    const Table tuning = Balance("taco").Sub("auto_tapper");
+    tapper.m_MaxActiveTicks = tuning.Int("active", Positive);
+    tapper.m_MaxCooldownTicks = tuning.Int("cooldown", Positive);
+    tapper.m_TapsPerSecond = tuning.Float("rolls_per_tick", Positive);
+
+    tapper.m_Counter = &MakeScreenCounter(parent, "auto-tapper", "icons/inline-36", TapperPlace);
+    tapper.m_Counter->m_Button->OnClick([&tapper] { tapper.OnClick(); });
+}
+
+} // namespace
+
+void BuildTappers(Stage& stage, const TacoScreen& screen)
+{
+    SpriteResources::Instance->m_TacoTapperSprites = Sprites("treats/tapper", Levels);
+    AddFreeTapper(stage, screen.widgets);
+    AddAutoTapper(stage, screen.widgets);
+}
+
+} // namespace zanto::scene

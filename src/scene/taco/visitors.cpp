@@ -1,0 +1,72 @@
+#include "economy/visitors/taco_people.h"
+#include "economy/visitors/taco_people_manager.h"
+#include "economy/visitors/taco_phrases.h"
+#include "scene/shell/shell.h"
+#include "scene/taco/taco_screen.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr Vec2 FigureSize{96, 128};
+constexpr int GuideTips = 2;
+
+// There are as many phrases of a family as the English texts hold.
+int CountPhrases(const Table& texts, std::string_view family, std::string_view occasion)
+{
+    int count = 0;
+    while (texts.Has(fmt::format("{}{}{}", family, occasion, count)))
+        ++count;
+    return count;
+}
+
+void AddPhrases(Stage& stage)
+{
+    const Table texts = Table::Load("text/en/phrases.toml").Sub("Phrases");
+    TacoPhrases::PhrasesFrom& phrases = stage.Manager<TacoPhrases>("phrases").m_Language.front();
+
+    for (int state = 0; state < Index(RestaurantStates::MAX); ++state) {
+        TacoPhrases::RestState& entry = phrases.m_RestaurantStates[state];
+        entry.m_Phrase = CountPhrases(texts, "States", EnumName(static_cast<RestaurantStates>(state)));
+        for (int special = 1; special < TacoPeople::GUIDE_ID; ++special)
+            entry.m_Special.push_back({special, entry.m_Phrase});
+        entry.m_Special.push_back({TacoPeople::GUIDE_ID, GuideTips});
+    }
+    for (int event = 0; event < Index(RestaurantEvents::MAX); ++event)
+        phrases.m_RestaurantEvents[event].m_Phrase =
+            CountPhrases(texts, "Events", EnumName(static_cast<RestaurantEvents>(event)));
+}
+
+void AddPlace(Node& parent, TacoPeopleManager& people, int side)
+{
+    const bool left = side == 0;
+    const float inwards = left ? 1 : -1;
+    Node& place = parent.AddChild(left ? "left-visitor" : "right-visitor",
+                                  {{-112 * inwards, Band::Bottom + 22}, {}, Anchor::Bottom});
+
+    people.m_Particles[side] = &MakeParticles(place, "confetti", ConfettiBurst(18), {0, 50});
+    Image& figure = place.AddChild("figure", {.size = FigureSize, .pivot = {0.5f, 0}}).Add<Image>();
+    figure.flipX = !left;
+    people.m_Persons[side] = &figure.GetNode();
+    people.m_TacoPeople[side] = &figure.GetNode().Add<TacoPeople>();
+    people.m_TacoPeople[side]->m_Img = &figure;
+    people.m_Globes[side] = &MakeSpeechGlobe(place, "globe", {8 * inwards, FigureSize.y - 6}, left);
+}
+
+} // namespace
+
+void BuildVisitors(Stage& stage, const TacoScreen& screen)
+{
+    AddPhrases(stage);
+
+    auto& people = stage.Manager<TacoPeopleManager>("visitors");
+    const Table tuning = Balance("taco").Sub("visitors");
+    people.m_DurationNormal = tuning.Float("customer_stay", Positive);
+    people.m_DurationGuideTuto = tuning.Float("guide_stay", Positive);
+    people.m_MaxSpeed = tuning.Float("sink_speed", Positive);
+    people.m_HeightZero = -FigureSize.y - 24;
+    AddPlace(screen.widgets, people, 0);
+    AddPlace(screen.widgets, people, 1);
+}
+
+} // namespace zanto::scene

@@ -30,6 +30,7 @@ DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
 
 DataFolder::~DataFolder()
 {
+    flock(m_Lock, LOCK_UN); // closing alone would leave it with a forked child
     close(m_Lock);
 }
 

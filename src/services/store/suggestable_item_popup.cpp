@@ -97,11 +97,9 @@ void SuggestableItemPopup::ShowPopupContents()
 
 void SuggestableItemPopup::UpdatePanelInfo()
 {
-    const SpriteResources& sprites = *SpriteResources::Instance;
     const PremiumItem& entry = *PremiumStoreManager::Instance->m_PremiumItems[Index(m_SuggestedItem)];
-    m_ItemIcon->sprite = sprites.m_PremiumItems[m_SuggestedItem];
-    m_ItemHeader->sprite = sprites.m_PremiumItemsHeaders[m_SuggestedItem];
-    m_ItemTitle->SetText(LanguageData::GetLanguage("StoreItems", entry.m_LanguageSubgroup));
+    m_ItemIcon->sprite = SpriteResources::Instance->m_PremiumItems[m_SuggestedItem];
+    m_ItemHeader->SetText(LanguageData::GetLanguage("StoreItems", entry.m_LanguageSubgroup));
     m_PurchaseDescription->SetText(LanguageData::GetLanguage("SuggestableItems", EnumName(m_SuggestedItem)));
 }
 

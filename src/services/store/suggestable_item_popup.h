@@ -43,8 +43,7 @@ public:
     Canvas* m_CanvasFreeTacoTapperPopup = nullptr;
     Raycaster* m_RayCaster = nullptr;
     Image* m_ItemIcon = nullptr;
-    Image* m_ItemHeader = nullptr;
-    Label* m_ItemTitle = nullptr;
+    Label* m_ItemHeader = nullptr;
     Label* m_PurchaseDescription = nullptr;
     ParticleSystem* m_ItemParticles = nullptr;
     UIScaleFadeAnim* m_ItemIconAnimator = nullptr;

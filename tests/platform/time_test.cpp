@@ -1,0 +1,94 @@
+#include "platform/desktop_clock.h"
+#include "platform/device.h"
+#include "platform_test.h"
+
+namespace zanto::platform {
+namespace {
+
+class TimeZone {
+public:
+    explicit TimeZone(const char* rule)
+    {
+        if (const char* before = std::getenv("TZ"))
+            m_Before = before;
+        setenv("TZ", rule, 1);
+        tzset();
+    }
+
+    ~TimeZone()
+    {
+        m_Before ? setenv("TZ", m_Before->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_Before;
+};
+
+TEST(DateTimeTest, TheHourThatHappensTwiceIsToldApart)
+{
+    const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const DateTime summer = *DateTime::Parse("2026-10-25 01:30:00") + 3600;
+    const DateTime winter = summer + 3600;
+    EXPECT_EQ(summer.ToText(), "2026-10-25 02:30:00+02:00");
+    EXPECT_EQ(winter.ToText(), "2026-10-25 02:30:00+01:00");
+    EXPECT_EQ(*DateTime::Parse(winter.ToText()) - *DateTime::Parse(summer.ToText()), 3600);
+    EXPECT_EQ(DateTime::Parse("2026-10-24 22:00:00-03:30"), winter);
+    EXPECT_EQ(winter.Local().dayOfYear, 298);
+}
+
+TEST(DateTimeTest, RejectsWhatIsNoDate)
+{
+    for (const char* text : {"", "yesterday", "2026-03-01", "2026-02-30 10:00:00", "2026-13-01 10:00:00",
+                             "2026-03-01 24:00:00", "2026-03-01 10:00:00+1", "2026-03-01 10:00:00 and more"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST_F(PlatformTest, TheDesktopClockTrustsItsAnchorOnlyWithinOneBoot)
+{
+    const auto anchor = folder / "boot-date";
+    const auto secondsAhead = [&] {
+        const DesktopClock desktop(anchor);
+        return desktop.Now() - desktop.DeviceNow();
+    };
+    EXPECT_NEAR(secondsAhead(), 0, 1);
+
+    // An anchor a day behind is what remains when the date has been set a day forward.
+    std::string boot;
+    long long milliseconds = 0;
+    std::ifstream(anchor) >> boot >> milliseconds;
+    const std::string dayBefore = " " + std::to_string(milliseconds - 86'400'000);
+    Overwrite(anchor, boot + dayBefore);
+    EXPECT_NEAR(secondsAhead(), -86400, 1);
+
+    Overwrite(anchor, "another-boot" + dayBefore);
+    EXPECT_NEAR(secondsAhead(), 0, 1);
+}
+
+TEST_F(PlatformTest, AfterASleepTheGameLeavesAtTheTimeOfBefore)
+{
+    const DateTime before = Clock().Now();
+    std::optional<DateTime> leftAt;
+    const auto leave = [&] { leftAt = Clock().Now(); };
+    EXPECT_FALSE(platform->WakeFromSleep(leave));
+
+    clock.Sleep(8 * 3600);
+    EXPECT_TRUE(platform->WakeFromSleep(leave));
+    EXPECT_EQ(leftAt, before);
+    EXPECT_EQ(Clock().Now() - before, 8 * 3600);
+    EXPECT_FALSE(platform->WakeFromSleep(leave));
+}
+
+TEST(DeviceTest, ReadsTheLanguageFromALocale)
+{
+    using enum DeviceLanguage;
+    const std::pair<const char*, DeviceLanguage> cases[] = {
+        {"es", Spanish},   {"pt_BR.UTF-8", Portuguese},   {"zh_CN", ChineseSimplified},      {"C.UTF-8", Other},
+        {"kok_IN", Other}, {"zh_TW", ChineseTraditional}, {"zh-Hans-HK", ChineseSimplified}, {"", Other},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(DeviceInfo(0, locale, nullptr).Language(), language) << locale;
+}
+
+} // namespace
+} // namespace zanto::platform

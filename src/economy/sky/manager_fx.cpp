@@ -1,5 +1,6 @@
 #include "economy/sky/manager_fx.h"
 
+#include "core/effects/particle_family.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
 
@@ -32,8 +33,7 @@ void ManagerFX::PlayFX(SpecialFX effect, int idx)
 
     if (PlaysAtRestaurant(effect))
         m_FXPos[Index(effect)]->SetX(CityBuilder::Instance->m_HeightHelpers[restaurant]->Position().x);
-    for (ParticleSystem* particles : m_FXs[Index(effect)]->GetNode().GetAll<ParticleSystem>())
-        particles->Play();
+    PlayWithChildren(m_FXs[Index(effect)]);
     if (effect == SpecialFX::LEVELUP_RESTAURANT)
         PlayImage("LevelUpFX", restaurant);
 }

@@ -1,0 +1,151 @@
+// The street's life: three crowds with their flag pedestals, the speech globe, and the people's animations.
+#include "scene/city/city.h"
+
+#include "economy/crowd/barrel_balloon.h"
+#include "economy/crowd/barrel_manager.h"
+#include "economy/crowd/barrel_object.h"
+#include "economy/crowd/crowd_get_sprite.h"
+#include "economy/crowd/crowd_globe_text.h"
+#include "economy/crowd/crowd_instantiator.h"
+#include "economy/crowd/crowd_manager.h"
+#include "economy/crowd/crowd_people.h"
+#include "economy/crowd/crowd_people_animation.h"
+#include "economy/crowd/ui_crowd_helpers.h"
+#include "engine/engine.h"
+#include "ui/worlds/ui_display_controller.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr float PanelWidth = 250;
+constexpr float BackRow = -8;
+constexpr float FrontRow = -27;
+constexpr int SpecialPeople = 14;
+constexpr int GlobeLooks = 4;
+
+AnimationID ReadAnimation(const Table& animations, const std::string& name)
+{
+    const Table table = animations.Sub(name);
+    const std::vector<std::string> frames = table.Texts("frames");
+    if (frames.empty())
+        table.Reject("frames", "is empty");
+    const std::vector<float> seconds = table.Floats("seconds", static_cast<int>(frames.size()), Positive);
+    AnimationID animation{name, {}};
+    for (size_t i = 0; i < frames.size(); ++i)
+        animation.m_Frames.push_back({frames[i], seconds[i]});
+    return animation;
+}
+
+void BuildRegistries(Stage& stage)
+{
+    stage.Manager<CrowdGetSprite>("people-sprites");
+    auto& animations = stage.Manager<CrowdPeopleAnimation>("people-animations").m_AnimationArray;
+    const Table table = Balance("people");
+    for (const std::string& name : table.Keys())
+        animations.push_back(ReadAnimation(table, name));
+    const AnimationID trick = ReadAnimation(table, "RelicSpecial");
+    for (int id = 1; id <= SpecialPeople; ++id)
+        animations.push_back({CrowdGetSprite::SpecialPrefix(id) + "Special", trick.m_Frames});
+}
+
+BarrelObject& BuildPedestal(Node& panel)
+{
+    Node& node = panel.AddChild("pedestal", {.at = {119, -6}});
+    auto& pedestal = node.Add<BarrelObject>();
+    pedestal.rt_FlagPedestal = &node;
+    pedestal.i_Flagpole = &MakePicture(node, "pole", "city/flagpole", {.pivot = {0.5f, 0}});
+
+    constexpr Vec2 hanging{0.5f, 1};
+    for (int slot = 0; slot < std::ssize(pedestal.m_Flags); ++slot) {
+        const auto step = static_cast<float>(slot);
+        Node& arm = node.AddChild(fmt::format("flag-{}", slot), {.at = {-16, 147 - 36 * step}});
+        auto& flag = arm.Add<BarrelBalloon>();
+        flag.i_Flag = &arm.AddChild("waving", {.size = {24, 32}, .pivot = hanging}).Add<Image>();
+        flag.i_FlagDown = &arm.AddChild("falling", {.size = {40, 64}, .pivot = hanging}).Add<Image>();
+        flag.m_FlagAnimationSpeed = 0.15f;
+        flag.m_FlagOffAnimationSpeed = 0.09f;
+        flag.Startup();
+        Sway(flag.i_Flag->GetNode(), 7, 1.5f + 0.25f * step);
+        pedestal.m_Flags[slot] = &flag;
+    }
+    return pedestal;
+}
+
+Node& MakeMarker(Node& panel, std::string name, float x, float height)
+{
+    Node& marker = panel.AddChild(std::move(name), {.at = {x, 0}});
+    marker.Add<UICrowdHelpers>().m_BaseHeight = height;
+    return marker;
+}
+
+CrowdInstantiator& BuildPeople(Node& panel, const Table& balance)
+{
+    auto& crowd = panel.Add<CrowdInstantiator>();
+    crowd.parentRect = &panel;
+    crowd.helper_OLL = &MakeMarker(panel, "front-row", -PanelWidth / 2, FrontRow);
+    crowd.helper_OUR = &MakeMarker(panel, "back-row", PanelWidth / 2, BackRow);
+    crowd.percentPerLevel_normal = balance.Float("fill_per_level");
+    crowd.percentPerLevel_special = balance.Float("specials_per_level", {1, 100});
+    crowd.percentageCeiling_special = balance.Float("most_specials");
+    for (int i = 0, people = balance.Int("people", {4, 40}); i < people; ++i) {
+        Node& node = panel.AddChild(fmt::format("person-{}", i), {.pivot = {0.5f, 0}});
+        auto& person = node.Add<CrowdPeople>();
+        person.spriteImage = &node.Add<Image>();
+        crowd.crowd.push_back(&person);
+    }
+    return crowd;
+}
+
+Vec2 ReadPair(const Table& balance, std::string_view key)
+{
+    const std::vector<float> pair = balance.Floats(key, 2, Positive);
+    return {pair[0], pair[1]};
+}
+
+CrowdGlobeText& BuildGlobe(Node& layer, const Table& balance)
+{
+    Node& node = layer.AddChild("globe");
+    auto& globe = node.Add<CrowdGlobeText>();
+    globe.m_GlobeBody = &node.AddChild("body").Add<Image>();
+    globe.m_GlobePointer =
+        &globe.m_GlobeBody->GetNode().AddChild("pointer", {{0, -3.9f}, {16, 14}, Anchor::Bottom}).Add<Image>();
+    globe.m_GlobeText = &MakeStrong(node, "phrase", {}, {}, 13);
+    globe.m_GlobeText->style.wrap = false;
+    globe.m_TextBoxOffset = {10, 0};
+    globe.spritesBody = Sprites("city/globe", GlobeLooks);
+    globe.spritesPointer = Sprites("city/pointer", GlobeLooks);
+    globe.m_Colors = {Palette::Plum, Color::Hex(0x8a4526), Color::Hex(0x0f6a6e), Color::Hex(0xa82552)};
+    globe.TTL = balance.Float("phrase_seconds", Positive);
+    globe.globeTimeToAppear = balance.Float("globe_seconds", Positive);
+    globe.minMaxTimePerCharacter = ReadPair(balance, "seconds_per_letter");
+    return globe;
+}
+
+} // namespace
+
+void BuildCrowd(Stage& stage, const Street& street)
+{
+    BuildRegistries(stage);
+    const Table balance = Balance("city").Sub("crowd");
+    auto& crowds = stage.Manager<CrowdManager>("crowds");
+    auto& pedestals = stage.Manager<BarrelManager>("pedestals");
+    crowds.m_SliderGoal = &street.snap;
+    crowds.m_CityRects = UIDisplayController::Instance->m_CityBlocks;
+    crowds.m_MessageInterval = ReadPair(balance, "seconds_between_phrases");
+
+    for (int i = 0; i < CrowdManager::PanelCount; ++i) {
+        Node& panel = street.crowds.AddChild(fmt::format("crowd-{}", i), {.size = {PanelWidth, 0}});
+        pedestals.m_Barrels[i] = &BuildPedestal(panel);
+        pedestals.m_CrowdCanvas.push_back(&panel);
+        crowds.m_CrowdCanvases[i] = &panel;
+        crowds.m_CrowdPanels[i] = &BuildPeople(panel, balance);
+    }
+
+    crowds.m_MessageCanvas = &street.crowds.AddChild("speech");
+    crowds.cgt_Ref = &BuildGlobe(*crowds.m_MessageCanvas, balance);
+    for (CrowdInstantiator* panel : crowds.m_CrowdPanels)
+        panel->cgt_Ref = crowds.cgt_Ref;
+}
+
+} // namespace zanto::scene

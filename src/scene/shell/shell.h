@@ -35,6 +35,7 @@ struct Shell {
     IconButton menu, taco, city, hut, store;
     FlashingImage* menuAlert = nullptr;
     Button* currencyBar = nullptr;
+    Button* cheats = nullptr; // only in a debug run
 
     IconButton carnes;
     IconButton boostsTab, premiumTab;
@@ -68,7 +69,7 @@ Popup MakePopup(Stage& stage, std::string name, const PopupOptions& options);
 // and the close button show whenever the camera does; `sheet` is hidden at first and belongs to the overlay's manager.
 struct Overlay {
     Camera& camera;
-    Node& panel;                      // all the room between the bars; its first child after the wall is the sheet
+    Node& panel;                      // all the room between the bars
     Sheet sheet;                      // as large as the panel
     Node& body;                       // in the sheet: the room below the title and, with a belt, above it
     TacoLegacyAnimController& slider; // lets the body trail the panel a little
@@ -81,7 +82,7 @@ struct OverlayOptions {
     Caption title;
     bool titled = false;          // a ribbon whose text the rules will write
     bool belt = false;            // leave room for the belt
-    Color wall = Palette::Purple; // the carnes, the store and the statistics share one wall instead
+    Color wall = Palette::DeepPurple; // the carnes, the store and the statistics share one wall instead
 };
 
 inline constexpr float OverlayHeader = 50; // the room that the title and the close button take

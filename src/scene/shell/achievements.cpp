@@ -1,0 +1,182 @@
+#include "core/effects/text_mesh_animated.h"
+#include "core/shared/sprite_resources.h"
+#include "progression/achievements/achievement_alert_manager.h"
+#include "progression/achievements/achievement_caller.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/achievements/ui_achievement_manager.h"
+#include "scene/shell/shell_parts.h"
+#include "ui/layout/ui_ls_adapt_manager.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;
+constexpr int LevelBadges = AchievementBase::MostLevels + 1; // the last one stands for "complete"
+constexpr float HeaderHeight = 30;
+constexpr float InfoHeight = 96;
+
+int ReadIcon(const Table& table)
+{
+    if (!table.Has("icon"))
+        return -1;
+    for (int icon = 0; icon < Index(InlineGraphID::MAX); ++icon) {
+        if (EnumName(static_cast<InlineGraphID>(icon)) == table.Text("icon"))
+            return icon;
+    }
+    table.Reject("icon", "names no inline picture");
+}
+
+void ReadBalance(AchievementBase& achievement, int id)
+{
+    const bool ofRestaurant = id < TacoBase::RESTSIZE;
+    const Table table = Balance("achievements").Sub(ofRestaurant ? "restaurant_levels" : EnumName(static_cast<AchievementType>(id)));
+    achievement.m_AchievementID = achievement.m_VisualID = id;
+    achievement.m_AmountForCompletion = table.Doubles("goals");
+    if (achievement.LevelCount() < 1 || achievement.LevelCount() > AchievementBase::MostLevels || !std::ranges::is_sorted(achievement.m_AmountForCompletion))
+        table.Reject("goals", "must be one to nine rising amounts");
+    achievement.m_StarMedals = table.Ints("medals", achievement.LevelCount(), Positive);
+    achievement.m_InlineGraph = ReadIcon(table);
+    achievement.m_IsSecret = table.Has("secret") && table.Bool("secret");
+    if (ofRestaurant) {
+        for (int& medals : achievement.m_StarMedals)
+            medals += id / table.Int("bonus_every", Positive);
+    }
+}
+
+ParticleSettings MedalBurst()
+{
+    return {.sprites = {Sprite("icons/medal"), Sprite("icons/star")}, .burst = 12, .life = {0.5f, 0.8f}, .size = {12, 20}, .speed = {70, 150}, .direction = {30, 150}, .spin = {-240, 240}, .gravity = {0, -320}};
+}
+
+AchievementBase& AddEntry(Node& grid, int id, Vec2 at)
+{
+    Node& entry = grid.AddChild(fmt::format("achievement-{}", id), {at, {66, 66}, Anchor::Top});
+    auto& achievement = entry.Add<AchievementBase>();
+    ReadBalance(achievement, id);
+    achievement.m_Selection = &MakePicture(entry, "selection", "badges/selection");
+    achievement.m_Selection->SetEnabled(false);
+    MakePicture(entry, "socket", "badges/socket");
+    achievement.m_Image = &MakePicture(entry, "emblem", SpriteResources::Instance->m_LockedAchievements[id]);
+    achievement.m_Level = &MakePicture(entry, "level", SpriteResources::Instance->m_CrispEmpty, {{20, -19}});
+    achievement.m_StarsCollect = &MakeParticles(entry, "medals", MedalBurst());
+
+    auto& caller = entry.Add<AchievementCaller>();
+    caller.m_Ach = &achievement;
+    MakeTappable(entry, SFXGroups::None).OnClick([&caller] { caller.CallOnClick(); });
+    return achievement;
+}
+
+// The thirty restaurants come last, so that the list opens on the varied ones.
+void BuildGrid(Node& list, AchievementManager& manager)
+{
+    constexpr int columns = 4;
+    constexpr Vec2 pitch{70, 68};
+    constexpr int rows = (AchievementCount + columns - 1) / columns;
+    Node& grid = list.AddChild("grid", {{}, {columns * pitch.x, rows * pitch.y}});
+    manager.m_Achievements.resize(AchievementCount);
+    for (int cell = 0; cell < AchievementCount; ++cell) {
+        const int id = (cell + TacoBase::RESTSIZE) % AchievementCount;
+        const Vec2 at = Vec2{cell % columns - (columns - 1) / 2.0f, -(cell / columns) - 0.5f} * pitch;
+        manager.m_Achievements[id] = &AddEntry(grid, id, at);
+    }
+}
+
+void BuildHeader(Node& page, UIAchievementManager& view)
+{
+    Node& purse = MakeSurface(page, "purse", Surface::Dark, {{-107, -13}, {86, 26}, Anchor::Top}).GetNode();
+    view.m_MedalsCount = &purse.Add<TextMeshAnimated>();
+    view.m_MedalsCount->m_ThisText = &MakeStrong(purse, "medals", {}, {{}, {80, 22}}, 16, Palette::Maize);
+
+    const Bar bar = MakeBar(page, "progress", {{46, -13}, {208, 20}, Anchor::Top}, Palette::Cactus);
+    view.m_ProgressionBarFiller = &bar.fill;
+    view.m_TexProgressionVal = &MakeTitle(bar.node, "share", {}, {{}, {80, 20}}, 13);
+}
+
+void BuildInfoBox(Node& page, UIAchievementManager& view)
+{
+    Node& box = MakeSurface(page, "info", Surface::Card, {{0, InfoHeight / 2 + 2}, {300, InfoHeight - 6}, Anchor::Bottom}).GetNode();
+    view.m_InfoGroup = &box.Add<CanvasGroup>();
+    view.m_TextAchName = &MakeStrong(box, "name", {}, {{-28, -17}, {220, 22}, Anchor::Top}, 17, Palette::Rosa, Align::Left);
+    view.m_TextAchDesc = &MakeText(box, "description", {}, {{-28, -54}, {220, 52}, Anchor::Top}, 14, Palette::Plum, Align::Left);
+    view.m_TextAchDesc->style.vAlign = VAlign::Top;
+    view.m_ImageAchLevel = &MakePicture(box, "level", "badges/level-big-0", {{116, -31}, {}, Anchor::Top});
+    view.m_TextStarMedals = &MakeStrong(box, "reward", {}, {{116, -67}, {58, 22}, Anchor::Top}, 16);
+}
+
+void BuildPage(Node& page, AchievementManager& manager)
+{
+    const Sheet fixed = MakeSheet(page, "achievements");
+    auto& view = fixed.node.Add<UIAchievementManager>();
+    BuildHeader(fixed.node, view);
+    BuildInfoBox(fixed.node, view);
+
+    const Place between{{0, (InfoHeight + 2 - HeaderHeight) / 2}, {-20, -InfoHeight - 2 - HeaderHeight}, Anchor::Fill};
+    Node& card = MakeSurface(fixed.node, "board", Surface::Card, between).GetNode();
+    const Sheet scrolling = MakeSheet(card, "sheet", {{0, 2}, {-6, -10}, Anchor::Fill});
+    const List list = MakeList(scrolling.node, "list", FillParent);
+    BuildGrid(list.content, manager);
+
+    view.m_StaticCanvas = &fixed.canvas;
+    view.m_SliderCanvas = &scrolling.canvas;
+    view.m_SliderGraphRay = &scrolling.raycaster;
+    view.m_Scroll = &list.view;
+    fixed.canvas.SetEnabled(false);
+}
+
+void AddBannerClips(Animator& animator, Node& banner, const AchievementAlertManager& alert, float longScreenDrop)
+{
+    constexpr float above = 130;
+    animator.AddClip("ACH_Idle", 0.1f);
+    for (const auto& [suffix, from] : {std::pair{"", above}, std::pair{"_LS", above + longScreenDrop}}) {
+        animator.AddClip(fmt::format("ACH_Enter{}", suffix), alert.m_AchEnter).MoveY(banner, {{0, from}, {alert.m_AchEnter, 0, Ease::Back}});
+        animator.AddClip(fmt::format("ACH_Out{}", suffix), alert.m_AchOut).MoveY(banner, {{0, 0}, {alert.m_AchOut, from, Ease::In}});
+    }
+}
+
+void BuildBanner(Stage& stage)
+{
+    Node& sheet = stage.NewSheet(stage.NewPass("achievement-banner", Depth::Alerts), "achievement-banner").node;
+    Node& holder = sheet.AddChild("holder", {{0, -Band::TopBar - 24}, {236, 52}, Anchor::Top});
+    UILSAdaptManager& longScreens = *UILSAdaptManager::Instance;
+    longScreens.m_AchievementAlertGroup = &holder;
+    longScreens.m_AchievementHolderXSizeOffset = 0;
+    longScreens.m_AchievementHolderYOffset = 8;
+
+    auto& alert = holder.Add<AchievementAlertManager>();
+    const Table timing = Balance("achievements").Sub("banner");
+    alert.m_AchievementDisplayDuration = timing.Float("rest_seconds", Positive);
+    alert.m_TimeBetweenAchievements = timing.Float("pause_seconds");
+    alert.m_AchEnter = 0.35f;
+    alert.m_AchOut = 0.2f;
+
+    alert.m_AnimatedHolderImg = &MakePicture(holder, "sliding", "badges/banner", FillParent);
+    alert.m_AnimatedHolderAnim = &holder.Add<Animator>();
+    AddBannerClips(*alert.m_AnimatedHolderAnim, alert.m_AnimatedHolderImg->GetNode(), alert, longScreens.m_AchievementHolderYOffset);
+
+    alert.m_StaticHolderImg = &MakePicture(holder, "resting", "badges/banner", FillParent);
+    Node& resting = alert.m_StaticHolderImg->GetNode();
+    alert.m_StaticHolderBtn = &MakeTappable(resting).OnClick([&alert] { alert.OnTouchAchievement(); });
+    alert.m_AchievementUnlockedTxt = &MakeStrong(resting, "heading", {"Label", "achievement_unlocked"}, {{0, 11}, {164, 14}}, 11, Palette::Maize);
+    alert.m_AchievementNameTxt = &MakeStrong(resting, "name", {}, {{0, -5}, {164, 22}}, 16, Palette::Cream);
+    alert.m_StarMedalLeft = &MakePicture(resting, "left", "icons/medal", {{23, 2}, {30, 30}, Anchor::Left});
+    alert.m_StarMedalRight = &MakePicture(resting, "right", "icons/medal", {{-23, 2}, {30, 30}, Anchor::Right});
+    Sway(alert.m_StarMedalLeft->GetNode(), 10, 0.9f);
+    Sway(alert.m_StarMedalRight->GetNode(), -10, 0.9f);
+}
+
+} // namespace
+
+void BuildAchievements(Stage& stage, Node& page)
+{
+    SpriteResources& sprites = *SpriteResources::Instance;
+    sprites.m_UnlockedAchievements = sprites.m_LockedAchievements = Sprites("achievements/emblem", AchievementCount);
+    sprites.m_AchievementLevelsBig = Sprites("badges/level-big", LevelBadges);
+    sprites.m_AchievementLevelsSmall = Sprites("badges/level-small", LevelBadges);
+    sprites.m_AchievementHasStars = Sprite("badges/medals-waiting");
+
+    BuildPage(page, stage.Manager<AchievementManager>("achievements"));
+    BuildBanner(stage);
+}
+
+} // namespace zanto::scene

@@ -1,0 +1,222 @@
+#include "core/effects/text_mesh_animated.h"
+#include "core/state/game_data.h"
+#include "economy/city/city_builder.h"
+#include "economy/city/ui_map_manager.h"
+#include "economy/counters/score_display.h"
+#include "scene/shell/shell_parts.h"
+#include "services/store/ui_store_manager.h"
+#include "ui/belts/selection_btn_ctrl.h"
+#include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/belts/ui_more_buttons.h"
+#include "ui/overlays/ui_overlay_manager.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr float ButtonHeight = 42;
+
+struct GroupButton {
+    const char* name;
+    const char* icon;
+    std::function<void()> action;
+};
+
+Node& AddBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string name, bool backed)
+{
+    CanvasGroup& group = MakeGroup(*belts.m_ContextualBelt, std::move(name));
+    belts.m_BeltContents[Index(id)] = &group;
+    if (backed)
+        MakePicture(group.GetNode(), "backing", "shell/belt", {{0, 1}, {0, 6}, Anchor::Fill}).takesTouches = true;
+    return group.GetNode();
+}
+
+// The button of the page being shown cannot be pressed and so is grey; this tells it from one that is locked.
+void MarkWhen(const KitButton& button, std::function<bool()> current)
+{
+    Image& mark = MakePicture(button.node, "mark", "shell/mark", {{}, {4, 4}, Anchor::Fill});
+    mark.GetNode().SetSiblingIndex(0);
+    EveryFrame(button.node, [&mark, current = std::move(current)] { mark.SetEnabled(current()); });
+}
+
+// Fills a belt from the left with tiles of a width that makes room for `columns`.
+std::vector<KitButton> AddGroup(Node& belt, SelectionCtrls id, int columns, const std::vector<GroupButton>& entries)
+{
+    auto& group = belt.Add<SelectionBtnCtrl>();
+    UIContextualBeltsManager::Instance->m_SelectionCtrls[Index(id)] = &group;
+    const float pitch = (Band::Width - 4) / columns;
+    std::vector<KitButton> tiles;
+    for (const GroupButton& entry : entries) {
+        const int index = static_cast<int>(tiles.size());
+        const Vec2 at{(index - (columns - 1) / 2.0f) * pitch, -1};
+        const KitButton tile = MakeTile(belt, entry.name, entry.icon, {"Tiles", entry.name}, at, {pitch - 3, ButtonHeight});
+        tile.OnClick(entry.action);
+        MarkWhen(tile, [&group, index] { return group.m_activeIndx == index; });
+        group.m_Btns.push_back(&tile.button);
+        group.m_BtnBG.push_back(&tile.face);
+        group.m_BtnIcons.push_back(tile.icon);
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+void BuildTacoBelt(Node& belt, Shell& shell)
+{
+    const KitButton carnes = MakeButton(belt, "carnes", {.at = {58, 0}, .size = {102, ButtonHeight}, .anchor = Anchor::Left, .icon = "icons/meat", .label = {"Button", "carnes"}, .textSize = 16});
+    shell.carnes = Handle(carnes.OnClick(Open::Carnes));
+}
+
+// Short cuts along the street, shown while the minimap is.
+void BuildCityBelt(Node& belt)
+{
+    const auto shortcut = [&belt](const char* name, float x, std::string icon, Look look, std::function<bool()> useful) {
+        const KitButton button = MakeButton(belt, name, {.at = {x, -1}, .size = {112, 38}, .look = look, .icon = std::move(icon), .label = {"Tiles", name}, .textSize = 14});
+        EveryFrame(belt, [&node = button.node, useful = std::move(useful)] {
+            node.SetActive(UIMapManager::Instance->m_MapPermission && !GameData::Instance->m_IsLoading && useful());
+        });
+        return button;
+    };
+    shortcut("sleeping", -98, "icons/sleep", Look::Blue, [] { return GameData::Instance->GetSleepingRestaurants() > 0; })
+        .OnClick([] { CityBuilder::Instance->GoToNextSleepingRestaurant(); });
+    shortcut("for-sale", 98, "icons/shop", Look::Orange, [] { return CityBuilder::Instance->m_RestaurantCount < TacoBase::RESTSIZE; })
+        .OnClick([] { UIMapManager::Instance->GoToForSaleRestaurant(); });
+}
+
+void BuildHutBelt(Node& belt)
+{
+    AddGroup(belt, SelectionCtrls::Choza, 4,
+             {
+                 {"quest", "icons/inline-28", Open::Hut},
+                 {"achievements", "icons/trophy", Open::Achievements},
+                 {"ritual", "icons/inline-29", Open::Ritual},
+                 {"perks", "icons/inline-19", Open::Perks},
+             });
+}
+
+void BuildKitchenBelt(Node& belt, Shell& shell)
+{
+    constexpr int columns = 5;
+    const std::vector<KitButton> tiles = AddGroup(belt, SelectionCtrls::Kitchen, columns,
+                                                  {
+                                                      {"kitchen", "icons/inline-21", [] { Open::KitchenTab(0); }},
+                                                      {"salsa", "icons/inline-6", [] { Open::KitchenTab(1); }},
+                                                      {"pantry", "icons/inline-17", Open::Ingredients},
+                                                      {"relics", "icons/inline-18", Open::Relics},
+                                                  });
+    shell.kitchenInfo = Handle(tiles[0]);
+    shell.kitchenSalsa = Handle(tiles[1]);
+    shell.kitchenIngredients = Handle(tiles[2]);
+    shell.kitchenRelics = Handle(tiles[3]);
+
+    // The prestige screen is the store's, but can only be reached from here.
+    const Vec2 next = tiles[3].node.Position() * 2 - tiles[2].node.Position();
+    const KitButton prestige = MakeTile(belt, "prestige", "icons/inline-20", {"Tiles", "prestige"}, next, tiles[3].node.Size());
+    prestige.face.sprite = ButtonSprite(Look::Violet);
+    shell.prestige = Handle(prestige.OnClick(Open::Prestige));
+}
+
+void BuildStoreBelt(Node& belt, Shell& shell)
+{
+    const auto tab = [&belt](const char* name, float x, std::string icon) {
+        const KitButton button = MakeButton(belt, name, {.at = {x, -1}, .size = {108, ButtonHeight}, .icon = std::move(icon), .label = {"Tiles", name}, .textSize = 15});
+        MarkWhen(button, [&control = button.button] { return !control.interactable; });
+        return button;
+    };
+    shell.boostsTab = Handle(tab("boosts", -101, "icons/star").OnClick([] { UIStoreManager::Instance->DisplayBoostStore(); }));
+    shell.premiumTab = Handle(tab("premium", 11, "icons/gift").OnClick([] { UIStoreManager::Instance->DisplayPremiumStore(true); }));
+
+    Node& purse = MakeSurface(belt, "purse", Surface::Dark, {{113, -1}, {84, 32}}).GetNode();
+    auto& coins = purse.Add<TextMeshAnimated>();
+    coins.m_ThisText = &MakeStrong(purse, "coins", {}, {{}, {78, 26}}, 17, Palette::Maize);
+    ScoreDisplay::Instance->m_ChiliTextAnim = &coins;
+}
+
+// A selected button cannot be pressed, so none may stay selected once its page has gone.
+void DropStaleSelections(UIContextualBeltsManager& belts)
+{
+    constexpr int firstInventoryButton = 2;
+    const OverlayID open = UIOverlayManager::Instance->m_CurState;
+    SelectionBtnCtrl& hut = *belts.m_SelectionCtrls[Index(SelectionCtrls::Choza)];
+    SelectionBtnCtrl& kitchen = *belts.m_SelectionCtrls[Index(SelectionCtrls::Kitchen)];
+    if (UIOverlayManager::Instance->m_transitioning)
+        return;
+    if (open == OverlayID::None)
+        hut.UnselectBtns();
+    if (open == OverlayID::Inventory && kitchen.m_activeIndx < firstInventoryButton)
+        kitchen.UnselectBtns();
+}
+
+} // namespace
+
+void BuildBelts(Shell& shell, Node& parent, Node& bottomBar)
+{
+    Node& belt = parent.AddChild("belt", {{}, {Band::Width, Band::Belt}, Anchor::Bottom, {0.5f, 1}});
+    auto& belts = belt.Add<UIContextualBeltsManager>();
+    belts.m_ContextualBelt = &belt;
+    belts.m_PurpleArea = &bottomBar;
+    belts.m_BeltRectT = &parent.AddChild("belt-frame"); // of no height: a hidden belt is hidden whole
+    belts.m_HidingAnimationDuration = belts.m_ShowAnimationDuration = 0.18f;
+    belts.m_HidingAnimationCurve = Curve(Ease::In);
+    belts.m_ShowAnimationCurve = Curve(Ease::Out);
+
+    BuildTacoBelt(AddBelt(belts, eContextualBelts::TacoScreen, "taco-belt", false), shell);
+    BuildCityBelt(AddBelt(belts, eContextualBelts::CityScreen, "city-belt", false));
+    BuildHutBelt(AddBelt(belts, eContextualBelts::ChozaScreen, "hut-belt", true));
+    BuildKitchenBelt(AddBelt(belts, eContextualBelts::KitchenScreen, "kitchen-belt", true), shell);
+    BuildStoreBelt(AddBelt(belts, eContextualBelts::StoreScreen, "store-belt", true), shell);
+    UIOverlayManager::Instance->OnTransitionChangedEvent.Add(&belts, [&belts] { DropStaleSelections(belts); });
+}
+
+void BuildMoreButtons(Shell& shell, Node& parent)
+{
+    struct Entry {
+        const char* name;
+        const char* icon;
+        OverlayID overlay;
+        void (*action)();
+    };
+    static constexpr std::array<Entry, UIMoreButtons::EntryCount> entries{{
+        {"stats", "icons/stats", OverlayID::Stats, Open::Statistics},
+        {"medals", "icons/trophy", OverlayID::Stats, Open::Achievements},
+        {"perks", "icons/inline-19", OverlayID::Inventory, Open::Perks},
+        {"relics", "icons/inline-18", OverlayID::Inventory, Open::Relics},
+        {"pantry", "icons/inline-17", OverlayID::Inventory, Open::Ingredients},
+        {"ritual", "icons/inline-29", OverlayID::Reset, Open::Ritual},
+    }};
+    constexpr float height = -UIMoreButtons::m_HidePosition;
+    constexpr float pitch = 52;
+
+    Node& slot = parent.AddChild("drawer", {{0, Band::Bottom + height / 2}, {}, Anchor::Bottom});
+    Image& backing = MakePicture(slot, "more", "shell/belt", {{0, UIMoreButtons::m_HidePosition}, {Band::Width, height}});
+    backing.takesTouches = true;
+    Node& panel = backing.GetNode();
+    auto& more = panel.Add<UIMoreButtons>();
+    more.m_MenuBackground = &panel;
+    more.m_ImagesArray = {&backing};
+
+    for (int i = 0; i < UIMoreButtons::EntryCount; ++i) {
+        const Entry& entry = entries[i];
+        const KitButton tile = MakeTile(panel, entry.name, entry.icon, {"Tiles", entry.name}, {(i - 2.5f) * pitch, -3}, {pitch - 2, 52});
+        tile.OnClick(entry.action);
+        UsableWhen(tile.node, [overlay = entry.overlay] { return Open::IsReachable(overlay); });
+        EveryFrame(tile.node, [tile] { tile.label->SetEnabled(tile.face.IsEnabled()); });
+        more.m_ButtonsBtns[i] = &tile.button;
+        more.m_ButtonImgs[i] = &tile.face;
+        more.m_ButtonIcons[i] = tile.icon;
+        more.m_EnabledIcons[i] = tile.icon->sprite;
+        more.m_DisabledIcons[i] = Sprite("shell/locked");
+        if (InRange(more.m_ButtonAlerts, i))
+            more.m_ButtonAlerts[i] = &MakeAlertBadge(tile.node);
+    }
+
+    if (DebugMode()) {
+        const KitButton cheats = MakeButton(panel, "cheats", {.at = {0, 18}, .size = {130, 32}, .anchor = Anchor::Top, .look = Look::Danger, .labelled = true, .textSize = 14});
+        more.m_DebugButton = shell.cheats = &cheats.button;
+        more.m_DebugBtnText = cheats.label;
+        more.m_ImagesArray.push_back(&cheats.face);
+    }
+    more.EnableButtons(false);
+    more.EnableImages(false);
+}
+
+} // namespace zanto::scene

@@ -1,0 +1,152 @@
+#include "core/state/game_data.h"
+#include "economy/carnes/ui_carne_manager.h"
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
+#include "progression/inventory/ui_inventory_manager.h"
+#include "progression/quests/quest_manager.h"
+#include "scene/shell/shell_parts.h"
+#include "services/store/ui_store_manager.h"
+#include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/belts/ui_more_buttons.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/language_change_popup.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/ui_stats_overlay_manager.h"
+#include "ui/worlds/ui_display_controller.h"
+
+namespace zanto::scene::Open {
+
+namespace {
+
+// Whether the overlay can be asked for right now; if so the panel of further buttons gets out of its way.
+bool Begin(OverlayID overlay)
+{
+    if (UIOverlayManager::Instance->m_transitioning || GameData::Instance->ValidatingPinataClick || !IsReachable(overlay))
+        return false;
+    UIMoreButtons::Instance()->Dismiss();
+    return true;
+}
+
+void Request(OverlayID overlay)
+{
+    if (UIOverlayManager::Instance->m_CurState != overlay)
+        UIOverlayManager::Instance->ButtonClicked(overlay);
+}
+
+void StatsTab(void (UIStatsOverlayManager::*chooseTab)())
+{
+    if (!Begin(OverlayID::Stats))
+        return;
+    UIContextualBeltsManager::Instance->HideBelt();
+    Request(OverlayID::Stats);
+    (UIStatsOverlayManager::Instance->*chooseTab)();
+}
+
+void Inventory(PermissionLevel list, SelectionCtrls group, int button)
+{
+    if (!Begin(OverlayID::Inventory))
+        return;
+    UIInventoryManager::Instance->SetUpPermissionLevel(list);
+    Request(OverlayID::Inventory);
+
+    UIContextualBeltsManager& belts = *UIContextualBeltsManager::Instance;
+    for (const SelectionCtrls each : {SelectionCtrls::Choza, SelectionCtrls::Kitchen})
+        belts.SelectBtn(each, each == group ? button : -1);
+    if (belts.m_BeltToShow != eContextualBelts::KitchenScreen && belts.m_BeltToShow != eContextualBelts::ChozaScreen)
+        belts.HideBelt();
+}
+
+} // namespace
+
+// The statistics and the inventory only turn to another page when they are open already.
+bool IsReachable(OverlayID overlay)
+{
+    const UIOverlayManager& overlays = *UIOverlayManager::Instance;
+    if (overlays.m_CurState == overlay)
+        return overlay == OverlayID::Stats || overlay == OverlayID::Inventory || overlay == OverlayID::Store;
+    return overlays.Accepts(overlay);
+}
+
+void Plain(OverlayID overlay)
+{
+    if (Begin(overlay))
+        Request(overlay);
+}
+
+void Carnes()
+{
+    if (!Begin(OverlayID::Carne))
+        return;
+    Request(OverlayID::Carne);
+    UICarneManager::Instance->UpdateCarneIcons();
+}
+
+void Store()
+{
+    if (!Begin(OverlayID::Store))
+        return;
+    UIStoreManager::Instance->DisplayStore();
+    UIOverlayManager::Instance->ButtonClicked(OverlayID::Store);
+}
+
+void Options()
+{
+    Plain(OverlayID::Options);
+    PopUpManager::Instance->m_LangChangePP->OptionButtonClick();
+}
+
+void Statistics()
+{
+    StatsTab(&UIStatsOverlayManager::StatsButtonClick);
+}
+
+void Achievements()
+{
+    StatsTab(&UIStatsOverlayManager::AchievementButtonClick);
+}
+
+void Ingredients()
+{
+    Inventory(PermissionLevel::Ingredients_Taco, SelectionCtrls::Kitchen, 2);
+}
+
+void Relics()
+{
+    Inventory(PermissionLevel::Relics_Taco, SelectionCtrls::Kitchen, 3);
+}
+
+void Perks()
+{
+    Inventory(PermissionLevel::Perks_Taco, SelectionCtrls::Choza, 3);
+}
+
+void Ritual()
+{
+    if (!Begin(OverlayID::Reset))
+        return;
+    Request(OverlayID::Reset);
+    UIContextualBeltsManager::Instance->ShowBelt(eContextualBelts::ChozaScreen);
+    UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Choza, 2);
+}
+
+void Prestige()
+{
+    if (Begin(OverlayID::Prestige))
+        UIStoreManager::Instance->DisplayPrestige();
+}
+
+// From the inventory, a tab also leads back to the restaurant.
+void KitchenTab(int tab)
+{
+    if (UIOverlayManager::Instance->m_CurState == OverlayID::Inventory)
+        Plain(OverlayID::RestaurantEdit);
+    UIRestaurantEditManager::Instance->ShowRestInfo(tab);
+}
+
+void Hut()
+{
+    UIMoreButtons::Instance()->Dismiss();
+    UIDisplayController::Instance->DisplayChoza(false);
+    QuestManager::Instance->QuestButtonClick();
+}
+
+} // namespace zanto::scene::Open

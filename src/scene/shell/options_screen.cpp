@@ -1,0 +1,153 @@
+#include "core/audio/audio_manager.h"
+#include "core/tweens/image_anim.h"
+#include "scene/shell/shell_parts.h"
+#include "ui/popups/language_change_popup.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/screens/stats_message_controller.h"
+#include "ui/screens/ui_options_manager.h"
+#include "ui/screens/ui_stats_overlay_manager.h"
+#include "ui/widgets/ui_toggle_button.h"
+
+namespace zanto::scene {
+
+namespace {
+
+constexpr float CardWidth = 304;
+constexpr float FooterHeight = 100;
+
+struct Switch {
+    Button& button;
+    UIToggleButton& toggle;
+    Image& icon;
+    Label& label;
+};
+
+// An icon, a caption and the switch itself; the whole row can be tapped.
+Switch AddSwitch(Node& card, std::string name, std::string_view icon, const Caption& caption, const Place& place)
+{
+    Node& row = card.AddChild(std::move(name), place);
+    auto& toggle = row.Add<UIToggleButton>();
+    toggle.m_OnSprite = Sprite("shell/switch-on");
+    toggle.m_OffSprite = Sprite("shell/switch-off");
+    toggle.m_Image = &MakePicture(row, "switch", toggle.m_OffSprite, {{-23, 0}, {}, Anchor::Right});
+    return {MakeTappable(row), toggle, MakePicture(row, "icon", icon, {{13, 0}, {24, 24}, Anchor::Left}),
+            MakeText(row, "label", caption, {{-9, 0}, {-76, 0}, Anchor::Fill}, 14, Palette::Plum, Align::Left)};
+}
+
+Image& AddCard(Node& list, std::string name, float height)
+{
+    return MakeSurface(list, std::move(name), Surface::Card, {{}, {CardWidth, height}});
+}
+
+Label& AddHeading(Node& card, const Caption& caption)
+{
+    return MakeStrong(card, "heading", caption, {{0, -13}, {CardWidth - 24, 18}, Anchor::Top}, 13, Palette::Cinnamon);
+}
+
+void BuildAudioCard(Node& list)
+{
+    Node& card = AddCard(list, "audio", 46).GetNode();
+    const Switch music = AddSwitch(card, "music", "icons/music", {"Options", "music"}, {{-75, 2}, {138, 36}});
+    const Switch sounds = AddSwitch(card, "sounds", "icons/sound", {"Options", "sounds"}, {{75, 2}, {138, 36}});
+    music.button.OnClick([] { AudioManager::Instance->MusicButtonPressed(); });
+    sounds.button.OnClick([] { AudioManager::Instance->SFXButtonPressed(); });
+    AudioManager::Instance->m_MusicButton = &music.toggle;
+    AudioManager::Instance->m_SoundsButton = &sounds.toggle;
+}
+
+void BuildLanguageCard(Node& list)
+{
+    struct Language {
+        GameLanguages id;
+        const char* name;
+        const char* ownName;
+    };
+    // By button number.
+    static constexpr std::array<Language, Index(GameLanguages::MAX)> languages{{
+        {GameLanguages::EN, "en", "English"},
+        {GameLanguages::ES, "es", "Español"},
+        {GameLanguages::FR, "fr", "Français"},
+        {GameLanguages::PT, "pt", "Português"},
+        {GameLanguages::PTBR, "pt-br", "Port. (BR)"},
+        {GameLanguages::DE, "de", "Deutsch"},
+        {GameLanguages::IT, "it", "Italiano"},
+        {GameLanguages::KO, "ko", "한국어"},
+        {GameLanguages::JA, "ja", "日本語"},
+        {GameLanguages::ZH_CN, "zh-cn", "简体中文"},
+        {GameLanguages::ZH_TW, "zh-tw", "繁體中文"},
+    }};
+    constexpr int columns = 4;
+
+    Node& card = AddCard(list, "languages", 134).GetNode();
+    AddHeading(card, {"Options", "language"});
+    std::vector<Button*>& buttons = PopUpManager::Instance->m_LangChangePP->m_Buttons;
+    buttons.resize(languages.size());
+    for (int number = 0; number < std::ssize(languages); ++number) {
+        const Language& language = languages[number];
+        const int row = number / columns;
+        const int inRow = std::min<int>(columns, languages.size() - row * columns);
+        const Vec2 at{(number % columns - (inRow - 1) / 2.0f) * 72, -40.0f - row * 34};
+        const KitButton button = MakeButton(card, language.name, {.at = at, .size = {70, 32}, .anchor = Anchor::Top, .look = Look::Violet, .label = Caption::Literal(language.ownName), .textSize = 12});
+        button.OnClick([number] { PopUpManager::Instance->DisplayChangeLanguagePopup(number); });
+        EveryFrame(button.node, [button, inUse = ButtonSprite(Look::Improve)] {
+            if (!button.button.interactable)
+                button.face.sprite = inUse;
+        });
+        buttons[Index(language.id)] = &button.button;
+    }
+}
+
+void BuildNotificationCard(Node& list, UIOptionsManager& options)
+{
+    options.m_NotificationBelt = &AddCard(list, "notifications", 92);
+    Node& card = options.m_NotificationBelt->GetNode();
+    options.m_NotificationLabel = &AddHeading(card, {});
+
+    const std::array switches{AddSwitch(card, "first", "icons/bell", {}, {{0, -37}, {288, 32}, Anchor::Top}),
+                              AddSwitch(card, "last", "icons/sleep", {}, {{0, -69}, {288, 32}, Anchor::Top})};
+    switches[0].button.OnClick([&options] { options.FirstNotifClick(); });
+    switches[1].button.OnClick([&options] { options.LastNotifClick(); });
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        options.m_NotificationBtns[i] = &switches[i].button;
+        options.m_NotificationIcons[i] = &switches[i].icon;
+        options.m_ToggleBtns[i] = &switches[i].toggle;
+        options.m_NotificationDescriptions[i] = &switches[i].label;
+    }
+}
+
+void BuildFooter(Node& body, UIOptionsManager& options)
+{
+    const auto button = [&body](const char* name, float y, std::string icon, Look look) {
+        return MakeButton(body, name, {.at = {-100, y}, .size = {184, 38}, .anchor = Anchor::BottomRight, .look = look, .icon = std::move(icon), .label = {"Options", name}, .textSize = 15});
+    };
+    button("cloud", 78, "icons/cloud", Look::Blue).OnClick([&options] { options.CloudSaveClick(); });
+    button("links", 37, "icons/link", Look::Turquoise).OnClick([] { PopUpManager::Instance->DisplayExternalLinkPopup(); });
+    options.m_TxtVersion = &MakeText(body, "version", {}, {{-100, 9}, {184, 14}, Anchor::BottomRight}, 10, Palette::Cream.WithAlpha(0.6f));
+    options.m_Version = ZANTO_VERSION;
+
+    StatsMessageController& talk = *UIStatsOverlayManager::Instance->m_StatsMessageController;
+    const Mascot cactus = MakeMascot(body, "cactus", {62, 6}, Anchor::BottomLeft, SFXGroups::CactusClick);
+    talk.m_CactusAnim = &cactus.animation;
+    talk.m_CactusMessage = &cactus.globe;
+    cactus.button.OnClick([&talk] { talk.m_CactusAnim->Play(talk.MakeCactusMessage() ? talk.SpeakAnim : talk.IdleAnim); });
+    options.m_CactusBtn = &cactus.button;
+    options.m_CactusImage = &cactus.image;
+}
+
+} // namespace
+
+void BuildOptionsScreen(Stage& stage)
+{
+    const Overlay overlay = MakeOverlay(stage, "options", {.id = OverlayID::Options, .title = {"Options", "title"}});
+    auto& options = overlay.panel.Add<UIOptionsManager>();
+    options.m_OverlayCanvas = &overlay.sheet.canvas;
+    options.m_GraphRay = &overlay.sheet.raycaster;
+
+    const List list = MakeList(overlay.body, "cards", {{0, FooterHeight / 2}, {0, -FooterHeight}, Anchor::Fill}, 4);
+    BuildAudioCard(list.content);
+    BuildLanguageCard(list.content);
+    BuildNotificationCard(list.content, options);
+    BuildFooter(overlay.body, options);
+}
+
+} // namespace zanto::scene

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "scene/shell/shell.h"
+
+namespace zanto {
+class GlobeTextStats;
+class ImageAnim;
+} // namespace zanto
+
+// What the files of the shell share among themselves.
+
+namespace zanto::scene {
+
+// The builders, in the order they run.
+void BuildPopupLayers(Stage& stage, Shell& shell);
+void BuildOverlayMachine(Stage& stage, Shell& shell);
+void BuildBars(Stage& stage, Shell& shell);
+void BuildBelts(Shell& shell, Node& parent, Node& bottomBar);
+void BuildMoreButtons(Shell& shell, Node& parent);
+void BuildBanners(Stage& stage, Shell& shell);
+void BuildGenericPopups(Stage& stage);
+void BuildStatsScreen(Stage& stage);
+void BuildAchievements(Stage& stage, Node& page);
+void BuildOptionsScreen(Stage& stage);
+void BuildMenuScreen(Stage& stage);
+void BuildCreditsScreen(Stage& stage);
+
+// What the buttons of the bars and belts do. Each takes several steps, and takes none when the overlay machine would
+// drop or refuse the request.
+namespace Open {
+bool IsReachable(OverlayID overlay);
+void Plain(OverlayID overlay);
+void Carnes();
+void Store();
+void Options();
+void Statistics();
+void Achievements();
+void Ingredients();
+void Relics();
+void Perks();
+void Ritual();
+void Prestige();
+void KitchenTab(int tab);
+void Hut();
+} // namespace Open
+
+// Keeps a look in step with the game.
+void EveryFrame(Node& node, std::function<void()> update);
+// Dims and locks a button while its condition does not hold, whatever else locks it.
+void UsableWhen(Node& button, std::function<bool()> condition);
+
+// An icon over a small caption, for the belts and the panel of further buttons.
+KitButton MakeTile(Node& parent, std::string name, std::string icon, const Caption& caption, Vec2 at, Vec2 size);
+// A red mark on the button's corner, seen only while it flashes.
+FlashingImage& MakeAlertBadge(Node& button);
+Shell::IconButton Handle(const KitButton& button);
+
+// The cactus or the taco cam, standing on `at` with a globe to one side. Tapping it makes it speak.
+struct Mascot {
+    Button& button;
+    Image& image;
+    ImageAnim& animation;
+    GlobeTextStats& globe;
+};
+Mascot MakeMascot(Node& parent, std::string name, Vec2 at, Anchor anchor, SFXGroups sound);
+
+} // namespace zanto::scene

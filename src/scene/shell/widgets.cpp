@@ -1,0 +1,129 @@
+#include "core/tweens/image_anim.h"
+#include "economy/counters/globe_text_stats.h"
+#include "economy/counters/globe_text_taco.h"
+#include "economy/counters/screen_counter.h"
+#include "scene/shell/shell_parts.h"
+
+namespace zanto::scene {
+
+namespace {
+
+class FrameCall : public Component {
+public:
+    explicit FrameCall(std::function<void()> call) : m_Call(std::move(call)) { }
+
+protected:
+    void OnFrame(float) override { m_Call(); }
+
+private:
+    std::function<void()> m_Call;
+};
+
+constexpr int GlobeLooks = 5; // the last is the guide's
+
+// The body stands on the pointer and spreads mostly to one side of it.
+void AddGlobeParts(SpeechGlobe& globe, bool spreadsRight, float textSize)
+{
+    Node& node = globe.GetNode();
+    const float side = spreadsRight ? 1 : -1;
+    const Place body{.at = {-18 * side, 0}, .pivot = {spreadsRight ? 0.0f : 1.0f, 0}};
+    globe.m_GlobeBody = &node.AddChild("body", body).Add<Image>(Sprite("shell/globe-0"));
+    globe.m_GlobePointer = &MakePicture(node, "pointer", "shell/pointer-0", {{0, -2}});
+    globe.m_GlobePointer->flipX = !spreadsRight;
+    globe.m_GlobeText = &MakeStrong(globe.m_GlobeBody->GetNode(), "text", {}, {}, textSize);
+    globe.m_GlobeText->style.wrap = false;
+    globe.m_TextBoxOffset = {};
+    globe.m_BodyPadding = {20, 12};
+    globe.minMaxTimePerCharacter = {0.018f, 0.035f};
+    globe.globeTimeToAppear = 0.15f;
+}
+
+} // namespace
+
+void EveryFrame(Node& node, std::function<void()> update)
+{
+    node.Add<FrameCall>(std::move(update));
+}
+
+void UsableWhen(Node& button, std::function<bool()> condition)
+{
+    auto& group = button.Add<CanvasGroup>();
+    EveryFrame(button, [&group, condition = std::move(condition)] {
+        group.interactable = condition();
+        group.alpha = group.interactable ? 1 : 0.45f;
+    });
+}
+
+KitButton MakeTile(Node& parent, std::string name, std::string icon, const Caption& caption, Vec2 at, Vec2 size)
+{
+    KitButton tile = MakeButton(parent, std::move(name), {.at = at, .size = size, .look = Look::Turquoise});
+    const float iconSize = size.y - 19;
+    tile.icon = &MakePicture(tile.node, "icon", icon, {{0, -2 - iconSize / 2}, {iconSize, iconSize}, Anchor::Top});
+    tile.label = &MakeTitle(tile.node, "label", caption, {{0, 11}, {size.x, 15}, Anchor::Bottom}, 11);
+    tile.label->style.wrap = false;
+    return tile;
+}
+
+Shell::IconButton Handle(const KitButton& button)
+{
+    return {&button.node, &button.button, button.icon};
+}
+
+ScreenCounter& MakeScreenCounter(Node& parent, std::string name, std::string_view icon, const Place& place)
+{
+    Node& node = parent.AddChild(std::move(name), place);
+    auto& counter = node.Add<ScreenCounter>();
+    counter.m_ButtonSize = {44, 44};
+    counter.m_HolderSize = {84, 30};
+    counter.m_HolderStates = {Sprite("shell/counter-button"), Sprite("shell/counter-running"), Sprite("shell/counter-cooldown")};
+    counter.m_SubHolderStates.fill(Sprite("shell/counter-window"));
+    counter.m_CooldownTextColor = Color::Hex(0xd9c8ee);
+
+    counter.m_Holder = &node.Add<Image>();
+    counter.m_Button = &MakeTappable(node);
+    counter.m_SubHolder = &node.AddChild("window", {{0, 1}, {-8, -9}, Anchor::Fill}).Add<Image>();
+    counter.m_ButtonIcon = &MakePicture(node, "icon", icon, {{0, 1.5f}, {30, 30}});
+    counter.m_Counter = &MakeStrong(node, "value", {}, {{0, 1}, {74, 20}}, 14, Palette::Cream);
+    counter.m_Counter->style.wrap = false;
+    Pulse(counter.m_ButtonIcon->GetNode(), 0.1f);
+    counter.Show(false, InlineGraphID::COUNTDOWN);
+    return counter;
+}
+
+GlobeTextTaco& MakeSpeechGlobe(Node& parent, std::string name, Vec2 at, bool spreadsRight)
+{
+    auto& globe = parent.AddChild(std::move(name), {at}).AddChild("globe").Add<GlobeTextTaco>();
+    AddGlobeParts(globe, spreadsRight, 13);
+    globe.spritesBody = Sprites("shell/globe", GlobeLooks);
+    globe.spritesPointer = Sprites("shell/pointer", GlobeLooks);
+    globe.m_Colors.assign(GlobeLooks, Palette::Plum);
+    globe.charWidth = 6;
+    globe.charHeight = 18;
+    return globe;
+}
+
+Mascot MakeMascot(Node& parent, std::string name, Vec2 at, Anchor anchor, SFXGroups sound)
+{
+    const std::vector<Sprite> frames = Sprites("mascots/" + name, 6);
+    const auto sequence = [&frames](std::initializer_list<int> order, float seconds) {
+        std::vector<Sprite> sprites;
+        for (const int frame : order)
+            sprites.push_back(frames[frame]);
+        return ImageAnim::Frames(sprites, seconds);
+    };
+
+    Image& image = MakePicture(parent, name, frames.front(), {.at = at, .anchor = anchor, .pivot = {0.5f, 0}});
+    Node& node = image.GetNode();
+    auto& animation = node.Add<ImageAnim>();
+    animation.m_Image = &image;
+    animation.m_Animations = {sequence({0, 1, 0, 2, 0, 3, 0, 2, 0, 3, 0, 0, 0, 1, 0}, 0.2f),
+                              sequence({4, 5, 4, 0, 4, 5, 4, 5, 0, 4, 5, 0}, 0.13f)};
+
+    auto& globe = parent.AddChild(name + "-globe", {at + Vec2{30, 74}, {}, anchor}).Add<GlobeTextStats>();
+    AddGlobeParts(globe, true, 13 / GlobeTextStats::DrawnScale);
+    globe.m_GlobeText->GetNode().SetScale(GlobeTextStats::DrawnScale);
+    globe.maxCharsPerLine = 26;
+    return {MakeTappable(node, sound), image, animation, globe};
+}
+
+} // namespace zanto::scene

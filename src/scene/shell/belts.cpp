@@ -49,7 +49,8 @@ std::vector<KitButton> AddGroup(Node& belt, SelectionCtrls id, int columns, cons
     for (const GroupButton& entry : entries) {
         const int index = static_cast<int>(tiles.size());
         const Vec2 at{(index - (columns - 1) / 2.0f) * pitch, -1};
-        const KitButton tile = MakeTile(belt, entry.name, entry.icon, {"Tiles", entry.name}, at, {pitch - 3, ButtonHeight});
+        const KitButton tile =
+            MakeTile(belt, entry.name, entry.icon, {"Tiles", entry.name}, at, {pitch - 3, ButtonHeight});
         tile.OnClick(entry.action);
         MarkWhen(tile, [&group, index] { return group.m_activeIndx == index; });
         group.m_Btns.push_back(&tile.button);
@@ -62,24 +63,39 @@ std::vector<KitButton> AddGroup(Node& belt, SelectionCtrls id, int columns, cons
 
 void BuildTacoBelt(Node& belt, Shell& shell)
 {
-    const KitButton carnes = MakeButton(belt, "carnes", {.at = {58, 0}, .size = {102, ButtonHeight}, .anchor = Anchor::Left, .icon = "icons/meat", .label = {"Button", "carnes"}, .textSize = 16});
+    const KitButton carnes = MakeButton(belt, "carnes",
+                                        {.at = {58, 0},
+                                         .size = {102, ButtonHeight},
+                                         .anchor = Anchor::Left,
+                                         .icon = "icons/meat",
+                                         .label = {"Button", "carnes"},
+                                         .textSize = 16});
     shell.carnes = Handle(carnes.OnClick(Open::Carnes));
 }
 
 // Short cuts along the street, shown while the minimap is.
 void BuildCityBelt(Node& belt)
 {
-    const auto shortcut = [&belt](const char* name, float x, std::string icon, Look look, std::function<bool()> useful) {
-        const KitButton button = MakeButton(belt, name, {.at = {x, -1}, .size = {112, 38}, .look = look, .icon = std::move(icon), .label = {"Tiles", name}, .textSize = 14});
+    const auto shortcut = [&belt](const char* name, float x, std::string icon, Look look,
+                                  std::function<bool()> useful) {
+        const KitButton button = MakeButton(belt, name,
+                                            {.at = {x, -1},
+                                             .size = {112, 38},
+                                             .look = look,
+                                             .icon = std::move(icon),
+                                             .label = {"Tiles", name},
+                                             .textSize = 14});
         EveryFrame(belt, [&node = button.node, useful = std::move(useful)] {
             node.SetActive(UIMapManager::Instance->m_MapPermission && !GameData::Instance->m_IsLoading && useful());
         });
         return button;
     };
-    shortcut("sleeping", -98, "icons/sleep", Look::Blue, [] { return GameData::Instance->GetSleepingRestaurants() > 0; })
-        .OnClick([] { CityBuilder::Instance->GoToNextSleepingRestaurant(); });
-    shortcut("for-sale", 98, "icons/shop", Look::Orange, [] { return CityBuilder::Instance->m_RestaurantCount < TacoBase::RESTSIZE; })
-        .OnClick([] { UIMapManager::Instance->GoToForSaleRestaurant(); });
+    shortcut("sleeping", -98, "icons/sleep", Look::Blue, [] {
+        return GameData::Instance->GetSleepingRestaurants() > 0;
+    }).OnClick([] { CityBuilder::Instance->GoToNextSleepingRestaurant(); });
+    shortcut("for-sale", 98, "icons/shop", Look::Orange, [] {
+        return CityBuilder::Instance->m_RestaurantCount < TacoBase::RESTSIZE;
+    }).OnClick([] { UIMapManager::Instance->GoToForSaleRestaurant(); });
 }
 
 void BuildHutBelt(Node& belt)
@@ -110,7 +126,8 @@ void BuildKitchenBelt(Node& belt, Shell& shell)
 
     // The prestige screen is the store's, but can only be reached from here.
     const Vec2 next = tiles[3].node.Position() * 2 - tiles[2].node.Position();
-    const KitButton prestige = MakeTile(belt, "prestige", "icons/inline-20", {"Tiles", "prestige"}, next, tiles[3].node.Size());
+    const KitButton prestige =
+        MakeTile(belt, "prestige", "services/prestige", {"Tiles", "prestige"}, next, tiles[3].node.Size());
     prestige.face.sprite = ButtonSprite(Look::Violet);
     shell.prestige = Handle(prestige.OnClick(Open::Prestige));
 }
@@ -118,12 +135,19 @@ void BuildKitchenBelt(Node& belt, Shell& shell)
 void BuildStoreBelt(Node& belt, Shell& shell)
 {
     const auto tab = [&belt](const char* name, float x, std::string icon) {
-        const KitButton button = MakeButton(belt, name, {.at = {x, -1}, .size = {108, ButtonHeight}, .icon = std::move(icon), .label = {"Tiles", name}, .textSize = 15});
+        const KitButton button = MakeButton(belt, name,
+                                            {.at = {x, -1},
+                                             .size = {108, ButtonHeight},
+                                             .icon = std::move(icon),
+                                             .label = {"Tiles", name},
+                                             .textSize = 15});
         MarkWhen(button, [&control = button.button] { return !control.interactable; });
         return button;
     };
-    shell.boostsTab = Handle(tab("boosts", -101, "icons/star").OnClick([] { UIStoreManager::Instance->DisplayBoostStore(); }));
-    shell.premiumTab = Handle(tab("premium", 11, "icons/gift").OnClick([] { UIStoreManager::Instance->DisplayPremiumStore(true); }));
+    shell.boostsTab =
+        Handle(tab("boosts", -101, "services/boost").OnClick([] { UIStoreManager::Instance->DisplayBoostStore(); }));
+    shell.premiumTab = Handle(
+        tab("premium", 11, "services/premium").OnClick([] { UIStoreManager::Instance->DisplayPremiumStore(true); }));
 
     Node& purse = MakeSurface(belt, "purse", Surface::Dark, {{113, -1}, {84, 32}}).GetNode();
     auto& coins = purse.Add<TextMeshAnimated>();
@@ -187,7 +211,8 @@ void BuildMoreButtons(Shell& shell, Node& parent)
     constexpr float pitch = 52;
 
     Node& slot = parent.AddChild("drawer", {{0, Band::Bottom + height / 2}, {}, Anchor::Bottom});
-    Image& backing = MakePicture(slot, "more", "shell/belt", {{0, UIMoreButtons::m_HidePosition}, {Band::Width, height}});
+    Image& backing =
+        MakePicture(slot, "more", "shell/belt", {{0, UIMoreButtons::m_HidePosition}, {Band::Width, height}});
     backing.takesTouches = true;
     Node& panel = backing.GetNode();
     auto& more = panel.Add<UIMoreButtons>();
@@ -196,7 +221,8 @@ void BuildMoreButtons(Shell& shell, Node& parent)
 
     for (int i = 0; i < UIMoreButtons::EntryCount; ++i) {
         const Entry& entry = entries[i];
-        const KitButton tile = MakeTile(panel, entry.name, entry.icon, {"Tiles", entry.name}, {(i - 2.5f) * pitch, -3}, {pitch - 2, 52});
+        const KitButton tile =
+            MakeTile(panel, entry.name, entry.icon, {"Tiles", entry.name}, {(i - 2.5f) * pitch, -3}, {pitch - 2, 52});
         tile.OnClick(entry.action);
         UsableWhen(tile.node, [overlay = entry.overlay] { return Open::IsReachable(overlay); });
         EveryFrame(tile.node, [tile] { tile.label->SetEnabled(tile.face.IsEnabled()); });
@@ -210,7 +236,13 @@ void BuildMoreButtons(Shell& shell, Node& parent)
     }
 
     if (DebugMode()) {
-        const KitButton cheats = MakeButton(panel, "cheats", {.at = {0, 18}, .size = {130, 32}, .anchor = Anchor::Top, .look = Look::Danger, .labelled = true, .textSize = 14});
+        const KitButton cheats = MakeButton(panel, "cheats",
+                                            {.at = {0, 18},
+                                             .size = {130, 32},
+                                             .anchor = Anchor::Top,
+                                             .look = Look::Danger,
+                                             .labelled = true,
+                                             .textSize = 14});
         more.m_DebugButton = shell.cheats = &cheats.button;
         more.m_DebugBtnText = cheats.label;
         more.m_ImagesArray.push_back(&cheats.face);

@@ -1,6 +1,7 @@
 #include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "core/tweens/image_anim.h"
+#include "economy/counters/globe_text_stats.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/screens/stats_message_controller.h"
 #include "ui/screens/ui_stats_manager.h"
@@ -35,7 +36,8 @@ float AddSection(Node& content, UIStatsManager& stats, int section, float depth)
     const float height = 30 + rows.size() * RowHeight;
     const Place place{{0, -depth - HeadingRoom}, {CardWidth, height}, Anchor::Top, {0.5f, 1}};
     Node& card = MakeSurface(content, fmt::format("section-{}", section), Surface::Card, place).GetNode();
-    stats.m_Headers[section] = &MakePlaque(card, "heading", {}, {{0, -1}, {210, 28}, Anchor::Top}, looks[section]).label;
+    stats.m_Headers[section] =
+        &MakePlaque(card, "heading", {}, {{0, -1}, {210, 28}, Anchor::Top}, looks[section]).label;
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Place line{{0, -32 - i * RowHeight}, {CardWidth - 16, RowHeight}, Anchor::Top};
@@ -58,7 +60,8 @@ void BuildTacoCam(Node& footer, StatsMessageController& talk)
     cam.globe.GetNode().SetPosition({86, 40});
     talk.m_TacoCamAnim = &cam.animation;
     talk.m_TacocamMessage = &cam.globe;
-    cam.button.OnClick([&talk] { talk.m_TacoCamAnim->Play(talk.MakeTacoCamMessage() ? talk.SpeakAnim : talk.IdleAnim); });
+    cam.button.OnClick(
+        [&talk] { talk.m_TacoCamAnim->Play(talk.MakeTacoCamMessage() ? talk.SpeakAnim : talk.IdleAnim); });
 }
 
 void BuildStatsPage(Node& page, StatsMessageController& talk)
@@ -89,7 +92,9 @@ void BuildStatsPage(Node& page, StatsMessageController& talk)
 void BuildTabs(const Overlay& overlay, UIStatsOverlayManager& frame)
 {
     const auto tab = [&overlay](const char* name, float x) {
-        return MakeButton(overlay.body, name, {.at = {x, -20}, .size = {124, 38}, .anchor = Anchor::Top, .label = {"Tiles", name}, .textSize = 15});
+        return MakeButton(
+            overlay.body, name,
+            {.at = {x, -20}, .size = {124, 38}, .anchor = Anchor::Top, .label = {"Tiles", name}, .textSize = 15});
     };
     const KitButton stats = tab("statistics", -88).OnClick([&frame] { frame.StatsButtonClick(); });
     const KitButton achievements = tab("achievements", 40).OnClick([&frame] { frame.AchievementButtonClick(); });
@@ -101,7 +106,9 @@ void BuildTabs(const Overlay& overlay, UIStatsOverlayManager& frame)
 
     SpriteResources::Instance->m_LeaderboardsBtn = Sprite("shell/podium");
     SpriteResources::Instance->m_AchievementsBtn = Sprite("icons/trophy");
-    const KitButton services = MakeButton(overlay.body, "game-services", {.at = {128, -20}, .size = {44, 38}, .anchor = Anchor::Top, .look = Look::Blue, .icon = "icons/trophy"});
+    const KitButton services = MakeButton(
+        overlay.body, "game-services",
+        {.at = {128, -20}, .size = {44, 38}, .anchor = Anchor::Top, .look = Look::Blue, .icon = "icons/trophy"});
     services.OnClick([&frame] { frame.GameServicesClick(); });
     UsableWhen(services.node, [&button = services.button] { return button.interactable; });
     frame.m_GameServicesBtn = &services.button;

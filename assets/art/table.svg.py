@@ -124,6 +124,12 @@ for frame in range(3):
     sprite(f"fuse-{frame}", centred(40), glow(0, 0, 20, MAIZE),
            at(0, 0, path(star_d(0, 0, 15 - 2 * frame, 6, 7), MAIZE, THIN), circle(0, 0, 4, WHITE, 0), turn=17 * frame))
 
+# The rows of the carne list, with a dish for the carne's picture.
+for name, color in (("bought", "#8a55d4"), ("offer", TEAL), ("locked", "#4a2470")):
+    sprite(f"card-{name}", (0, 0, 100, 72),
+           rect(1, 1, 98, 70, shade(color, 0.35), 0, 14), rect(1, 1, 98, 65, color, 0, 14), rect(1, 1, 98, 70, "none", BOLD, 14),
+           circle(37, 34, 29, tint(color, 0.25), 0), slices=(70, 16, 16, 16))
+
 # Over a carne that is still a secret.
 sprite("question", centred(32), tube("M-7-6a7 7 0 1 1 10 6q-3 2-3 5", CREAM, 4), circle(0, 12.5, 3, CREAM))
 

@@ -1,25 +1,11 @@
 #include "economy/carnes/carne_button_data.h"
 
-#include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "engine/engine.h"
 
 namespace zanto {
-
-namespace {
-
-// In SpriteResources::m_PopupHolders.
-constexpr int OfferHolder = 0;
-constexpr int LockedHolder = 1;
-constexpr int BoughtHolder = 7;
-
-// In SpriteResources::m_ButtonColors.
-constexpr int PurchaseButton = 3;
-constexpr int LevelUpButton = 6;
-
-} // namespace
 
 void CarneButtonData::Upgrade()
 {
@@ -28,7 +14,7 @@ void CarneButtonData::Upgrade()
 
 void CarneButtonData::PurchasedCarne()
 {
-    ShowFrame(BoughtHolder, false);
+    ShowFrame(m_BoughtCard, false);
     if (m_CarneID == 0) {
         HideButton();
     } else if (CarneManager::Instance->GetCarneLevel(m_CarneID) >= MAXCARNELEVEL) {
@@ -37,22 +23,22 @@ void CarneButtonData::PurchasedCarne()
         m_MaxLevelIcon->SetEnabled(true);
     } else {
         Describe();
-        ShowPrice("levelup", LevelUpButton);
+        ShowPrice("levelup", m_LevelUpFace);
     }
     UpdateInfo();
 }
 
 void CarneButtonData::UnlockedCarne()
 {
-    ShowFrame(OfferHolder, false);
+    ShowFrame(m_OfferCard, false);
     Describe();
-    ShowPrice("purchase", PurchaseButton);
+    ShowPrice("purchase", m_PurchaseFace);
     UpdateInfo();
 }
 
 void CarneButtonData::LockCarne()
 {
-    ShowFrame(LockedHolder, true);
+    ShowFrame(m_LockedCard, true);
     m_StrLine1 = m_StrLine2 = m_StrLine3 = "";
     HideButton();
     UpdateInfo();
@@ -70,9 +56,9 @@ void CarneButtonData::SetFlavorText()
     UpdateInfo();
 }
 
-void CarneButtonData::ShowFrame(int holder, bool locked)
+void CarneButtonData::ShowFrame(Sprite card, bool locked)
 {
-    m_Holder->sprite = SpriteResources::Instance->m_PopupHolders[holder];
+    m_Holder->sprite = card;
     m_CarneImage->color = locked ? Color::Black() : Color::White();
     m_QuestionMark->SetEnabled(locked);
     m_Lock->SetEnabled(locked);
@@ -90,12 +76,12 @@ void CarneButtonData::Describe()
         m_StrLine2 += "\n";
 }
 
-void CarneButtonData::ShowPrice(const char* caption, int color)
+void CarneButtonData::ShowPrice(const char* caption, Sprite face)
 {
     const double price = CarneManager::Instance->GetCarneCost2(m_CarneID);
     m_Btn->interactable = true;
     m_Btn_BG->SetEnabled(true);
-    m_Btn_BG->sprite = SpriteResources::Instance->m_ButtonColors[color];
+    m_Btn_BG->sprite = face;
     m_Header_Btn->SetText(LanguageData::GetLanguage("Button", caption));
     m_Content_Btn->SetText(price == 0 ? LanguageData::GetLanguage("Button", "free")
                                       : GetInlineStr(InlineGraphID::TACO) + To4DFormat(price));

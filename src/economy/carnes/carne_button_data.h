@@ -30,10 +30,13 @@ public:
     Label* m_Description = nullptr;
     Button* m_Btn = nullptr;
 
+    Sprite m_BoughtCard, m_OfferCard, m_LockedCard;
+    Sprite m_PurchaseFace, m_LevelUpFace;
+
 private:
-    void ShowFrame(int holder, bool locked);
+    void ShowFrame(Sprite card, bool locked);
     void Describe();
-    void ShowPrice(const char* caption, int color);
+    void ShowPrice(const char* caption, Sprite face);
     void HideButton();
 
     std::string m_StrLine1;

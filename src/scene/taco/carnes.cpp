@@ -58,11 +58,16 @@ void AddTotals(Node& body, UICarneManager& list)
 
 CarneButtonData& AddRow(Node& content, int carne)
 {
-    Image& holder = MakeSurface(content, fmt::format("carne-{}", carne), Surface::Card, {{}, RowSize});
+    Image& holder = MakePicture(content, fmt::format("carne-{}", carne), "table/card-locked", {{}, RowSize});
     Node& node = holder.GetNode();
     auto& row = node.Add<CarneButtonData>();
     row.m_CarneID = carne;
     row.m_Holder = &holder;
+    row.m_BoughtCard = Sprite("table/card-bought");
+    row.m_OfferCard = Sprite("table/card-offer");
+    row.m_LockedCard = holder.sprite;
+    row.m_PurchaseFace = ButtonSprite(Look::Go);
+    row.m_LevelUpFace = ButtonSprite(Look::Improve);
 
     const Place picture{{37, 2}, {58, 58}, Anchor::Left};
     row.m_CarneImage = &MakePicture(node, "picture", SpriteResources::Instance->m_Carnes[carne], picture);
@@ -103,7 +108,7 @@ void BuildCarnes(Stage& stage, const TacoScreen& screen)
     SpriteResources::Instance->m_Carnes = Sprites("carnes/icon", Carnes);
     AddRecipes(stage);
 
-    const Overlay overlay = MakeOverlay(stage, "carne-list", {.id = OverlayID::Carne, .title = {"Carne", "title"}});
+    const Overlay overlay = MakeOverlay(stage, "carne-list", {.id = OverlayID::Carne, .title = {"Button", "carnes"}});
     auto& list = stage.Manager<UICarneManager>("carne-overlay");
     list.m_OverlayCanvases = {&overlay.sheet.canvas};
     list.m_GraphRays = {&overlay.sheet.raycaster};

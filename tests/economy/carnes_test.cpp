@@ -1,0 +1,66 @@
+#include "economy/carnes/carne_manager.h"
+#include "progression/perks/perk_manager.h"
+#include "support/taco_test.h"
+
+namespace zanto {
+
+using CarnesTest = TacoTest;
+
+TEST_F(CarnesTest, PricesAndYieldsFollowTheirFormulas)
+{
+    game.Set("V2_TacoLevel", "1#1#1");
+    Boot();
+    CarneManager& carnes = *CarneManager::Instance;
+    carnes.m_carneMultValue = 0.001f;
+    for (const int carne : {1, 2, 3})
+        carnes.m_Carnes[carne].m_BaseCost = 1000;
+    carnes.UpdateCarnesProduction();
+
+    EXPECT_NEAR(carnes.GetCarneProduction(1), 1.15, 1e-6);
+    EXPECT_NEAR(carnes.GetCarneProduction(2), 2.795, 1e-6);
+    EXPECT_NEAR(carnes.GetProductionPerLv(2), (0.345 + 4) * 1.3 - 2.795, 1e-6);
+    EXPECT_NEAR(carnes.GetCarneCost2(2), 2300, 1e-3);
+    EXPECT_EQ(carnes.GetCarneCost2(3), 1000);
+
+    PerkManager& perks = *PerkManager::Instance;
+    perks.m_SolarPower = 0.25f;
+    perks.m_CarneCost = 0.5f;
+    perks.m_CarneOnStart = 2;
+    EXPECT_NEAR(carnes.GetSwipeProduction(), (1.15 + 2.795) * 1.25, 1e-6);
+    EXPECT_NEAR(carnes.GetCarneCost2(2), 1150, 1e-3) << "only a first purchase is free";
+    EXPECT_EQ(carnes.GetCarneCost2(3), 0);
+}
+
+TEST_F(CarnesTest, AreBoughtAndLevelledInTheList)
+{
+    game.Set("V2_TacoLevel", "1#1");
+    Boot();
+    GameData::Instance->m_TacosAmount = 1e5;
+    Play("tap carnes\nwait 1.5");
+    EXPECT_FALSE(game.CanTap("carne-3/buy")) << "still locked";
+    Play("tap carne-1/buy\ntap carne-2/buy\nwait 1");
+    EXPECT_TRUE(game.Get("V2_TacoLevel")->starts_with("1#2#1#0#"));
+    EXPECT_EQ(game.Get("V2_CurCarne"), "2");
+    EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
+
+    GameData::Instance->m_TacosAmount = 0;
+    game.Tap("carne-3/buy");
+    EXPECT_EQ(CarneManager::Instance->GetCarneLevel(3), 0);
+}
+
+TEST_F(CarnesTest, ADamagedRecordReadsAsFarAsItMakesSense)
+{
+    game.Set("V2_TacoLevel", "1#999#2#x#-4#7");
+    game.Set("V2_GlobalCarneCount", 1);
+    Boot();
+    const CarneManager& carnes = *CarneManager::Instance;
+    EXPECT_TRUE(carnes.GetCarnesSaveStr().starts_with("1#256#2#0#0#7#0#"));
+    EXPECT_EQ(carnes.GetLastUnlockedCarne(), 3);
+    EXPECT_EQ(carnes.GetSeedsCount(), 1 + 2 * 2);
+
+    Play("tap carnes\nwait 1.5\nswipe 100 250 100 450\nwait 1");
+    EXPECT_FALSE(game.CanTap("carne-1/buy")) << "mastered";
+    EXPECT_TRUE(game.CanTap("carne-2/buy"));
+}
+
+} // namespace zanto

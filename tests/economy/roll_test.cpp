@@ -1,0 +1,126 @@
+#include "economy/roll/animation_manager.h"
+#include "economy/roll/combo_manager.h"
+#include "economy/roll/taco_manager.h"
+#include "progression/perks/perk_manager.h"
+#include "support/taco_test.h"
+
+namespace zanto {
+
+class RollTest : public TacoTest {
+protected:
+    void RollSteadily(double perSecond, double seconds)
+    {
+        const double start = game.Elapsed();
+        for (int made = 1; made <= perSecond * seconds; ++made) {
+            Roll();
+            game.WaitUntil([&] { return game.Elapsed() >= start + made / perSecond; });
+        }
+    }
+};
+
+TEST_F(RollTest, ADragMakesAtMostOneTaco)
+{
+    struct Drag {
+        const char* what;
+        Vec2 from, to;
+        int tacos;
+    };
+    const Drag drags[] = {
+        {"upwards", {160, 350}, {160, 230}, 1},         {"sideways", {230, 284}, {100, 290}, 1},
+        {"far too long", {160, 430}, {160, 90}, 1},     {"too short", {160, 330}, {160, 260}, 0},
+        {"from the top bar", {160, 30}, {160, 300}, 0},
+    };
+    Boot();
+    for (const Drag& drag : drags) {
+        const int before = TacosMade();
+        game.Swipe(drag.from, drag.to);
+        game.Wait(0.4);
+        EXPECT_EQ(TacosMade() - before, drag.tacos) << drag.what;
+    }
+}
+
+TEST_F(RollTest, TheTortillaFollowsTheFingerAndSpringsBack)
+{
+    Boot();
+    const AnimationManager& roll = *Scene::Current().Find<AnimationManager>();
+    game.Press(Plate);
+    game.MoveTo(Plate - Vec2{0, 15});
+    game.MoveTo(Plate - Vec2{0, 55});
+    EXPECT_NEAR(roll.m_RollingValue, 0.5, 0.1);
+
+    game.MoveTo(Plate + Vec2{0, 140});
+    EXPECT_LE(roll.m_RollingValue, 0) << "travel against the roll counts for nothing";
+
+    game.MoveTo(Plate - Vec2{0, 90});
+    game.Release();
+    game.Wait(0.3);
+    EXPECT_EQ(roll.m_RollingValue, 0);
+    EXPECT_EQ(TacosMade(), 0);
+}
+
+TEST_F(RollTest, EachTapperLevelAndAlteredInputAreAStepFaster)
+{
+    struct Case {
+        int level;
+        bool altered;
+        int least, most; // tacos for a finger held down for one second
+    };
+    Boot();
+    GameData& data = *GameData::Instance;
+    for (const Case c : {Case{0, false, 0, 0},
+                         {0, true, 1, 1},
+                         {1, false, 1, 1},
+                         {1, true, 8, 11},
+                         {2, false, 8, 11},
+                         {2, true, 12, 20},
+                         {3, true, 12, 20},
+                         {7, false, 0, 0}}) {
+        data.m_TacoTapActivated = c.level > 0;
+        data.m_TacoTapLevel = c.level;
+        data.AlteredInput = c.altered;
+        const int before = TacosMade();
+        game.Hold(Plate + Vec2{20, 20}, 1);
+        game.Wait(0.2);
+        EXPECT_GE(TacosMade() - before, c.least) << c.level << ' ' << c.altered;
+        EXPECT_LE(TacosMade() - before, c.most) << c.level << ' ' << c.altered;
+    }
+}
+
+TEST_F(RollTest, ASteadyRhythmClimbsToTimesFourAndSilenceUndoesIt)
+{
+    Boot();
+    const ComboManager& combo = *ComboManager::Instance;
+    const TacoManager& tacos = *TacoManager::Instance;
+
+    RollSteadily(2, 16);
+    EXPECT_EQ(combo.GetCurCombo(), 4);
+    EXPECT_DOUBLE_EQ(tacos.m_SlideProduction, 4 * tacos.GetSlideBaseProduction());
+
+    RollSteadily(1.6, 15);
+    EXPECT_EQ(combo.GetCurCombo(), 4) << "a relaxed hand holds the top";
+    RollSteadily(1.1, 20);
+    EXPECT_EQ(combo.GetCurCombo(), 3);
+
+    game.Wait(3.2);
+    EXPECT_EQ(combo.GetCurCombo(), 1);
+}
+
+TEST_F(RollTest, TheFastCombosPerkGetsThereSooner)
+{
+    Boot();
+    PerkManager::Instance->m_FastCombos = true;
+    RollSteadily(2, 8.5);
+    EXPECT_EQ(ComboManager::Instance->GetCurCombo(), 4);
+}
+
+TEST_F(RollTest, WithoutACarneARollIsCountedButPaysNothing)
+{
+    game.Set("V2_TacoLevel", "1");
+    Boot();
+    Roll();
+    EXPECT_EQ(TacosMade(), 1);
+    EXPECT_EQ(TacoManager::Instance->m_SlideProduction, 0);
+    EXPECT_EQ(ComboManager::Instance->m_CurStack, 0);
+}
+
+} // namespace zanto

@@ -1,0 +1,118 @@
+#include "economy/roll/taco_manager.h"
+#include "economy/tappers/auto_tapper.h"
+#include "economy/tappers/free_taco_tapper.h"
+#include "progression/events/event_manager.h"
+#include "support/taco_test.h"
+
+namespace zanto {
+
+class TappersTest : public TacoTest {
+protected:
+    using State = FreeTacoTapperState;
+
+    static FreeTacoTapper& Free() { return *FreeTacoTapper::Instance; }
+
+    void ComeBackAfter(double seconds)
+    {
+        game.Restart(seconds);
+        Boot();
+    }
+};
+
+TEST_F(TappersTest, TheFreeTapperTakesTapsThenRestsThenIsOfferedAgain)
+{
+    Boot();
+    Free().m_FreeTacoTapperTime[0] = 4;
+    Free().m_CooldownFree[0] = 8;
+    Free().StartFreeTacoTapper();
+    game.Tap(Plate);
+    EXPECT_EQ(TacosMade(), 1);
+
+    game.Wait(5);
+    game.Tap(Plate);
+    EXPECT_EQ(TacosMade(), 1);
+    EXPECT_FALSE(game.CanTap("free-tapper"));
+
+    game.Wait(4);
+    Play("tap free-tapper\nwait 1\ntap tapper-offer/close\nwait 1");
+    EXPECT_EQ(Free().m_FreeTacoTapperCurState, State::AVAILABLE);
+    Roll();
+    EXPECT_EQ(TacosMade(), 2) << "closing the offer gives the tortilla back";
+}
+
+TEST_F(TappersTest, TheFreeTapperRunsOnWhileTheGameIsClosed)
+{
+    Boot();
+    Free().StartFreeTacoTapper();
+    for (const auto& [away, state] : {std::pair{5, State::ACTIVE}, {60, State::COOLDOWN}, {3600, State::AVAILABLE}}) {
+        ComeBackAfter(away);
+        EXPECT_EQ(Free().m_FreeTacoTapperCurState, state) << away;
+        EXPECT_EQ(GameData::Instance->AlteredInput, state == State::ACTIVE) << away;
+    }
+}
+
+TEST_F(TappersTest, TimeAwayIsTakenOffTheCooldownOnlyOnce)
+{
+    Boot();
+    Free().StartFreeTacoTapper();
+    ComeBackAfter(200);
+    const int left = Free().m_RemainingCountTime;
+    EXPECT_NEAR(left, Free().GetBaseCooldown() - 200, 5);
+    Free().Initialize(true);
+    EXPECT_EQ(Free().m_RemainingCountTime, left);
+}
+
+TEST_F(TappersTest, TheEndOfTheCooldownLeavesTheTapperEventItsInput)
+{
+    game.Set("V2_FreeTacoTapperState", Index(State::COOLDOWN));
+    game.Set("V2_FreeTacoTapperTime", 8);
+    Boot();
+    EventManager& events = *EventManager::Instance;
+    events.m_CurEventType = TacoEventType::TACOTAPPER;
+    events.m_CurBonusValue = 20;
+    events.m_ProcessingEvent = true;
+    events.ApplyEvent(false);
+
+    ASSERT_TRUE(game.WaitUntil([] { return Free().m_FreeTacoTapperCurState == State::AVAILABLE; }));
+    game.Tap(Plate);
+    EXPECT_EQ(TacosMade(), 1);
+    EXPECT_FALSE(game.CanTap("free-tapper"));
+
+    ASSERT_TRUE(game.WaitUntil([&] { return !events.IsOnTacoTapper(); }, 60));
+    EXPECT_TRUE(game.CanTap("free-tapper"));
+}
+
+TEST_F(TappersTest, GainingTheAutoTapperLetsAFreeSpellRunOut)
+{
+    Boot();
+    Free().m_FreeTacoTapperTime[0] = 4;
+    Free().StartFreeTacoTapper();
+    GameData::Instance->SetAutoTapActive(true);
+    AutoTapper::Instance->FakeStart(0);
+    EXPECT_TRUE(GameData::Instance->AlteredInput);
+    game.Wait(5);
+    EXPECT_FALSE(GameData::Instance->AlteredInput);
+}
+
+TEST_F(TappersTest, TheAutoTapperKeepsItsActiveTimeButRestsWhileAway)
+{
+    game.Set("V2_AutoTapStatus", 1);
+    Boot();
+    game.Tap("auto-tapper");
+    EXPECT_NEAR(Earned([] { AutoTapper::Instance->OnTick(); }), 12 * TacoManager::Instance->GetSlideBaseProduction(),
+                1e-6);
+
+    ComeBackAfter(1000);
+    EXPECT_NEAR(AutoTapper::Instance->m_ActiveTicks, 299, 4);
+
+    AutoTapper::Instance->m_ActiveTicks = 1;
+    game.Wait(1.1);
+    ComeBackAfter(250);
+    EXPECT_NEAR(AutoTapper::Instance->m_CooldownTicks, 50, 4);
+    EXPECT_FALSE(game.CanTap("auto-tapper"));
+
+    ComeBackAfter(100);
+    EXPECT_EQ(AutoTapper::Instance->m_CooldownTicks, 0);
+}
+
+} // namespace zanto

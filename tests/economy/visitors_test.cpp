@@ -1,0 +1,74 @@
+#include "economy/visitors/taco_people_manager.h"
+#include "economy/visitors/taco_phrases.h"
+#include "support/taco_test.h"
+
+namespace zanto {
+
+class VisitorsTest : public TacoTest {
+protected:
+    static TacoPeopleManager& People() { return *TacoPeopleManager::Instance; }
+
+    static bool SomeoneIsUp()
+    {
+        return std::ranges::any_of(People().m_Persons,
+                                   [](Node* person) { return person->Position().y > People().m_HeightZero; });
+    }
+};
+
+TEST_F(VisitorsTest, OnlyTheLatestRequestWaitsForTheCustomerToLeave)
+{
+    Boot();
+    GameData::Instance->m_PremiumCoinThisDay = 3;
+    People().m_TutorialPhase = false;
+    People().MakePersonAppear();
+    People().MakeTutorial(1, true);
+    People().MakeTutorial(0, false);
+
+    game.Wait(3);
+    EXPECT_FALSE(game.Shows("3/10"));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("3/10"); }));
+    game.Wait(9);
+    EXPECT_FALSE(SomeoneIsUp());
+}
+
+TEST_F(VisitorsTest, AnEclipseThatEndsBeforeItsTurnIsNotAnnounced)
+{
+    Boot();
+    People().MakeTutorial(3, false);
+    People().MakeGuideEclipse();
+    People().KillGuideEclipse();
+    game.Wait(12);
+    EXPECT_FALSE(SomeoneIsUp());
+}
+
+TEST_F(VisitorsTest, AGuideSentAwayEarlyLeavesNoBubbleBehind)
+{
+    Boot();
+    for (const double moment : {0.5, 1.3}) {
+        People().MakeTutorial(1, true);
+        game.Wait(moment);
+        People().KillPermanentTuto();
+        game.Wait(3);
+        EXPECT_FALSE(SomeoneIsUp()) << moment;
+        EXPECT_FALSE(game.Shows("rolling")) << moment;
+    }
+}
+
+TEST_F(VisitorsTest, EveryoneHasSomethingToSay)
+{
+    Boot();
+    const TacoPhrases& phrases = *TacoPhrases::Instance;
+    for (int state = 0; state < Index(RestaurantStates::MAX); ++state) {
+        for (int special = 0; special <= TacoPhrases::MAXSPECIALS; ++special) {
+            const std::string phrase =
+                phrases.GetFromRestState(static_cast<RestaurantStates>(state), special, 0, false);
+            EXPECT_FALSE(TacoPhrases::IsError(phrase)) << state << ' ' << special;
+        }
+    }
+    EXPECT_NE(phrases.GetFromTutorial(TacoPhrases::FIESTA_LINE, 0).find("fiesta"), std::string::npos);
+    EXPECT_NE(phrases.GetFromTutorial(TacoPhrases::ECLIPSE_LINE, 0).find("eclipse"), std::string::npos);
+    EXPECT_EQ(phrases.GetFromTutorial(-3, 0), "E: IOR");
+    EXPECT_EQ(phrases.GetFromRestState(RestaurantStates::Awake, 16, 0, false), "E: SOR");
+}
+
+} // namespace zanto

@@ -7,6 +7,7 @@
 #include "economy/roll/animation_manager.h"
 #include "engine/engine.h"
 #include "progression/events/event_manager.h"
+#include "progression/expedition/temple_signpost.h"
 #include "progression/fiesta/fiesta_manager.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/avisos/avisos_controller.h"
@@ -182,7 +183,8 @@ bool InputManager::CityTakesTouches() const
     const EventManager& events = *EventManager::Instance;
     const bool eventInTheWay = events.m_ProcessingEvent && !events.IsOnEclipse() && !events.IsOnTacoTapper();
     return !eventInTheWay && !GameData::Instance->m_MenuDisplayed && !PopUpManager::Instance->IsPopupActive()
-        && m_SliderMain->IsEnabled() && !m_PerkCamera->IsActiveAndEnabled();
+        && m_SliderMain->IsEnabled() && !m_PerkCamera->IsActiveAndEnabled()
+        && !TempleSignpost::Instance->HoldsTheFinger();
 }
 
 void InputManager::SaveIfValidPositionCity(Vec2 position)

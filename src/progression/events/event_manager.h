@@ -33,6 +33,8 @@ public:
     void ExitProtocol();
     void SetGoodLuckChance(int position) { m_GoodLuckChanceIDx = position; }
     void DisplayGuide(bool positive);
+    // Tells the analytics how the event being shown was settled.
+    void ReportChoice(std::string_view choice) const;
 
     // Effects. An altered event is doubled when good and avoided when bad.
     void ApplyEvent(bool altered);
@@ -116,15 +118,15 @@ private:
     Routine DisplayEventResults(bool shortVersion);
 
     // Coming back
-    bool RestoreEvent();
+    bool RestoreEvent(EventManagerState saved);
     bool IsValidBonus() const;
-    void ResumeRunningEvent();
+    bool ResumeRunningEvent();
 
     // Effects
     void ApplyGoodEvent(bool doubled);
     void ApplyBadEvent();
     void SetBonus(float value);
-    void StartEclipse();
+    void ShowEclipse();
     void EclipseTick();
     void StartTacoTapper();
     void ShowTacoTapper();

@@ -20,13 +20,13 @@ public:
     void OnTickPassed();
     void TrySaveTicks();
     // Ends the expedition in memory, so that nothing writes back the record that a reset has deleted.
-    void ForgetExpedition();
+    void ForgetExpedition() { m_Stage = Stage::NotStarted; }
 
     // The panel's buttons
     void StartTimer();
     void FinishExpedition();
 
-    Stage GetStage() const;
+    Stage GetStage() const { return m_Stage; }
     double GetExpeditionCost() const;
     std::string GetSavedString() const;
     void TryUpdateSeeds(const std::string& seeds);
@@ -50,11 +50,10 @@ public:
     Node* m_GuideOnMap = nullptr;
 
     Node* m_ExpeditionStartMap = nullptr;
-    Node* m_Caravan = nullptr;
+    Node* m_Journey = nullptr; // the map and the caravan
     Node* m_Statue = nullptr;
     ImageAnim* m_ExpeditionBurroAnim = nullptr;
-    ImageAnim* m_ExpeditionPathAnim = nullptr;
-    ImageAnim* m_ExpeditionPathBGAnim = nullptr;
+    Animator* m_ExpeditionPathAnim = nullptr; // rolls the landscape past the caravan
     Image* m_FadeImg = nullptr;
 
     Node* m_ExpeditionHeader = nullptr;
@@ -68,28 +67,20 @@ public:
     Node* m_SeedCounterHolder = nullptr;
     Label* m_SeedCounter = nullptr;
 
-protected:
-    void OnFrame(float dt) override;
-
 private:
     void ReadRecord();
-    void SaveRecord();
-    void Arrive();
+    void SaveRecord(Stage reached);
     void ChooseWhatToShow();
     void UpdatePositions();
     void UpdateTimer();
     void UpdateCaravan();
     void InitializeFade();
-    void DoFade(float dt);
+    Routine DoFade();
 
-    bool m_HasExpeditionStarted = false;
-    bool m_HasExpeditionFinished = false;
-    bool m_CanStatueBeShown = false;
-    bool m_TimeIsPassing = false;
+    Stage m_Stage = Stage::NotStarted;
+    std::array<std::string, 4> m_SavedString; // the record's fields as last read or written
 
     bool m_Fading = false;
-    bool m_ReversedFade = false;
-    float m_FadeETA = 0;
 };
 
 } // namespace zanto

@@ -21,7 +21,7 @@ public:
     ImageAnim* m_AnimatorFireR = nullptr;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
 };
 
 } // namespace zanto

@@ -27,6 +27,7 @@ public:
     // Opening and leaving
     void ShowPerks(std::function<void()> callback);
     void ShowPerks(bool inGameMode);
+    void LeaveButton();
     void CloseResetSpace(eSignalTag tag, bool doReset);
     void TryClosePerks();
     void ClosePerks();
@@ -99,7 +100,7 @@ public:
 
     bool m_IngameMode = false;
     bool m_PerksEnabled = false;
-    int m_previousSelected = -1;
+    int m_previousSelected = 0;
 
 protected:
     void OnEnable() override;
@@ -110,7 +111,8 @@ private:
     void ReadSavedData();
     void ShowHands(bool show);
     void WriteSeedCounter();
-    void LeaveForNewRun();
+    void Select(int idx);
+    void SetZoom(float distance, float interfaceAlpha);
     void StepBlackFade(float dt);
     void StepPurpleFade(float dt);
     void StepZoom(float dt);
@@ -118,7 +120,6 @@ private:
 
     std::function<void()> OnSpaceExit;
     std::string m_Save;
-    bool m_ManosActive = true;
 
     bool m_FadingBlack = false;
     bool m_FadingPurple = false;

@@ -26,8 +26,10 @@ protected:
 
 private:
     void Handle_OnSpaceClosed();
+    static void ShowGameBars(bool show);
 
     bool m_IsVisible = false;
+    bool m_InputWasLocked = false;
 };
 
 } // namespace zanto

@@ -13,13 +13,15 @@ public:
     void FakeStart();
     int M_PrestigeCost() const;
     void RefreshValues();
+    static Sprite RestaurantIcon(int id);
 
     // Weighs the restaurants that a barrel can still hold; true when a barrel is on sale.
     bool CalculateProbs();
     void DoProbs();
 
-    // Raises a restaurant's prestige; true when that was its first level.
+    // Raises a restaurant's prestige; true when that was its first level. Its badge keeps the secret until ShowBadge.
     bool UpdateRestaurant(int _id);
+    void ShowBadge(int id);
 
     int m_PrestigeCost = 15;
     std::vector<int> M_PrestigeProbs;
@@ -30,19 +32,17 @@ public:
     std::vector<Image*> m_PrestigedHolders;
     std::vector<Label*> m_PrestigeLevels;
     std::vector<Label*> m_PrestigeLevelDescriptions;
-    Label* m_BarrelDescrition = nullptr;
+    Label* m_SoldOut = nullptr;
     Label* m_BarrelPurchase = nullptr;
     Label* m_BarrelCosts = nullptr;
     Button* m_BtnPrestigeBarrel = nullptr;
     Image* m_BtnPrestigeBarrelImage = nullptr;
+    Sprite m_OnSaleLook;
 
-    // The first restaurant's icons, which differ for a legacy player
-    Image* m_PrestigeIcon0 = nullptr;
-    Image* m_MinimapIcon0 = nullptr;
-    Image* m_ResButtonIcon0 = nullptr;
+    // The first restaurant's icons, here and elsewhere, which differ for a legacy player
+    std::vector<Image*> m_FirstRestaurantIcons;
 
 private:
-    void ShowBadge(int id);
     static std::string DescribeLevel(int level);
 };
 

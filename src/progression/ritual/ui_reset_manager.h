@@ -35,8 +35,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine HideAfterDelay();
-
     RoutineHandle m_Hiding;
 };
 

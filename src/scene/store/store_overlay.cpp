@@ -1,13 +1,12 @@
 // The store's panel: an awning, and under it one of three lists.
 #include "core/shared/sprite_resources.h"
+#include "scene/cosmos/prestige_screen.h"
 #include "scene/store/store.h"
 #include "services/store/banderin_store_helper.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/ui_store_manager.h"
 
 namespace zanto::scene {
-
-Node& BuildPrestigeScreen(Stage& stage, Node& parent);
 
 namespace {
 

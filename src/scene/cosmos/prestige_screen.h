@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zanto {
+class Node;
+}
+
+namespace zanto::scene {
+
+class Stage;
+
+// The content of the store's prestige screen, 300 wide and as high as it needs, with the barrel's pop-up.
+Node& BuildPrestigeScreen(Stage& stage, Node& parent);
+
+} // namespace zanto::scene

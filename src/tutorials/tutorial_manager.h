@@ -3,6 +3,7 @@
 #include "core/base/taco_base.h"
 #include "engine/component.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -168,23 +169,29 @@ public:
     Camera* m_CameraTacoUI = nullptr;
     Camera* m_IntroCamera = nullptr;
     Camera* m_3DTacoCamera = nullptr;
+    std::uint64_t m_TortillaLayers = 0; // what the view of space keeps: the night, the tortilla and an event's jars
 
 protected:
     void OnFrame(float dt) override;
 
 private:
+    bool IsScreenHeld() const;
+
+    // In tutorial_manager_popups.cpp
     Routine DisplayPopup(int index, GiftType gift, bool forced, bool initialDelay);
     Routine DisplayLoyaltyPopup(bool forced, bool initialDelay);
     Routine WaitForTheFloor(bool initialDelay);
     Routine TurnPages(int index, bool loyalty);
     void FinishPopup(int aux);
 
-    void BeginIntro();
+    // In tutorial_manager_intro.cpp
+    bool BeginIntro();
     Routine IntroSequence();
     Routine IntroSequenceAfterReset();
-    Routine WakeTheTaco(bool firstRun);
+    Routine PlayIntro(bool firstRun);
     Routine WaitForSwipes();
-    void GrowGlow(float dt);
+    void SetGameCamerasEnabled(bool enabled);
+    void ShowGlow();
 
     TUTOBase* m_Caller = nullptr;
     bool m_OkPressed = false;

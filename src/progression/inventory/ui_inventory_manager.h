@@ -95,7 +95,6 @@ private:
     int CountItems() const;
     void TurnPage(int step);
     void RefreshVisualButtons();
-    void RefreshCells();
     void RefreshSelectedStatus();
     void SetPageButtons(bool previous, bool next);
     void SetOverlaySwitchButtons();
@@ -108,7 +107,8 @@ private:
     void RefreshPurchaseButton();
     void RefreshDataBox();
     void RefreshItemAssigned();
-    void RefreshAmountControls();
+    int MostAssignable() const;
+    bool CanUseSelection() const;
     void RefreshAfterPurchase();
     bool GrantRelic(int relicID, bool free);
     bool PlaceRelic();

@@ -110,7 +110,10 @@ protected:
     void OnFrame(float dt) override;
 
 private:
-    // Choosing a quest
+    static constexpr int PrizeIteration = CycleLength - 1;
+
+    // Choosing and paying a quest
+    void SaveQuest() const;
     bool ReadSavedQuest();
     void StartNextQuest();
     void SelectionProcedure();
@@ -119,19 +122,18 @@ private:
     void FillData(QuestType type);
     bool ItsAForcedQuest() const;
     void IncreaseForcedQuests();
+    void PayQuest();
+    Routine DisplayPrize();
 
-    // The oven
+    // The oven, in quest_manager_hut.cpp
     void IncreaseQuestBar(int amount);
     void BlinkOvenButton(float dt);
     void CoolOven(float dt);
     void ResetOven();
-    void PayQuest();
-    Routine DisplayPrize();
     Routine TryHideOverlay();
 
     // Texts and buttons
     void UpdateButtons();
-    void ShowQuestTexts();
     void SetOvenButton(bool ready, const std::string& label);
     void ActivateSkipBtn();
     std::string GetRewardText() const;

@@ -20,7 +20,8 @@ namespace {
 // Whether the overlay can be asked for right now; if so the panel of further buttons gets out of its way.
 bool Begin(OverlayID overlay)
 {
-    if (UIOverlayManager::Instance->m_transitioning || GameData::Instance->ValidatingPinataClick || !IsReachable(overlay))
+    if (UIOverlayManager::Instance->m_transitioning || GameData::Instance->ValidatingPinataClick
+        || !IsReachable(overlay))
         return false;
     UIMoreButtons::Instance()->Dismiss();
     return true;
@@ -39,6 +40,14 @@ void StatsTab(void (UIStatsOverlayManager::*chooseTab)())
     UIContextualBeltsManager::Instance->HideBelt();
     Request(OverlayID::Stats);
     (UIStatsOverlayManager::Instance->*chooseTab)();
+}
+
+// Opened from a kitchen, the inventory fills that restaurant's free slot.
+bool IsInKitchen()
+{
+    const OverlayID open = UIOverlayManager::Instance->m_CurState;
+    return open == OverlayID::RestaurantEdit
+        || (open == OverlayID::Inventory && UIInventoryManager::Instance->CameFromRestEditOverlay());
 }
 
 void Inventory(PermissionLevel list, SelectionCtrls group, int button)
@@ -106,12 +115,13 @@ void Achievements()
 
 void Ingredients()
 {
-    Inventory(PermissionLevel::Ingredients_Taco, SelectionCtrls::Kitchen, 2);
+    Inventory(IsInKitchen() ? PermissionLevel::Ingredients_Slot : PermissionLevel::Ingredients_Taco,
+              SelectionCtrls::Kitchen, 2);
 }
 
 void Relics()
 {
-    Inventory(PermissionLevel::Relics_Taco, SelectionCtrls::Kitchen, 3);
+    Inventory(IsInKitchen() ? PermissionLevel::Relics_Slot : PermissionLevel::Relics_Taco, SelectionCtrls::Kitchen, 3);
 }
 
 void Perks()

@@ -32,7 +32,6 @@ public:
     std::vector<BAnimation> m_Animations; // by BAnimID
     Animator* m_Anim = nullptr;
     Canvas* m_Canvas = nullptr;
-    Camera* m_Camera = nullptr;
     Image* m_Image = nullptr;
 
 protected:
@@ -52,7 +51,7 @@ private:
     float m_CurTime = 0;
     int m_RandomIdxPos = 0;
     int m_LoopIdxPos = 0;
-    int m_OnceIndexPos = 0;
+    int m_OnceIndexPos = -1;
     std::uint8_t m_CurKey = 254;
 };
 

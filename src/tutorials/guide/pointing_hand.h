@@ -27,7 +27,7 @@ protected:
     virtual void Perform(Phase phase, float progress) = 0;
 
 private:
-    void SetOpacity(float alpha);
+    float Opacity(float progress) const;
 
     Timing m_AnimTimes;
     Phase m_State = FadeIn;

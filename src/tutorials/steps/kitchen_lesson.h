@@ -4,6 +4,8 @@
 
 namespace zanto {
 
+enum class PermissionLevel;
+
 // What the ingredient and relic lessons share: both take the player into one kitchen, lock the ways out and lead them
 // through its first slot.
 class KitchenLesson : public TUTOBase {
@@ -30,6 +32,7 @@ protected:
     // Picks the lesson up again after a restart, or after the player left through the store.
     virtual void ReturnToKitchen() = 0;
 
+    void PointAtFirstItem(int restaurant, PermissionLevel list);
     void PointAtUseButton();
     void PointAtCity();
     void UnlockEverything();

@@ -16,6 +16,8 @@ public:
 
 private:
     enum Part { Locked, Gift, Grant, Done };
+
+    void GrantChefs();
 };
 
 } // namespace zanto

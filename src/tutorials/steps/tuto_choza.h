@@ -13,6 +13,7 @@ public:
     void IncidentCheck(Incident incident, int aux) override;
 
     bool ForceSuperPinataToGiveFiesta() const;
+    bool HasStartedQuests() const;
 
 private:
     enum Part { Locked, WaitVisit, Explain, StartQuests, WaitQuest, Praise, WaitPinata, Done };

@@ -18,9 +18,14 @@ public:
     LocalStage GetCurStageTutoPart() const;
 
     bool FreeTacoTapperEnabled() const;
+    bool HoldsScreen() const { return m_HoldsScreen; }
 
 private:
+    void OnFrame(float dt) override;
+    void SkipLesson();
     void LockScreen(bool locked);
+
+    bool m_HoldsScreen = false;
 };
 
 } // namespace zanto

@@ -21,7 +21,7 @@ private:
     enum Part { Locked, Gift, Grant, WaitSlot, WaitSelect, WaitUse, WaitCity, Unlock, Done };
 
     void GrantIngredients();
-    void PointAtIngredient();
+    static bool CanBeFinished();
     void ReturnToKitchen() override;
 };
 

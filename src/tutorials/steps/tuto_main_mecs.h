@@ -46,17 +46,19 @@ public:
 private:
     void ApplyLocks(int part);
     void ShowCurrencies(int part);
+    void Greet();
     void PointAtCarneButton();
     void PointAtFirstCarne();
     void PointAtCloseButton();
     void WaitForFirstPrice();
-    void PointAtCity();
-    void PointAtFirstRestaurant();
+    void LeadToFirstRestaurant();
     void OfferFirstGift();
     void OpenOtherLessons();
     void PointAtSecondRestaurant(bool show);
     void OnOverlay(bool opened, int overlay);
-    void OnTacosChanged(bool spent);
+    void OnTacosEarned();
+    void OnTacosSpent();
+    void OnWorldShown(bool city);
     void ShowMask(DimmerStage stage);
     void DelayedMaskChange(DimmerStage stage, float delay);
     Routine HoldCarneList(float delay);

@@ -33,6 +33,8 @@ public:
 
 private:
     bool SkipIfSlotIsBusy();
+    static bool CanBeFinished();
+    void GiveUp();
     void PointAtRelicsButton();
     void PointAtRelic();
     void ReturnToKitchen() override;

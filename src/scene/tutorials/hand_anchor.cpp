@@ -1,0 +1,52 @@
+#include "scene/tutorials/hand_anchor.h"
+
+#include "engine/draw/passes.h"
+#include "engine/engine.h"
+#include "tutorials/guide/pointing_hand.h"
+
+namespace zanto::scene {
+namespace {
+
+// How far the hand reaches to the right of and below its fingertip.
+constexpr Vec2 HandReach{58, 74};
+constexpr float FadeSeconds = 0.15f;
+
+} // namespace
+
+void HandAnchor::OnCreate()
+{
+    m_Group = GetNode().Get<CanvasGroup>();
+}
+
+Vec2 HandAnchor::Spot() const
+{
+    return GetNode().Position();
+}
+
+void HandAnchor::OnFrame(float dt)
+{
+    m_Pointing = hand->IsDisplayed() && (target ? FollowTarget() : isPossible());
+    m_Group->alpha = m_Pointing ? Clamp01(m_Group->alpha + dt / FadeSeconds) : 0;
+}
+
+bool HandAnchor::FollowTarget()
+{
+    const Scene& scene = GetNode().GetScene();
+    std::optional<Rect> seen;
+    WalkPasses(scene, [&](const Sighting& sighting) {
+        if (&sighting.node == &target->GetNode())
+            seen = sighting.toScreen.Bounds(sighting.rect);
+    });
+    if (!seen || ControlAt(scene, seen->Centre()) != target)
+        return false;
+
+    // Near an edge it reaches in from the other side. Its tip sits off centre, to leave the caption readable.
+    const Vec2 edge = Screen::Size() / 2;
+    const Vec2 centre = seen->Centre();
+    const Vec2 side{centre.x + HandReach.x > edge.x ? -1.f : 1.f, centre.y - HandReach.y < -edge.y ? -1.f : 1.f};
+    GetNode().SetPosition(centre + seen->Size() * side * Vec2{0.15f, -0.15f});
+    GetNode().SetScale(side);
+    return true;
+}
+
+} // namespace zanto::scene

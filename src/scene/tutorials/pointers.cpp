@@ -1,0 +1,133 @@
+#include "scene/tutorials/lesson_screens.h"
+
+#include "core/shared/sprite_resources.h"
+#include "economy/carnes/carne_button_data.h"
+#include "economy/carnes/ui_carne_manager.h"
+#include "economy/city/block_data.h"
+#include "economy/counters/screen_counter.h"
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
+#include "economy/tappers/free_taco_tapper.h"
+#include "progression/inventory/inventory_button.h"
+#include "progression/inventory/ui_inventory_manager.h"
+#include "progression/pinatas/pinata_manager.h"
+#include "progression/prestige/ui_prestige_manager.h"
+#include "scene/kit/kit.h"
+#include "scene/shell/shell.h"
+#include "scene/shell/shell_parts.h"
+#include "scene/tutorials/guide_figure.h"
+#include "scene/tutorials/hand_anchor.h"
+#include "tutorials/guide/mano_swipe.h"
+#include "tutorials/guide/mano_tap.h"
+#include "tutorials/tutorials.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/dimmer_ctrl.h"
+#include "ui/worlds/ui_display_controller.h"
+
+namespace zanto::scene {
+namespace {
+
+HandAnchor& MakeAnchor(Node& hands, std::string name, Vec2 at = {})
+{
+    CanvasGroup& group = MakeGroup(hands, std::move(name), {at});
+    group.alpha = 0;
+    return group.GetNode().Add<HandAnchor>();
+}
+
+ManoTap* PointAt(Node& hands, std::string name, Button* target)
+{
+    HandAnchor& anchor = MakeAnchor(hands, std::move(name));
+    ManoTap& hand = MakeTapHand(anchor.GetNode(), "hand");
+    anchor.hand = &hand;
+    anchor.target = target;
+    return &hand;
+}
+
+Button* PurchaseButton(Stage& stage, int restaurant)
+{
+    const std::vector<BlockData*> blocks = stage.Root().GetAll<BlockData>();
+    return (*std::ranges::find(blocks, restaurant, &BlockData::m_RestaurantID))->m_PurchaseButton;
+}
+
+// It shows in the city until the strip has come to the second restaurant.
+ManoSwipe* MakeSwipeHand(Node& hands, const ManoTap& handAtGoal)
+{
+    HandAnchor& anchor = MakeAnchor(hands, "swipe", {0, 30});
+    Image& image = MakeHandImage(anchor.GetNode(), "hand");
+    auto& hand = image.GetNode().Add<ManoSwipe>();
+    hand.m_HandImage = &image;
+    anchor.hand = &hand;
+    anchor.isPossible = [goal = handAtGoal.GetNode().GetInParents<HandAnchor>()] {
+        return UIDisplayController::Instance->IsCityDisplayed() && UIOverlayManager::Instance->M_isNoneState()
+            && !PopUpManager::Instance->IsPopupActive() && !TutorialManager::Instance->IsLessonRunning()
+            && !goal->IsPointing();
+    };
+    return &hand;
+}
+
+// A soft-edged hole with four shades around it. The dark comes up only while a hand is pointing into the hole.
+DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
+{
+    const Sheet sheet = stage.NewSheet(stage.NewPass("dimmer", Depth::Dimmer), "dimmer").SetVisible(false);
+    CanvasGroup& dark = MakeGroup(sheet.node, "dark");
+    dark.alpha = 0;
+    auto& dimmer = sheet.node.Add<DimmerCtrl>();
+    dimmer.m_Canvas = &sheet.canvas;
+    dimmer.m_MaskImg = &dark.GetNode().AddChild("hole").Add<Image>();
+
+    constexpr float Margin = 18;
+    constexpr float Far = 2000;
+    const Color shade = Palette::Night.WithAlpha(0.62f);
+    Image& rim =
+        MakePicture(dimmer.m_MaskImg->GetNode(), "rim", "tutorials/hole", {{}, {2 * Margin, 2 * Margin}, Anchor::Fill});
+    rim.color = shade;
+    MakeSolid(rim.GetNode(), "above", shade, {{}, {Far, Far}, Anchor::Top, {0.5f, 0}});
+    MakeSolid(rim.GetNode(), "below", shade, {{}, {Far, Far}, Anchor::Bottom, {0.5f, 1}});
+    MakeSolid(rim.GetNode(), "left", shade, {{}, {Far, 0}, {{0, 0}, {0, 1}}, {1, 0.5f}});
+    MakeSolid(rim.GetNode(), "right", shade, {{}, {Far, 0}, {{1, 0}, {1, 1}}, {0, 0.5f}});
+
+    EveryFrame(sheet.node, [&dimmer, &dark, hands = std::move(hands)] {
+        const auto isInHole = [&dimmer](const HandAnchor* hand) {
+            return hand->IsPointing() && dimmer.m_MaskImg->GetNode().WorldRect().Contains(hand->Spot());
+        };
+        const bool wanted = dimmer.m_MaskImg->IsEnabled() && std::ranges::any_of(hands, isInHole);
+        dark.alpha = Clamp01(dark.alpha + (wanted ? 4 : -8) * Time::Delta());
+    });
+    return dimmer;
+}
+
+} // namespace
+
+void BuildPointers(Stage& stage, TutorialManager& director)
+{
+    SpriteResources::Instance->m_TutoHands = Sprites("tutorials/hand", 2);
+    Node& hands = stage.NewSheet(stage.NewPass("hands", Depth::Hands), "hands").node;
+    const Shell& shell = stage.Get<Shell>();
+    const UIInventoryManager& inventory = *UIInventoryManager::Instance;
+    Button* firstCarne = UICarneManager::Instance->m_ButtonsData[1]->m_Btn;
+    Button* closeCarnes = stage.At("carnes/close").Get<Button>();
+    Button* firstRestaurant = PurchaseButton(stage, 0);
+    Button* tapper = FreeTacoTapper::Instance->m_FreeTacoTapperScreenCounter->m_Button;
+
+    director.m_Carne_ManoTap = PointAt(hands, "carnes", shell.carnes.button);
+    director.m_BuyCarne_ManoTap = PointAt(hands, "first-carne", firstCarne);
+    director.m_CloseBtn_ManoTap = PointAt(hands, "close-carnes", closeCarnes);
+    director.m_CityBtn_ManoTap = PointAt(hands, "city", shell.city.button);
+    director.m_BuyRest0_ManoTap = PointAt(hands, "first-restaurant", firstRestaurant);
+    director.m_BuyRest1_ManoTap = PointAt(hands, "second-restaurant", PurchaseButton(stage, 1));
+    director.m_Rest0_ManoSwipe = MakeSwipeHand(hands, *director.m_BuyRest1_ManoTap);
+    director.m_FreeTacoTapper_ManoTap = PointAt(hands, "tapper", tapper);
+    director.m_PinataBtn_ManoTap = PointAt(hands, "pinata", PinataManager::Instance->m_NormalPinataButton);
+    director.m_FreeSlotBtn_ManoTap = PointAt(hands, "slot", UIRestaurantEditManager::Instance->m_SlotButtons[0]);
+    director.m_SelectIngr_ManoTap = PointAt(hands, "first-item", inventory.m_ItemButtons[0]->m_Btn);
+    director.m_InventoryUseIngrBtn_ManoTap = PointAt(hands, "use", inventory.m_ActionBtn);
+    director.m_RelicsOpen_ManoTap = PointAt(hands, "relics", shell.kitchenRelics.button);
+    director.m_PrestigeBuyBtn_ManoTap = PointAt(hands, "barrel", UIPrestigeManager::Instance->m_BtnPrestigeBarrel);
+
+    director.m_DimmerCtrl = &BuildDimmer(stage, hands.GetAll<HandAnchor>());
+    for (const Button* button : {shell.carnes.button, firstCarne, closeCarnes, shell.city.button, firstRestaurant})
+        director.m_TUTOMainMecs->m_DimmerRectTRef.push_back(&button->GetNode());
+    director.m_TUTO_FreeTacoTapper->m_DimmerRectTRef = {&tapper->GetNode()};
+}
+
+} // namespace zanto::scene

@@ -12,6 +12,8 @@
 namespace zanto {
 namespace {
 
+constexpr std::string_view SaveStringOpening = "CreatedData$S$DONE";
+
 // Played time, the run's counters and several timers reach the store only when the game is left, which on a desktop may
 // be days away.
 void BringLocalSaveUpToDate()
@@ -78,7 +80,7 @@ void GameSaveManager::ShowGameSyncConfirmation(const std::string& data, bool sav
 std::string GameSaveManager::BuildPreviewFromString(const std::string& source)
 {
     ReadedData cloud;
-    if (!cloud.ReadData(source))
+    if (!source.starts_with(SaveStringOpening) || !cloud.ReadData(source))
         return {};
     BringLocalSaveUpToDate();
     return fmt::format("Total Played Time\nCloud:{}\nLocal: {} ", cloud.m_PlayedTime,

@@ -1,0 +1,95 @@
+#include "economy/city/city_builder.h"
+#include "economy/restaurants/restaurant.h"
+#include "progression/fiesta/fiesta_manager.h"
+#include "services/store/ui_store_manager.h"
+#include "store_test.h"
+
+namespace zanto {
+namespace {
+
+class BoostsTest : public StoreTest {
+protected:
+    static UIStoreManager& Store() { return *UIStoreManager::Instance; }
+
+    void TakeBoost(const std::string& entry, BoostPrize boost)
+    {
+        const int before = Coins();
+        Tap("navigation/store");
+        Tap(entry + "/take");
+        ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("pinata-prize/ok"); })) << entry;
+        EXPECT_EQ(Coins(), before) << "the coins go at the golden piñata's OK";
+        Tap("pinata-prize/ok");
+        EXPECT_EQ(before - Coins(), Store().m_BoostItemsCosts[Index(boost)]) << entry;
+        EXPECT_FALSE(GameData::Instance->m_InputLocked);
+    }
+};
+
+TEST_F(BoostsTest, EachBoostIsPaidForAndTakesEffect)
+{
+    game.Set("V2_PremiumCoin", 100);
+    Boot();
+    const Restaurant& first = *CityBuilder::Instance->m_RestaurantRefs[0];
+
+    ASSERT_GT(GameData::Instance->GetSleepingRestaurants(), 0);
+    TakeBoost("new-dawn", BoostPrize::NewDawn);
+    EXPECT_EQ(GameData::Instance->GetSleepingRestaurants(), 0);
+
+    const double tacos = GameData::Instance->m_TacosAmount;
+    TakeBoost("zanto-taco", BoostPrize::ZantoTaco);
+    EXPECT_GE(GameData::Instance->m_TacosAmount - tacos, Store().GetZantoTacoAmount());
+
+    const int happiness = first.M_CurHappiness();
+    TakeBoost("carnaval", BoostPrize::Carnaval);
+    EXPECT_GT(first.M_CurHappiness(), happiness);
+
+    TakeBoost("fiesta", BoostPrize::Fiesta);
+    EXPECT_TRUE(game.WaitUntil([] { return FiestaManager::Instance->m_OnFiesta; }));
+}
+
+TEST_F(BoostsTest, CooldownsCountTheTimeAwayHoweverTheGameWasLeft)
+{
+    game.Set("V2_BoostsTicks", "500#0#junk#500");
+    Boot();
+    const auto expectLeft = [this](int ticks) {
+        Boot();
+        for (const BoostPrize boost : {BoostPrize::NewDawn, BoostPrize::Carnaval}) {
+            EXPECT_NEAR(Store().m_ButtonRemainingTicks[Index(boost)], ticks, 10);
+            EXPECT_FALSE(Store().m_ButtonRefs[Index(boost)]->interactable);
+        }
+    };
+    game.Background(100);
+    expectLeft(400);
+    game.Wait(50);
+    game.Crash(100);
+    expectLeft(245);
+
+    game.Restart(240);
+    Boot();
+    Tap("navigation/store");
+    EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("new-dawn/take") && game.CanTap("carnaval/take"); }));
+}
+
+TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)
+{
+    game.Set("V2_RestaurantCount", 1);
+    game.Set("V2_TUTOChefs", 0);
+    Boot();
+    Tap("navigation/store");
+    game.Wait(3);
+    EXPECT_FALSE(game.CanTap("new-dawn/take") || game.CanTap("carnaval/take"));
+    EXPECT_TRUE(game.CanTap("zanto-taco/take") && game.CanTap("fiesta/take"));
+}
+
+TEST_F(BoostsTest, WithoutTheCoinsTheWayLeadsToThePremiumStore)
+{
+    game.Set("V2_PremiumCoin", 0);
+    Boot();
+    Tap("navigation/store");
+    Tap("fiesta/take");
+    Tap("more-coins/go");
+    EXPECT_TRUE(game.CanTap("basic-pack/take"));
+    EXPECT_EQ(Store().GetBoostsSaveStr(), "0#0#0#0");
+}
+
+} // namespace
+} // namespace zanto

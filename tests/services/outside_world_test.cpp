@@ -1,0 +1,139 @@
+// Consent, notifications, the rating prompt and links.
+#include "platform/cloud.h"
+#include "platform/notifications.h"
+#include "services/analytics/analytics_service.h"
+#include "services/notifications/local_notifications_service.h"
+#include "services/social/rate_popup.h"
+#include "services/store/ui_store_manager.h"
+#include "store_test.h"
+#include "ui/popups/pop_up_manager.h"
+
+#include <fstream>
+
+namespace zanto {
+namespace {
+
+class ConsentTest : public StoreTest {
+protected:
+    // Answers the question, reports an event before and after a restart, and gives what reached the log.
+    std::string LogAfterAnswering(std::string_view answer)
+    {
+        game.Unset("QSV-user-consent");
+        game.Wait(5);
+        EXPECT_TRUE(GameData::Instance->m_IsLoading) << "the game waits for the answer";
+        AnalyticsService::Instance()->LogEvent("TOO_EARLY", {});
+        Tap(answer);
+        Boot();
+        AnalyticsService::Instance()->LogFTUEEvent(2);
+        game.Restart();
+        Boot();
+        AnalyticsService::Instance()->LogEvent("PINATA_OPENED", {{AnalyticParam::PINATA_TYPE, "NORMAL"}});
+
+        std::ifstream log(platform::Cloud().Folder().parent_path() / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(log), {}};
+    }
+};
+
+TEST_F(ConsentTest, DecliningWritesNoEvent)
+{
+    EXPECT_EQ(LogAfterAnswering("left"), "");
+}
+
+TEST_F(ConsentTest, AllowingWritesTheEventsFromThenOn)
+{
+    const std::string log = LogAfterAnswering("right");
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2);
+    EXPECT_NE(log.find(R"("event":"V1_FTUE","parameters":{"ID":"2"})"), log.npos) << log;
+    EXPECT_NE(log.find(R"("event":"V1_PINATA_OPENED","parameters":{"PINATA_TYPE":"NORMAL"})"), log.npos) << log;
+}
+
+using OutsideWorldTest = StoreTest;
+
+TEST_F(OutsideWorldTest, NotificationsAreScheduledForTheTimeAwayOnly)
+{
+    game.Set("V2_NotifFirstRestaurant", 1);
+    Boot();
+    UIStoreManager::Instance->GiveABoostItemForFree(Index(BoostPrize::NewDawn));
+    Tap("pinata-prize/ok");
+
+    for (int absence = 0; absence < 2; ++absence) {
+        Scene::Current().Pause(true);
+        const auto& pending = platform::Notifications().Pending();
+        ASSERT_EQ(pending.size(), 4u);
+        EXPECT_EQ(pending.front().notification.title, "Siesta time");
+        EXPECT_LT(pending.front().notification.seconds, 600);
+        EXPECT_EQ(game.Get("V2_NotifsIDsToCancel"), "notifid_0,notifid_1,notifid_2,notifid_3");
+        Scene::Current().Pause(false);
+        EXPECT_TRUE(pending.empty());
+        Boot();
+    }
+}
+
+TEST_F(OutsideWorldTest, ADeniedPermissionLeadsToTheSettings)
+{
+    Boot();
+    platform::Notifications().SetPermission(platform::NotificationPermission::Denied);
+    PopUpManager::Instance->DisplayNotificationsPopup();
+    Tap("notify-question/yes");
+    EXPECT_EQ(game.Get("V2_NotifLastRestaurant"), "1");
+    Tap("right");
+    EXPECT_FALSE(GameData::Instance->m_InputLocked);
+
+    LocalNotificationsService::Instance()->RegisterLocalNotification(NotifType::RTN_0);
+    EXPECT_EQ(platform::Notifications().Pending().size(), 1u);
+}
+
+TEST_F(OutsideWorldTest, TheCactusPaysOnceAndOnlyThoseWhoAgree)
+{
+    const std::pair<const char*, int> dialogues[] = {{"nn", 0}, {"ynn", 0}, {"nynynn", 10}, {"", 0}};
+    Boot();
+    for (const auto& [answers, coins] : dialogues) {
+        const int before = Coins();
+        RatePopup::Instance->DisplayRatePopup(false);
+        game.Wait(1);
+        for (const char answer : std::string_view(answers))
+            Tap(answer == 'y' ? "rating/yes" : "rating/no");
+        EXPECT_EQ(Coins() - before, coins) << answers;
+        EXPECT_FALSE(PopUpManager::Instance->IsPopupActive() || GameData::Instance->m_InputLocked) << answers;
+    }
+}
+
+TEST_F(OutsideWorldTest, ButtonsWithoutAnAddressCannotBeTapped)
+{
+    Boot();
+    RatePopup::Instance->DisplayRatePopup(false);
+    for (int i = 0; i < 3; ++i)
+        Tap("rating/yes");
+    EXPECT_FALSE(game.CanTap("rating/yes"));
+    Tap("rating/no");
+    EXPECT_FALSE(game.CanTap("rating/page") || game.CanTap("rating/chat"));
+    Tap("rating/no");
+
+    PopUpManager::Instance->DisplayExternalLinkPopup();
+    game.Wait(1);
+    EXPECT_EQ(game.Buttons().size(), 2u) << "only the credits and the cross";
+}
+
+TEST_F(OutsideWorldTest, TheForumAdviceGivesTheTacoBack)
+{
+    Boot();
+    PopUpManager::Instance->DisplayRedditAdvice();
+    Tap("forum-advice/cancel");
+    EXPECT_FALSE(GameData::Instance->m_InputLocked);
+}
+
+TEST_F(OutsideWorldTest, OnlyAListedLaunchLinkSetsTheRewardFlag)
+{
+    const std::pair<const char*, const char*> launches[] = {
+        {"zanto-taco://play", "0"}, {"zanto-taco://play?adios", "0"}, {"zanto-taco://play?bienvenida?x", "1"}};
+    for (const auto& [link, flag] : launches) {
+        game.Options().launchLink = link;
+        game.Restart();
+        Boot();
+        game.Wait(1);
+        EXPECT_EQ(game.Get("Dummy").value_or("0"), flag) << link;
+    }
+}
+
+} // namespace
+} // namespace zanto

@@ -1,0 +1,173 @@
+#include "economy/roll/taco_manager.h"
+#include "services/store/premium_store_manager.h"
+#include "services/store/suggestable_item_popup.h"
+#include "services/store/ui_store_manager.h"
+#include "store_test.h"
+#include "ui/avisos/avisos_controller.h"
+
+namespace zanto {
+namespace {
+
+class PremiumStoreTest : public StoreTest {
+protected:
+    void OfferWelcomePack(int ticks)
+    {
+        game.Set("V2_WelcomePackItem", 0);
+        game.Set("V2_WelcomePackTicks", ticks);
+    }
+
+    static bool ShowsTheOffer() { return AvisosController::Instance->IsSubscribed(AvisoID::OfferLimited); }
+
+    void Take(const std::string& entry)
+    {
+        ScrollAndTap(entry + "/take");
+        Tap("granted/ok");
+    }
+
+    bool Suggests(PremiumItemType reported, bool goodEvent = false)
+    {
+        SuggestableItemPopup::Instance->TrySuggestItem(reported, 1e40, goodEvent);
+        game.Wait(0.6);
+        const bool suggested = game.CanTap("suggestion/close");
+        if (suggested)
+            Tap("suggestion/close");
+        return suggested;
+    }
+};
+
+TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
+{
+    OfferWelcomePack(86400);
+    Boot();
+    OpenPremiumStore();
+    const double tacosBefore = GameData::Instance->m_TacosAmount;
+    const int foundToday = GameData::Instance->m_PremiumCoinThisDay;
+
+    for (const auto& [entry, coins] : {std::pair{"welcome-pack", 30},
+                                       {"basic-pack", 30},
+                                       {"coins-0", 60},
+                                       {"coins-1", 180},
+                                       {"coins-2", 420},
+                                       {"coins-3", 960}}) {
+        const int before = Coins();
+        Take(entry);
+        EXPECT_EQ(Coins() - before, coins) << entry;
+    }
+    EXPECT_GE(GameData::Instance->m_TacosAmount - tacosBefore,
+              2 * 6000 * TacoManager::Instance->GetSlideBaseProduction());
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, foundToday);
+    EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
+    EXPECT_THROW(ScrollAndTap("welcome-pack/take"), harness::DriverError);
+}
+
+TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndKept)
+{
+    const std::tuple<const char*, const char*, const char*> items[] = {
+        {"tapper-1", "V2_TacoTapStatus", "1"},
+        {"tapper-2", "V2_TacoTapStatus", "2"},
+        {"tapper-3", "V2_TacoTapStatus", "3"},
+        {"auto-tapper", "V2_AutoTapStatus", "1"},
+        {"taco-cloner", "V2_TacoClonerStatus", "1"},
+        {"pinata-talisman", "V2_TalismanPinataStatus", "1"},
+        {"suerte-talisman", "V2_TalismanZantaSuertePlusStatus", "1"},
+        {"cosmic-talisman", "V2_TalismanPlanetSeedStatus", "1"},
+        {"coin-cloner", "V2_ChiliClonerStatus", "1"},
+    };
+    Boot();
+    OpenPremiumStore();
+    EXPECT_THROW(ScrollAndTap("tapper-2/take"), harness::DriverError) << "the ladder is climbed in order";
+    for (const auto& [entry, key, value] : items) {
+        EXPECT_NE(game.Get(key), value) << entry;
+        Take(entry);
+        EXPECT_EQ(game.Get(key), value) << entry;
+    }
+
+    game.Restart();
+    Boot();
+    OpenPremiumStore();
+    EXPECT_THROW(ScrollAndTap("taco-cloner/take"), harness::DriverError);
+    EXPECT_THROW(ScrollAndTap("auto-tapper/take"), harness::DriverError);
+}
+
+TEST_F(PremiumStoreTest, TheOwnedTapperThrowsTacosUntilItIsSwitchedOff)
+{
+    const auto aTapMakesATaco = [this] {
+        const double before = GameData::Instance->m_SwipesThisReset;
+        Play("tap 160 284\nwait 1");
+        return GameData::Instance->m_SwipesThisReset > before;
+    };
+    Boot();
+    OpenPremiumStore();
+    Take("tapper-1");
+    Tap("store/close");
+    EXPECT_TRUE(aTapMakesATaco());
+
+    OpenPremiumStore();
+    ScrollAndTap("tapper-1/take");
+    Tap("store/close");
+    EXPECT_FALSE(aTapMakesATaco());
+    EXPECT_EQ(game.Get("V2_TacoTapStatus"), "1");
+}
+
+TEST_F(PremiumStoreTest, AStartIntoAPendingResetKeepsTheWelcomePack)
+{
+    OfferWelcomePack(50000);
+    game.Set("V2_ResetStatus", 2);
+    game.Wait(5);
+    game.Restart();
+    EXPECT_EQ(game.Get("V2_WelcomePackTicks"), "50000");
+    EXPECT_EQ(game.Get("V2_WelcomePackItem"), "0");
+}
+
+TEST_F(PremiumStoreTest, TheBannerGoesWithTheWelcomePackHoweverItEnds)
+{
+    const std::function<void()> endings[] = {
+        [this] { game.Wait(25); },
+        [this] { game.Background(60); },
+        [] { PremiumStoreManager::Instance->PurchaseWelcomePack(); },
+    };
+    for (const auto& end : endings) {
+        OfferWelcomePack(25);
+        Boot();
+        ASSERT_TRUE(game.WaitUntil(ShowsTheOffer));
+        end();
+        game.Wait(5);
+        EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
+        EXPECT_FALSE(ShowsTheOffer());
+        game.Restart();
+    }
+}
+
+TEST_F(PremiumStoreTest, SuggestionsComeAtTheirPeriodsAndCountThroughAReload)
+{
+    using enum PremiumItemType;
+    Boot();
+    EXPECT_FALSE(Suggests(TalismanSuerte, true));
+    EXPECT_TRUE(Suggests(TalismanSuerte, false)) << "bad luck suggests at once and restarts the count";
+    EXPECT_FALSE(Suggests(TalismanSuerte, true));
+    EXPECT_FALSE(Suggests(TalismanSuerte, true));
+    EXPECT_FALSE(Suggests(TacoTap));
+    EXPECT_TRUE(Suggests(TalismanSeed));
+
+    Scene::Reload();
+    game.Wait(5);
+    EXPECT_TRUE(Suggests(TalismanSuerte, true));
+    EXPECT_TRUE(Suggests(TacoTap));
+    EXPECT_FALSE(Suggests(TalismanSeed));
+}
+
+TEST_F(PremiumStoreTest, ASuggestionGrantsTheNextRungAndThenStops)
+{
+    game.Set("V2_TacoTapStatus", 3);
+    Boot();
+    EXPECT_FALSE(Suggests(PremiumItemType::TacoTap));
+    SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoTap);
+    Tap("suggestion/take");
+    Tap("granted/ok");
+    EXPECT_EQ(game.Get("V2_AutoTapStatus"), "1");
+    EXPECT_FALSE(GameData::Instance->m_InputLocked);
+    EXPECT_FALSE(Suggests(PremiumItemType::TacoTap) || Suggests(PremiumItemType::TacoTap));
+}
+
+} // namespace
+} // namespace zanto

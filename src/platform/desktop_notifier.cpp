@@ -15,9 +15,8 @@ void ShowDesktopNotification(const Notification& notification)
     NotifyNotification* bubble =
         notify_notification_new(notification.title.c_str(), notification.body.c_str(), "zanto-taco");
     notify_notification_set_hint(bubble, "desktop-entry", g_variant_new_string("zanto-taco"));
-    // A desktop plays its own theme's chime in place of a sound that the game brings.
     if (!notification.soundFile.empty())
-        notify_notification_set_hint(bubble, "sound-name", g_variant_new_string("message-new-instant"));
+        notify_notification_set_hint(bubble, "sound-file", g_variant_new_string(notification.soundFile.c_str()));
 
     GError* error = nullptr;
     if (!notify_notification_show(bubble, &error)) {

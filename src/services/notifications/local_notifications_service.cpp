@@ -4,6 +4,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/text/language_data.h"
 #include "economy/city/city_builder.h"
+#include "engine/base/assets.h"
 #include "engine/engine.h"
 #include "platform/notifications.h"
 #include "ui/popups/pop_up_manager.h"
@@ -15,7 +16,7 @@ using platform::NotificationPermission;
 using platform::Notifications;
 
 constexpr int NoRestaurant = -1;
-constexpr const char* SoundFile = "sndnotif.wav";
+constexpr const char* SoundFile = "audio/effects/sndnotif.wav";
 
 } // namespace
 
@@ -114,9 +115,10 @@ void LocalNotificationsService::RegisterLocalNotification(const Notif* notif, st
         return;
 
     const std::string id = fmt::format("{}_{}", PREFIX_NOTIFICATION, notificationsToCancel.size());
-    Notifications().Schedule({id, title, body, static_cast<int>(seconds), SoundFile}, [id](const std::string& error) {
-        Log::Info("[Notifications] {}: {}", id, error.empty() ? "scheduled" : error);
-    });
+    Notifications().Schedule({id, title, body, static_cast<int>(seconds), Assets::Path(SoundFile)},
+                             [id](const std::string& error) {
+                                 Log::Info("[Notifications] {}: {}", id, error.empty() ? "scheduled" : error);
+                             });
     notificationsToCancel.push_back(id);
 }
 

@@ -63,13 +63,13 @@ TEST_F(StartUpTest, TheCurtainOfPotsComesStaysAndGoesEvenAcrossAReturn)
 TEST_F(StartUpTest, TheDebugPanelExistsOnlyWhenAskedFor)
 {
     Boot("unlocked");
-    EXPECT_FALSE(game.CanTap("debug/toggle"));
+    EXPECT_FALSE(Scene::Current().Root().Find("cheats"));
 
     game.Restart();
     game.Options().debug = true;
     Boot();
     const int medals = GameData::Instance->m_MedalsAmount;
-    Play("tap debug/toggle\ntap more-medals");
+    Play("tap navigation/menu\nwait 1\ntap cheats\ntap more-medals");
     EXPECT_EQ(GameData::Instance->m_MedalsAmount, medals + 1000);
 
     Play("tap hard-reset\nwait 1");

@@ -5,6 +5,7 @@
 #include "core/save/save_data_manager.h"
 #include "scene/core/core.h"
 #include "scene/kit/kit.h"
+#include "scene/shell/shell.h"
 
 namespace zanto::scene {
 
@@ -79,10 +80,8 @@ void BuildDebugPanel(Stage& stage)
             .OnClick(aids[i].run);
     }
 
-    MakeButton(
-        sheet.node, "toggle",
-        {.at = {-20, -22}, .size = {34, 34}, .anchor = Anchor::TopRight, .look = Look::Grey, .icon = "icons/gear"})
-        .OnClick([&panel] { panel.SetActive(!panel.IsActive()); });
+    stage.Get<Shell>().cheats->OnClick([&panel] { panel.SetActive(true); });
+    MakeCloseButton(panel, {-4, -4}).OnClick([&panel] { panel.SetActive(false); });
 }
 
 } // namespace zanto::scene

@@ -105,7 +105,7 @@ void BuildPointers(Stage& stage, TutorialManager& director)
     const Shell& shell = stage.Get<Shell>();
     const UIInventoryManager& inventory = *UIInventoryManager::Instance;
     Button* firstCarne = UICarneManager::Instance->m_ButtonsData[1]->m_Btn;
-    Button* closeCarnes = stage.At("carnes/close").Get<Button>();
+    Button* closeCarnes = stage.At("carne-list/close").Get<Button>();
     Button* firstRestaurant = PurchaseButton(stage, 0);
     Button* tapper = FreeTacoTapper::Instance->m_FreeTacoTapperScreenCounter->m_Button;
 

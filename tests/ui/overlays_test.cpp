@@ -1,0 +1,170 @@
+#include "core/state/game_data.h"
+#include "support/game_test.h"
+#include "ui/belts/screen_button_controller.h"
+#include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/belts/ui_more_buttons.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/worlds/ui_display_controller.h"
+
+namespace zanto {
+
+namespace {
+
+class OverlaysTest : public GameTest {
+protected:
+    void SetUp() override { Boot("unlocked"); }
+
+    void Touch(std::initializer_list<const char*> buttons)
+    {
+        for (const char* button : buttons) {
+            game.Tap(button);
+            game.Wait(1);
+        }
+    }
+
+    void Request(OverlayID id)
+    {
+        UIOverlayManager::Instance->ButtonClicked(id);
+        game.Wait(1);
+    }
+
+    void CloseByTouch() { Touch({"close"}); }
+    static OverlayID Open() { return UIOverlayManager::Instance->m_CurState; }
+    static UIContextualBeltsManager& Belts() { return *UIContextualBeltsManager::Instance; }
+
+    void ExpectRestingOn(ButtonState world, eContextualBelts belt)
+    {
+        EXPECT_EQ(Open(), OverlayID::None);
+        EXPECT_EQ(UIDisplayController::Instance->m_ScreenBtnCtrl->m_CurState, world);
+        EXPECT_TRUE(Belts().m_BeltContents[Index(belt)]->interactable);
+        EXPECT_FALSE(GameData::Instance->m_MenuDisplayed);
+        EXPECT_FALSE(GameData::Instance->m_MoreButtonsDisplayed);
+        EXPECT_EQ(GameData::Instance->m_InputLocked, world != ButtonState::Taco);
+        for (const Camera* camera : UIOverlayManager::Instance->m_CamerasOverlays)
+            EXPECT_FALSE(camera && camera->IsEnabled());
+        EXPECT_FALSE(UIOverlayManager::Instance->m_BGCamera->IsEnabled());
+    }
+};
+
+TEST_F(OverlaysTest, EachOpensByTouchInEachWorldAndClosingRestoresThatWorld)
+{
+    UIMoreButtons::Instance()->EnablePerksButton(true);
+    UIMoreButtons::Instance()->EnableResetRitualButton(true);
+    const std::tuple<const char*, ButtonState, eContextualBelts> worlds[] = {
+        {"navigation/city", ButtonState::City, eContextualBelts::CityScreen},
+        {"navigation/hut", ButtonState::Choza, eContextualBelts::ChozaScreen},
+        {"navigation/taco", ButtonState::Taco, eContextualBelts::TacoScreen},
+    };
+    const std::pair<std::string, OverlayID> entries[] = {
+        {"top-bar/help", OverlayID::Menu},     {"top-bar/options", OverlayID::Options},
+        {"navigation/store", OverlayID::Store}, {"more/stats", OverlayID::Stats},
+        {"more/medals", OverlayID::Stats},     {"more/pantry", OverlayID::Inventory},
+        {"more/perks", OverlayID::Inventory},  {"more/ritual", OverlayID::Reset},
+    };
+    for (const auto& [worldButton, world, belt] : worlds) {
+        Touch({worldButton});
+        for (const auto& [button, overlay] : entries) {
+            SCOPED_TRACE(button + " after " + worldButton);
+            if (button.starts_with("more/"))
+                Touch({"navigation/menu"});
+            Touch({button.c_str()});
+            EXPECT_EQ(Open(), overlay);
+            EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
+            CloseByTouch();
+            ExpectRestingOn(world, belt);
+        }
+    }
+}
+
+TEST_F(OverlaysTest, ARequestDuringATransitionIsDroppedAndOneThatDoesNotFitIsRefused)
+{
+    UIOverlayManager& overlays = *UIOverlayManager::Instance;
+    int changes = 0;
+    overlays.OnTransitionChangedEvent.Add(&overlays, [&] { ++changes; });
+
+    Request(OverlayID::Credits);
+    EXPECT_EQ(Open(), OverlayID::None);
+    EXPECT_EQ(changes, 2);
+
+    overlays.ButtonClicked(OverlayID::Options);
+    game.Wait(0.2);
+    Request(OverlayID::Close);
+    EXPECT_EQ(Open(), OverlayID::Options);
+    EXPECT_EQ(changes, 4);
+    overlays.OnTransitionChangedEvent.Remove(&overlays);
+}
+
+TEST_F(OverlaysTest, TheCreditsCloseToTheOptionsUnlessTheWorldChanges)
+{
+    Touch({"top-bar/options"});
+    Request(OverlayID::Credits);
+    EXPECT_EQ(game.Get("V2_ACHV_57")->front(), '1');
+    CloseByTouch();
+    EXPECT_EQ(Open(), OverlayID::Options);
+
+    Request(OverlayID::Credits);
+    Touch({"navigation/city"});
+    ExpectRestingOn(ButtonState::City, eContextualBelts::CityScreen);
+}
+
+TEST_F(OverlaysTest, TheKitchenBeltLeadsToTheInventoryAndThePrestigeScreenAndBack)
+{
+    Touch({"navigation/city"});
+    Request(OverlayID::RestaurantEdit);
+    Touch({"kitchen-belt/pantry"});
+    EXPECT_EQ(Open(), OverlayID::Inventory);
+    Touch({"kitchen-belt/salsa"});
+    EXPECT_EQ(Open(), OverlayID::RestaurantEdit);
+    EXPECT_FALSE(game.CanTap("kitchen-belt/salsa"));
+
+    Touch({"kitchen-belt/prestige"});
+    EXPECT_EQ(Open(), OverlayID::Prestige);
+    CloseByTouch();
+    EXPECT_EQ(Open(), OverlayID::RestaurantEdit);
+    EXPECT_TRUE(game.CanTap("kitchen-belt/salsa"));
+    CloseByTouch();
+    ExpectRestingOn(ButtonState::City, eContextualBelts::CityScreen);
+}
+
+TEST_F(OverlaysTest, TheNewestBeltSlideWins)
+{
+    Belts().HideBelt();
+    game.Wait(0.05);
+    Belts().ShowBelt(eContextualBelts::StoreScreen);
+    game.Wait(0.05);
+    Belts().ShowBelt(eContextualBelts::ChozaScreen);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("hut-belt/achievements"));
+    EXPECT_FALSE(game.CanTap("taco-belt/carnes"));
+    EXPECT_FALSE(game.CanTap("store-belt/boosts"));
+}
+
+TEST_F(OverlaysTest, ABlockedButtonStaysBlockedThroughTransitionsAndLooksAsBeforeOnceFreed)
+{
+    UIMoreButtons& more = *UIMoreButtons::Instance();
+    more.EnableResetRitualButton(false);
+    Touch({"navigation/hut", "top-bar/options", "close"});
+    EXPECT_FALSE(game.CanTap("hut-belt/ritual"));
+
+    more.EnableResetRitualButton(true);
+    EXPECT_TRUE(game.CanTap("hut-belt/ritual"));
+    EXPECT_EQ(more.m_ButtonIcons[UIMoreButtons::ResetRitual]->material, nullptr);
+    EXPECT_EQ(more.m_ButtonIcons[UIMoreButtons::ResetRitual]->color, Color::White());
+}
+
+TEST_F(OverlaysTest, TheDevelopersKeysAndButtonNeedADebugRun)
+{
+    for (const bool debug : {false, true}) {
+        game.Restart();
+        game.Options().debug = debug;
+        Boot();
+        game.Key('5');
+        Touch({"navigation/menu"});
+        EXPECT_EQ(Belts().m_Hidden, debug);
+        EXPECT_EQ(game.CanTap("more/cheats"), debug);
+    }
+}
+
+} // namespace
+
+} // namespace zanto

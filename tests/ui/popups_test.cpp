@@ -1,0 +1,151 @@
+#include "core/state/game_data.h"
+#include "progression/inventory/inventory.h"
+#include "support/game_test.h"
+#include "support/one_answer_server.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/popups/welcome_popup.h"
+
+namespace zanto {
+
+namespace {
+
+using enum PopUpLayer;
+
+class PopupsTest : public GameTest {
+protected:
+    void SetUp() override { Boot("unlocked"); }
+
+    static PopUpManager& Popups() { return *PopUpManager::Instance; }
+    static float Open(PopUpLayer layer, bool forced = false)
+    {
+        return Popups().DisplayPopupOfSize(PopUpSize::px540, PopUpColor::Color0, layer, forced);
+    }
+
+    void Touch(std::string_view button)
+    {
+        game.Tap(button);
+        game.Wait(1);
+    }
+
+    void Welcome()
+    {
+        ASSERT_TRUE(Popups().TryDisplayWelcomeScreen());
+        game.Wait(0.5);
+    }
+};
+
+TEST_F(PopupsTest, ALayerIsBusyFromItsOpeningToTheEndOfItsOutro)
+{
+    EXPECT_EQ(Open(Bot), 0.25f);
+    EXPECT_TRUE(GameData::Instance->m_InputLocked);
+    EXPECT_EQ(Open(Bot), PopUpManager::Refused);
+    EXPECT_EQ(Open(Bot, true), 0.5f);
+    game.Wait(1);
+    EXPECT_TRUE(game.Buttons().empty()) << "the layer swallows every touch";
+
+    Popups().HidePopup(Bot, false);
+    game.Wait(0.1);
+    EXPECT_EQ(Open(Bot), PopUpManager::Refused);
+    game.Wait(0.2);
+    EXPECT_FALSE(Popups().IsPopupActive());
+    Popups().HidePopup(Bot, true);
+    EXPECT_TRUE(GameData::Instance->m_InputLocked) << "closing a free layer unlocks nothing";
+}
+
+TEST_F(PopupsTest, OpeningCallsOffAPendingTurnOff)
+{
+    Open(Bot);
+    Popups().HidePopup(Bot, true);
+    Popups().SolvePopupConflict();
+    Popups().DisplayMessagePopup(0);
+    game.Wait(1);
+    Touch("earning/ok");
+    EXPECT_FALSE(GameData::Instance->m_InputLocked);
+}
+
+TEST_F(PopupsTest, ANoteAskedForWhileItsLayerClosesStillShows)
+{
+    Popups().DisplayErrorPopup(ErrorType::CancelVideoAd);
+    game.Wait(0.5);
+    game.Tap("error/ok");
+    Popups().DisplaySuccessPopup(ErrorType::Ignore);
+    game.Wait(1);
+    Touch("success/ok");
+    EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+TEST_F(PopupsTest, APopupThatAnEventPushedAsideDoesNotSurfaceWithTheNext)
+{
+    Welcome();
+    Popups().ProcessIntruderPopups();
+    EXPECT_FALSE(game.Shows("While you were away"));
+    Popups().SolvePopupConflict();
+    Popups().DisplayMessagePopup(0);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("earning/ok"));
+    EXPECT_FALSE(game.Shows("While you were away"));
+}
+
+TEST_F(PopupsTest, TheFrameChangesHeightInHalfASecond)
+{
+    Open(Bot);
+    const auto height = [] { return Popups().m_PopupBGs[0]->GetNode().Size().y / Popups().m_FrameScale; };
+    Popups().AdjustPopupSize(Bot, PopUpSize::px540, PopUpSize::px370);
+    game.Wait(0.25);
+    EXPECT_NEAR(height(), 152, 3);
+    game.Wait(0.3);
+    EXPECT_FLOAT_EQ(height(), 124);
+}
+
+TEST_F(PopupsTest, AnAnswerMayAskTheNextQuestion)
+{
+    std::string answers;
+    const DualPopupParams second{"No", "Yes", "Sure?", [&] { answers += "no"; }, {}};
+    const auto askAgain = [&] { Popups().DisplayDualOptionPopup(second, DualPopupLayer::POPUPL1); };
+    Popups().DisplayDualOptionPopup({"No", "Yes", "Hungry?", {}, askAgain}, DualPopupLayer::LOADING);
+    game.Wait(1);
+    Touch("question/right");
+    EXPECT_TRUE(game.Shows("Sure?"));
+    Touch("question/left");
+    EXPECT_EQ(answers, "no");
+    EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+TEST_F(PopupsTest, OnlyAnExactAnswerStartsThePromotion)
+{
+    setenv("no_proxy", "127.0.0.1", 1);
+    for (const std::string answer : {"s", "S\n", "S"}) {
+        const OneAnswerServer server("HTTP/1.0 200 OK\r\n\r\n" + answer);
+        Popups().m_WelcomePopup->m_RelicURL = server.Address();
+        Welcome();
+        for (int frame = 0; frame < 200 && !game.Get("VHRelic"); ++frame) {
+            game.Frame();
+            usleep(1000);
+        }
+        Touch("welcome/ok");
+        EXPECT_EQ(game.CanTap("promotion/accept"), answer == "S") << answer;
+    }
+}
+
+TEST_F(PopupsTest, ThePromotionInvitesUntilAcceptedAndThenGivesItsRelicOnce)
+{
+    GameData::Instance->SetGreenLightToDisplayLastRelic(1);
+    for (const char* choice : {"promotion/later", "promotion/accept", "promotion/take"}) {
+        EXPECT_FALSE(Inventory::Instance->IsRelicAcquired(Index(RelicType::VHRelic)));
+        Welcome();
+        Touch("welcome/ok");
+        Touch(choice);
+    }
+    EXPECT_TRUE(Inventory::Instance->IsRelicAcquired(Index(RelicType::VHRelic)));
+    EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Inventory);
+
+    Touch("close");
+    Welcome();
+    Touch("welcome/ok");
+    EXPECT_FALSE(Popups().IsPopupActive());
+}
+
+} // namespace
+
+} // namespace zanto

@@ -1,0 +1,101 @@
+#include "economy/counters/globe_text_stats.h"
+#include "support/game_test.h"
+#include "ui/layout/aspect_adapters.h"
+#include "ui/layout/ui_ls_adapt_manager.h"
+#include "ui/screens/stats_message_controller.h"
+#include "ui/screens/ui_stats_overlay_manager.h"
+
+namespace zanto {
+
+namespace {
+
+class ScreensTest : public GameTest {
+protected:
+    void Touch(std::initializer_list<const char*> buttons)
+    {
+        for (const char* button : buttons) {
+            game.Tap(button);
+            game.Wait(1);
+        }
+    }
+};
+
+TEST_F(ScreensTest, NotificationSwitchesNeedThePermissionAndAreSavedOnClosing)
+{
+    Boot("unlocked");
+    Touch({"top-bar/options"});
+    EXPECT_FALSE(game.CanTap("notifications/first"));
+    Touch({"options/close"});
+
+    game.Set("V2_NotifsPermission", 1);
+    Touch({"top-bar/options", "notifications/first"});
+    EXPECT_NE(game.Get("V2_NotifFirstRestaurant"), "1");
+    Touch({"options/close"});
+    EXPECT_EQ(game.Get("V2_NotifFirstRestaurant"), "1");
+    EXPECT_EQ(game.Get("V2_NotifLastRestaurant"), "0");
+}
+
+TEST_F(ScreensTest, ALanguageIsStoredOnlyOnceConfirmedAndCannotBeChosenAgain)
+{
+    Boot("unlocked");
+    Touch({"top-bar/options", "languages/ja", "language-change/no"});
+    EXPECT_FALSE(game.CanTap("languages/en"));
+    EXPECT_NE(game.Get("V2_Language"), "7");
+
+    Touch({"languages/ko", "language-change/yes"});
+    EXPECT_EQ(game.Get("V2_Language"), "8");
+    game.Wait(0.5);
+    Boot();
+    Touch({"top-bar/options"});
+    EXPECT_FALSE(game.CanTap("languages/ko"));
+    EXPECT_TRUE(game.CanTap("languages/en"));
+}
+
+TEST_F(ScreensTest, TheAllTimeStatisticsAppearAfterTheFirstReset)
+{
+    LoadSave("unlocked");
+    for (const int resets : {0, 1}) {
+        game.Set("V2_GameResets", resets);
+        Boot();
+        Touch({"navigation/menu", "more/stats"});
+        game.Wheel({160, 300}, -100);
+        game.Wait(1);
+        EXPECT_EQ(game.Shows("Solar ritual"), resets > 0);
+        game.Restart();
+    }
+}
+
+TEST_F(ScreensTest, TheMascotsTakeTurnsToSpeakAfterTwoIdles)
+{
+    Boot("unlocked");
+    const StatsMessageController& talk = *UIStatsOverlayManager::Instance->m_StatsMessageController;
+    Touch({"top-bar/options"});
+    game.Wait(14);
+    EXPECT_FALSE(talk.m_CactusMessage->IS_LIVING());
+    game.Wait(2);
+    EXPECT_TRUE(talk.m_CactusMessage->IS_LIVING());
+    game.Wait(26);
+    EXPECT_FALSE(talk.m_CactusMessage->IS_LIVING());
+    EXPECT_TRUE(talk.m_TacocamMessage->IS_LIVING());
+}
+
+TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)
+{
+    LoadSave("unlocked");
+    for (const auto& [height, isLong] : {std::pair{1920, false}, std::pair{2340, true}}) {
+        game.Options().width = 1080;
+        game.Options().height = height;
+        Boot();
+        EXPECT_EQ(UILSAdaptManager::Instance->m_IsLongScreen, isLong);
+
+        Node& panel = Scene::Current().Root().AddChild("panel", {{100, 0}, {200, 50}});
+        panel.Add<UIWidthHelper>();
+        game.Wait(0.1);
+        EXPECT_NEAR(panel.Size().x, isLong ? 163.8 : 200, 0.3);
+        game.Restart();
+    }
+}
+
+} // namespace
+
+} // namespace zanto

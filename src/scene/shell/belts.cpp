@@ -1,7 +1,4 @@
 #include "core/effects/text_mesh_animated.h"
-#include "core/state/game_data.h"
-#include "economy/city/city_builder.h"
-#include "economy/city/ui_map_manager.h"
 #include "economy/counters/score_display.h"
 #include "scene/shell/shell_parts.h"
 #include "services/store/ui_store_manager.h"
@@ -71,31 +68,6 @@ void BuildTacoBelt(Node& belt, Shell& shell)
                                          .label = {"Button", "carnes"},
                                          .textSize = 16});
     shell.carnes = Handle(carnes.OnClick(Open::Carnes));
-}
-
-// Short cuts along the street, shown while the minimap is.
-void BuildCityBelt(Node& belt)
-{
-    const auto shortcut = [&belt](const char* name, float x, std::string icon, Look look,
-                                  std::function<bool()> useful) {
-        const KitButton button = MakeButton(belt, name,
-                                            {.at = {x, -1},
-                                             .size = {112, 38},
-                                             .look = look,
-                                             .icon = std::move(icon),
-                                             .label = {"Tiles", name},
-                                             .textSize = 14});
-        EveryFrame(belt, [&node = button.node, useful = std::move(useful)] {
-            node.SetActive(UIMapManager::Instance->m_MapPermission && !GameData::Instance->m_IsLoading && useful());
-        });
-        return button;
-    };
-    shortcut("sleeping", -98, "icons/sleep", Look::Blue, [] {
-        return GameData::Instance->GetSleepingRestaurants() > 0;
-    }).OnClick([] { CityBuilder::Instance->GoToNextSleepingRestaurant(); });
-    shortcut("for-sale", 98, "icons/shop", Look::Orange, [] {
-        return CityBuilder::Instance->m_RestaurantCount < TacoBase::RESTSIZE;
-    }).OnClick([] { UIMapManager::Instance->GoToForSaleRestaurant(); });
 }
 
 void BuildHutBelt(Node& belt)
@@ -184,7 +156,7 @@ void BuildBelts(Shell& shell, Node& parent, Node& bottomBar)
     belts.m_ShowAnimationCurve = Curve(Ease::Out);
 
     BuildTacoBelt(AddBelt(belts, eContextualBelts::TacoScreen, "taco-belt", false), shell);
-    BuildCityBelt(AddBelt(belts, eContextualBelts::CityScreen, "city-belt", false));
+    AddBelt(belts, eContextualBelts::CityScreen, "city-belt", false); // the restaurant's card takes its place
     BuildHutBelt(AddBelt(belts, eContextualBelts::ChozaScreen, "hut-belt", true));
     BuildKitchenBelt(AddBelt(belts, eContextualBelts::KitchenScreen, "kitchen-belt", true), shell);
     BuildStoreBelt(AddBelt(belts, eContextualBelts::StoreScreen, "store-belt", true), shell);

@@ -1,6 +1,7 @@
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
 #include "scene/shell/shell_parts.h"
+#include "scene/tutorials/guide_figure.h"
 #include "ui/popups/collect_popup.h"
 #include "ui/popups/dual_option_popup.h"
 #include "ui/popups/error_popup.h"
@@ -25,13 +26,20 @@ Label& AddMessage(const Popup& popup, float top, float bottom = 72, const Captio
 
 KitButton AddOkButton(const Popup& popup, const Caption& caption = {"Button", "ok"})
 {
-    return MakeButton(popup.node, "ok", {.at = {0, ButtonRow}, .size = {140, 44}, .anchor = Anchor::Bottom, .label = caption, .textSize = 20});
+    return MakeButton(
+        popup.node, "ok",
+        {.at = {0, ButtonRow}, .size = {140, 44}, .anchor = Anchor::Bottom, .label = caption, .textSize = 20});
 }
 
 // The refusing answer stands on the left and the accepting one on the right.
 KitButton AddAnswer(const Popup& popup, std::string name, bool accepts)
 {
-    return MakeButton(popup.node, std::move(name), {.at = {accepts ? 62.0f : -62.0f, ButtonRow}, .size = {116, 44}, .anchor = Anchor::Bottom, .look = accepts ? Look::Go : Look::Orange, .labelled = true});
+    return MakeButton(popup.node, std::move(name),
+                      {.at = {accepts ? 62.0f : -62.0f, ButtonRow},
+                       .size = {116, 44},
+                       .anchor = Anchor::Bottom,
+                       .look = accepts ? Look::Go : Look::Orange,
+                       .labelled = true});
 }
 
 // A round emblem on the frame's top edge, for notes too short for a ribbon.
@@ -113,7 +121,9 @@ void BuildWelcome(Stage& stage, PopUpManager& popups)
     auto& welcome = popup.node.Add<WelcomePopup>();
     welcome.m_WelcomeCanvas = &popup.canvas;
     welcome.m_GraphRay = &popup.raycaster;
-    welcome.m_WelcomeHeader = &MakePicture(popup.node, "sky", "shell/welcome-0", {.anchor = Anchor::Top, .pivot = {0.5f, 0}});
+    welcome.m_WelcomeHeader =
+        &MakePicture(popup.node, "sky", "shell/welcome-0", {.anchor = Anchor::Top, .pivot = {0.5f, 0}});
+    MakeGuide(popup.node, "guide", {{0, -24}, GuideSize * 0.8f, Anchor::Top, {0.5f, 0}}, BAnimID::ThumbsUp);
     welcome.m_Greeting = popup.title;
     AddMessage(popup, 34, 146, {"MiscPopups", "welcome_back"});
     welcome.m_OfflineProduction = &AddAmount(popup, 112);

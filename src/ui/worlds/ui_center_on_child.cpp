@@ -40,6 +40,7 @@ void UICenterOnChild::TryCenterToChild(float dt)
         return;
     if (float point = 0; CheckIfCentered(point)) {
         m_ScrollDependent->SetValue(point);
+        m_LastGoal = point; // however the strip got here, the next flick must leave
         SetResolvingFlick(false);
         return;
     }

@@ -10,7 +10,8 @@ namespace zanto {
 
 namespace {
 
-constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color Dimmed = Color::Hex(0x9a8cb8);
+constexpr Color Shadow = Color::Hex(0x3a1a55);
 
 Sprite Badge(MapIconStatus status, bool gift)
 {
@@ -40,8 +41,9 @@ void MapButtonData::ShowStatus(MapIconStatus status)
     const bool gift = HasAGift();
     m_StatusImage->sprite = Badge(status, gift);
     m_StatusImage->SetNaturalSize();
-    m_ButtonImage->color = status == MapIconStatus::AWAKE ? Color::White() : Grey;
-    m_IconRestImage->color = status == MapIconStatus::UNKNOWN ? Color::Black() : m_ButtonImage->color;
+    m_ButtonImage->color = status == MapIconStatus::AWAKE ? Color::White() : Dimmed;
+    m_IconRestImage->color = status == MapIconStatus::UNKNOWN ? Shadow : m_ButtonImage->color;
+    m_IconRestImage->ink = status == MapIconStatus::UNKNOWN ? Ink::Silhouette : Ink::Plain;
     if (m_HasAGift)
         DisplayGift(gift && status == MapIconStatus::FORSALE);
 }

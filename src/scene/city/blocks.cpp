@@ -17,6 +17,8 @@ namespace {
 constexpr float FloorBottom = -48;
 constexpr float Horizon = 12;
 constexpr float CounterTop = 38;
+// The sky stops just inside the top bar, which keeps the sun and the moon in sight.
+constexpr float BehindTopBar = Band::TopBar - 6;
 
 constexpr Vec2 DinersTable{-106, -4};
 constexpr float TableTop = 22;
@@ -82,12 +84,12 @@ SkyController& BuildLandscape(Node& block, const Table& row, float groundLevel, 
     sky.m_SkyType = sky.m_CityType = Named<LandscapeType>(row, "landscape");
     sky.m_FloorType = Named<LandscapeFloorType>(row, "floor");
 
-    const float skyHeight = Screen::Size().y - groundLevel - Horizon;
+    const float skyHeight = Screen::Size().y - groundLevel - Horizon - BehindTopBar;
     sky.m_SkyBottomColor = &MakeScenery(block, "haze", {}, FloorBottom, Horizon - FloorBottom + 1);
     sky.m_SkyBottomColor->solid = true;
     sky.m_SkySpriteBase = &MakeScenery(block, "sky", {}, Horizon, skyHeight);
     sky.m_SkySpriteTrans = &MakeScenery(block, "next-sky", {}, Horizon, skyHeight);
-    Image& clouds = block.AddChild("clouds", Standing({0, 150}, {Street::BlockWidth, skyHeight - 240}))
+    Image& clouds = block.AddChild("clouds", Standing({0, 150}, {Street::BlockWidth, skyHeight - 200}))
                         .Add<Image>(Sprite("city/cloud"));
     clouds.material = &looks.clouds;
     sky.m_CitySpriteBase = &MakeScenery(block, "skyline", {}, Horizon - 1, 200);

@@ -1,0 +1,207 @@
+#include "city_test.h"
+#include "economy/city/ui_map_manager.h"
+#include "economy/crowd/barrel_balloon.h"
+#include "economy/crowd/barrel_object.h"
+#include "economy/crowd/crowd_globe_text.h"
+#include "economy/crowd/crowd_instantiator.h"
+#include "economy/crowd/crowd_manager.h"
+#include "economy/crowd/crowd_people.h"
+#include "economy/crowd/frame_player.h"
+#include "economy/restaurants/ingredient_fx.h"
+#include "economy/sky/background_controller.h"
+#include "progression/perks/perk_manager.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/worlds/ui_center_on_child.h"
+
+namespace zanto {
+namespace {
+
+constexpr const char* Open = "5#50000#0#1#5";
+constexpr const char* Asleep = "5#-1#100#1#5";
+constexpr Vec2 Building{160, 280};
+constexpr Vec2 LeftOfIt{8, 240};
+constexpr Vec2 RightOfIt{312, 240};
+
+class CityScreenTest : public CityTest {
+protected:
+    void Visit(const std::vector<std::string>& records)
+    {
+        Own(records);
+        Boot();
+        EnterCity();
+    }
+
+    void TapAndWait(auto where)
+    {
+        game.Tap(where);
+        game.Wait(1.2);
+    }
+
+    static int Centred() { return CityBuilder::CentredIndex(); }
+    static CrowdInstantiator& CrowdAt(int restaurant) { return *CrowdManager::Instance->m_CrowdPanels[restaurant % 3]; }
+};
+
+TEST_F(CityScreenTest, ARestaurantIsBoughtAndLevelledByTouch)
+{
+    Visit({Asleep});
+    TapAndWait(RightOfIt);
+    ASSERT_EQ(Centred(), 1);
+    Tacos() = City().GetRestaurantCost(1);
+    TapAndWait("restaurant/buy");
+    ASSERT_EQ(game.Get("V2_RestaurantCount"), "2");
+    EXPECT_TRUE(Rest(1).m_IsAwake);
+    EXPECT_TRUE(Rest(2).m_ForSale);
+    EXPECT_EQ(Centred(), 1);
+
+    TapAndWait("restaurant/edit");
+    GameData::Instance->m_TacoClonerActivated = true; // or the store would offer it after the level-up
+    Tacos() = Rest(1).GetLevelUpCost();
+    TapAndWait("level-up");
+    EXPECT_EQ(Rest(1).m_RestaurantLevel, 2);
+    TapAndWait("level-up");
+    EXPECT_EQ(Rest(1).m_RestaurantLevel, 2);
+    EXPECT_TRUE(PopUpManager::Instance->IsPopupActive());
+}
+
+TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)
+{
+    Visit({Asleep, Asleep});
+    GameData::Instance->m_GoodLuckChances = 0;
+    Tacos() = 0;
+    game.Tap("restaurant/wake");
+    EXPECT_EQ(Tacos(), 100);
+    EXPECT_EQ(Rest(1).M_CurHappiness(), 4);
+
+    game.Wait(1);
+    TapAndWait(LeftOfIt);
+    TapAndWait(Building);
+    EXPECT_TRUE(Rest(0).m_IsAwake);
+    EXPECT_EQ(Rest(0).M_CurHappiness(), 4);
+    EXPECT_FALSE(PopUpManager::Instance->IsPopupActive());
+}
+
+TEST_F(CityScreenTest, TheMinimapReachesOnlyWhatIsOwnedOrForSale)
+{
+    Visit({Open, Asleep, Open});
+    TapAndWait("icon-0");
+    EXPECT_EQ(Centred(), 0);
+    TapAndWait("icon-4");
+    EXPECT_EQ(Centred(), 0);
+    TapAndWait("icon-3");
+    EXPECT_TRUE(game.CanTap("panel-3/restaurant/buy"));
+
+    City().GoToNextSleepingRestaurant();
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("panel-1/restaurant/wake"));
+}
+
+TEST_F(CityScreenTest, TheStripEndsAtTheThirtiethAndItsPedestalStaysLinked)
+{
+    Visit(std::vector<std::string>(30, Open));
+    ASSERT_EQ(Centred(), 29);
+    TapAndWait(RightOfIt);
+    EXPECT_EQ(UIMapManager::Instance->m_CityCenterOnChild->GetGoalIndexUnprotected(), 29);
+
+    // The panel beyond the end has borrowed restaurant 29 and now moves on.
+    TapAndWait(LeftOfIt);
+    ASSERT_NE(Rest(29).m_Barrel, nullptr);
+    Use(29, 1, SlotType::Ingredient, IngredientOf(IngredientType::ExtraSalsa));
+    EXPECT_TRUE(Rest(29).m_Barrel->m_Flags[1]->IsActive());
+}
+
+TEST_F(CityScreenTest, SlotsAreOfferedOneAtATime)
+{
+    Visit({Open});
+    GameData::Instance->m_PremiumCoinAmout = Rest(0).GetSlotCost(1);
+    TapAndWait("restaurant/edit");
+    TapAndWait("salsa");
+    EXPECT_FALSE(game.CanTap("slot-1"));
+    TapAndWait("slot-0");
+    EXPECT_FALSE(game.CanTap("slot-2"));
+    TapAndWait("slot-1");
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 0);
+    TapAndWait("slot-2");
+    EXPECT_TRUE(Rest(0).m_BonusSlots[1].m_IsUnlocked);
+    EXPECT_FALSE(Rest(0).m_BonusSlots[2].m_IsUnlocked);
+}
+
+TEST_F(CityScreenTest, ACrowdGrowsWithTheLevelAndNeverWaitsForSomebodyWhoIsNotThere)
+{
+    Visit({Open, "60#50000#0#1#5"});
+    const auto count = [](int restaurant, auto is) {
+        return std::ranges::count_if(CrowdAt(restaurant).crowd,
+                                     [is](CrowdPeople* person) { return person->IsShown() && (person->*is)(); });
+    };
+    EXPECT_EQ(count(0, &CrowdPeople::IsShown), 4);
+    EXPECT_EQ(count(1, &CrowdPeople::IsShown), std::ssize(CrowdAt(1).crowd));
+    EXPECT_GE(count(1, &CrowdPeople::IsSpecial), 7);
+
+    CrowdAt(0).percentPerLevel_special = 100;
+    Use(0, 0, SlotType::Relic, Index(RelicType::ExtraSalsa));
+    EXPECT_EQ(count(0, &CrowdPeople::IsSpecial), 4);
+    EXPECT_EQ(count(0, &CrowdPeople::IS_RELIC), 1);
+}
+
+TEST_F(CityScreenTest, ScrollingAwaySilencesTheSpeaker)
+{
+    Visit({Open, Open});
+    const CrowdGlobeText& globe = *CrowdManager::Instance->cgt_Ref;
+    ASSERT_TRUE(game.WaitUntil([&] { return globe.Appearing(); }, 60));
+    game.Tap(LeftOfIt);
+    game.Wait(0.1);
+    EXPECT_FALSE(globe.IsVisible());
+    EXPECT_TRUE(std::ranges::none_of(CrowdAt(1).crowd, &CrowdPeople::SPEAKING));
+}
+
+TEST(CrowdGlobe, WrapsByCharactersAndKeepsALoneMarkWithItsWord)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"Just one more", "Just one more", 13},
+        {"It is always taco time", "It is always\ntaco time", 12},
+        {"Encore un taco !", "Encore un\ntaco !", 9},
+        {"Donaudampfschifftaco", "Donaudampfschifftaco", 20},
+        {"タコスを もう一つ ください", "タコスを もう一つ ください", 14}};
+    for (const auto& [phrase, text, width] : cases) {
+        const CrowdGlobeText::Wrapped wrapped = CrowdGlobeText::Wrap(phrase);
+        EXPECT_EQ(wrapped.text, text);
+        EXPECT_EQ(wrapped.width, width) << phrase;
+    }
+}
+
+TEST_F(CityScreenTest, AFrameCarriedIntoAShorterAnimationWraps)
+{
+    Boot();
+    FramePlayer player;
+    player.Play("Idle", 5);
+    EXPECT_EQ(player.Picture("P01_M01_").Name(), "people/P01_M01_idle1");
+}
+
+TEST_F(CityScreenTest, AChefHappierThanHisMaximumDropsNoHappiness)
+{
+    Visit({Open});
+    PerkManager::Instance->m_ChefHappiness = 12;
+    City().RefreshRestaurantsHappiness();
+    const size_t buttons = game.Buttons().size();
+    IngredientFX::Instance->DisplayAt(0, 0, -1, 1);
+    EXPECT_FALSE(IngredientFX::Instance->m_IngredientImgs[0]->IsEnabled()) << "a pair leaves the middle free";
+    game.Wait(1.5);
+    EXPECT_EQ(game.Buttons().size(), buttons);
+}
+
+TEST_F(CityScreenTest, AnEventsBackdropHoldsOffTheComboUntilItEnds)
+{
+    Boot();
+    BackgroundController& backdrop = *BackgroundController::Instance;
+    const Sprite idle = backdrop.m_Material->GetTexture("_BaseTex");
+    backdrop.TrySetEffectBegin(false);
+    game.Wait(backdrop.m_TimeToTransition + 0.1);
+    EXPECT_EQ(backdrop.m_Material->GetTexture("_BaseTex"), backdrop.m_BadEffectTexture);
+    EXPECT_FALSE(backdrop.TrySetTransition(false));
+
+    backdrop.TrySetEffectEnd(true);
+    game.Wait(backdrop.m_TimeToTransition + 0.1);
+    EXPECT_EQ(backdrop.m_Material->GetTexture("_BaseTex"), idle);
+}
+
+} // namespace
+} // namespace zanto

@@ -81,7 +81,7 @@ def floating():
 
 def characters():
     """Each colourful character with a party piece."""
-    team_flag = tube("M2 2V-16", SAND, 1, 0.7) + piece("M2-16 11-12 2-8z", CHILI)
+    team_flag = tube("M2 2V-16", SAND, 1, 0.7) + piece("M2-16 8.5-12.5 2-9z", CHILI)
     balloons = [(line(f"M0 0 {x} {y}", PLUM, 0.5), rounded(oval_d(x, y - 4, 4, 4.8), color)) for x, y, color in ((-3, -20, CACTUS), (2, -16, MAIZE), (1, -24, CHILI))]
     helmet = circle(0, -0.5, 14, "#cdeefc", 0, 0.16) + line(oval_d(0, -0.5, 14), PLUM, FINE) + shine("M-10-5q2-5 6-6", 1.4) + piece(box_d(-8, 10, 16, 3.6, 1.8), ORANGE)
     antennae = mirrored(line("M4-9 7-16", PLUM, 1.1), circle(7, -17, 2.2, ROSA, FINE))
@@ -100,7 +100,7 @@ def characters():
         (Person(SKINS[3], shirt(WHITE, rect(-3, -18, 8, 5.5, SKY, 0.6, 1), dots([(-1, -15.2), (3, -15.2)], 0.9, CHILI)), WHITE, WHITE, STONE, True, ORANGE, short(BLACK), helmet, behind=piece(box_d(-12, -25, 10, 15, 2.5), STEEL)), floating()),
         (Person(SKINS[4], shirt(LEAF, line("M-8-12 8-22", WHITE, 3)), LEAF, WHITE, CHILI, hair=curls(BLACK), hat=line("M-10-5Q0-9 10-5", WHITE, 1.8)), juggling()),
         (Person(SKINS[2], dress(ROSA, MAIZE, 16, -3) + line("M-11-9Q0-6.5 11-9", TURQUOISE, 1.5), WHITE, hair=braids(BLACK, CACTUS), hat=flower_crown(CHILI, WHITE, CACTUS), features=lashes()), DANCE),
-        (Person(SKINS[1], overalls(MAIZE, TEAL), MAIZE, TEAL, hair=short(GREY), hat=peaked_cap(CHILI), features=moustache(GREY), prop=at(3, 0, balloons)), WAVE),
+        (Person(SKINS[1], overalls(MAIZE, TEAL), MAIZE, TEAL, hair=short(GREY), hat=peaked_cap(CHILI), features=moustache(GREY), prop=at(0, 3, balloons)), WAVE),
         (Person(SKINS[1], shirt(CREAM, circle(-3, -14, 1.6, ROSA, 0), circle(3, -12, 1.3, TEAL, 0)) + neckerchief(BLUE), CREAM, long_sleeves=True, hair=bob(CHESTNUT), hat=beret(CHILI), prop=palette), WAVE),
         (Person("#9fe05a", poncho(VIOLET, TURQUOISE), VIOLET, STEEL, STEEL, hat=antennae, skull=rounded("M0 10C-8 10-15-2-11-8-6-14 6-14 11-8 15-2 8 10 0 10z", "#9fe05a"), paint=mirrored(ellipse(4.1, -0.3, 3.2, 3.8, WHITE, 0.6)) + circle(0, -7, 2.2, WHITE, 0.6) + circle(0, -7, 1, PLUM, 0), size=0.92), floating()),
         (Person("#7a6f8f", shirt("#7a6f8f", ellipse(1, -13, 4, 5, "#a9a0bd", 0)) + neckerchief(ORANGE), "#7a6f8f", "#7a6f8f", "#7a6f8f", hair=(dog_ears, piece("M-3-9-2-14 0-11 2-15 3-9z", ORANGE)), skull=rounded(HEAD, "#7a6f8f"), paint=snout + mirrored(ellipse(4.1, 0, 2.4, 2.7, WHITE, 0)), behind=tube("M-6-11Q-15-11-14-20", "#7a6f8f", 1.6, 0.9), size=0.92), DANCE),

@@ -167,7 +167,7 @@ bool EventManager::EnoughRestaurants(int min)
 
 bool EventManager::GreenLightToDisplay()
 {
-    if (TutorialManager::Instance->m_OnIntroSequence || ResetAnimManager::Instance->m_OnResetZone || DEBUGIGNORE)
+    if (TutorialManager::Instance->IsLessonRunning() || ResetAnimManager::Instance->m_OnResetZone || DEBUGIGNORE)
         return false;
     return std::exchange(m_IgnoreSafeZones, false) || GameData::Instance->IsZantaSuerteSafeZone();
 }

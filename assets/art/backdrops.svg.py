@@ -52,7 +52,7 @@ def cloth(name, motifs, ground, contrast):
 
 # Each cloth is cool at rest and catches fire with the combo.
 for number, (motifs, calm, lively) in enumerate(
-    [(talavera, "#1fb0ae", ORANGE), (marigolds, "#7f56e0", "#f2497f"), (desert, "#3fa85a", "#f59322"), (weave, "#3f78d6", "#ee5238")]
+    [(talavera, "#1fb0ae", ORANGE), (marigolds, "#e0679f", "#f5503f"), (desert, "#3fa85a", "#f59322"), (weave, "#3f78d6", "#f2497f")]
 ):
     cloth(f"idle-{number}", motifs, calm, 0.17)
     cloth(f"active-{number}", motifs, lively, 0.22)

@@ -66,7 +66,7 @@ CUTS = [
 for number, cuts in enumerate(CUTS):
     sprite(f"flag-{number}", (-18, -2, 36, 34),
            at(0, 1.5, faded(0.25, pierced(FLAG + cuts, "#000000"))),
-           pierced(FLAG + cuts, "#ffffff"), rect(-16, 0, 32, 3, "#d8d0dc", 0))
+           pierced(FLAG + cuts, "#ffffff"), rect(-16, 0, 32, 3, "#d8d0dc", 0), path(FLAG, "none", THIN))
 sprite("string", (-165, -2, 330, 26), line("M-165 0Q0 40 165 0", PLUM, 1.5))
 
 # Light and shade over the backdrop.

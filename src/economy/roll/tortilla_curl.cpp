@@ -9,14 +9,15 @@ namespace {
 constexpr Color Outline = Color::Hex(0x3a1733);
 constexpr Color Toasted = Color::Hex(0xc98548);
 constexpr float OutlineWidth = 2;
-// The tortillas are drawn a little smaller than their pictures.
-constexpr float RimMargin = 4;
 
 // The flap stops short of lying flat, as if it rested on the filling.
 constexpr float FlapAngle = 0.93f * Pi;
 // How much wider a part looks for each unit that it is lifted towards the eye.
 constexpr float Perspective = 0.0016f;
 
+constexpr float Belly = 1.1f;
+
+constexpr int Columns = 15;
 constexpr int RimRows = 40;
 constexpr int CurlRows = 14;
 
@@ -28,16 +29,11 @@ struct Row {
     float angle; // 0 on the pile, a quarter turn where it stands upright
 };
 
-float Widening(const Row& row)
-{
-    return 1 + row.height * Perspective;
-}
-
 Color Lit(const Row& row)
 {
     // Both faces darken as they turn edge-on.
     const float steepness = std::sin(row.angle);
-    return Lerp(Color::White(), Toasted, steepness * steepness * steepness);
+    return Lerp(Color::White(), Toasted, steepness * steepness);
 }
 
 Color Shadowed(const Row&)
@@ -48,8 +44,25 @@ Color Shadowed(const Row&)
 // A streak of light just over the top of the bend.
 Color Gleam(const Row& row)
 {
-    const float away = (row.angle - 0.8f * Pi) / (0.12f * Pi);
+    const float away = (row.angle - 0.83f * Pi) / (0.1f * Pi);
     return Color::White().WithAlpha(0.38f * std::max(0.0f, 1 - away * away));
+}
+
+// Columns crowd towards the ends, where the bend turns fastest.
+float SideOf(int column)
+{
+    return std::cos(Pi * float(column) / (Columns - 1));
+}
+
+void PaintGrid(Painter& painter, Sprite sprite, const std::vector<Vertex>& grid, Ink ink)
+{
+    std::vector<int> indexes;
+    for (int corner = Columns; corner < std::ssize(grid); ++corner) {
+        const int above = corner - Columns;
+        if (corner % Columns > 0)
+            indexes.insert(indexes.end(), {above - 1, above, corner, above - 1, corner, corner - 1});
+    }
+    painter.Triangles(sprite, grid, indexes, ink);
 }
 
 } // namespace
@@ -79,11 +92,16 @@ struct TortillaCurl::Fold {
                 .angle = angle};
     }
 
-    Vec2 Seen(const Row& row, float across) const { return ahead * row.seenAt + Across() * across * Widening(row); }
-
-    Vec2 PictureAt(const Row& row, float across) const
+    // `side` runs from -1 at one end of the row to 1 at the other. The filling makes the bend belly out in the middle.
+    Vec2 Seen(const Row& row, float side) const
     {
-        const Vec2 flat = (ahead * row.along + Across() * across) / (2 * radius);
+        const float belly = curl * std::sin(row.angle) * Belly * (std::sqrt(1 - side * side) - 0.6f);
+        return ahead * (row.seenAt - belly) + Across() * side * HalfWidth(row.along) * (1 + row.height * Perspective);
+    }
+
+    Vec2 PictureAt(const Row& row, float side) const
+    {
+        const Vec2 flat = (ahead * row.along + Across() * side * HalfWidth(row.along)) / (2 * radius);
         return {Clamp01(0.5f + flat.x * turn.x + flat.y * turn.y), Clamp01(0.5f + flat.y * turn.x - flat.x * turn.y)};
     }
 
@@ -107,27 +125,30 @@ struct TortillaCurl::Fold {
 
     // `drift` moves each row in proportion to its height, which is how a shadow falls.
     void Paint(Painter& painter, const std::vector<Row>& rows, Color (*shade)(const Row&), Ink ink = Ink::Plain,
-               Vec2 drift = {}) const
+               float drift = 0) const
     {
-        std::vector<Vertex> vertices;
-        std::vector<int> indexes;
+        std::vector<Vertex> grid;
         for (const Row& row : rows) {
-            if (const int next = static_cast<int>(vertices.size()); next > 0)
-                indexes.insert(indexes.end(), {next - 2, next - 1, next, next - 1, next + 1, next});
-            for (const float across : {-HalfWidth(row.along), HalfWidth(row.along)})
-                vertices.push_back({Seen(row, across) + drift * row.height, PictureAt(row, across), shade(row)});
+            for (int column = 0; column < Columns; ++column) {
+                const float side = SideOf(column);
+                grid.push_back({Seen(row, side) + ahead * drift * row.height, PictureAt(row, side), shade(row)});
+            }
         }
-        painter.Triangles(sprite, vertices, indexes, ink);
+        PaintGrid(painter, sprite, grid, ink);
     }
 
-    // The picture has an outline only round its rim; the bend needs one of its own.
-    void PaintBendOutline(Painter& painter) const
+    // A band along the outside of the bend, cut to the tortilla's outline by its picture.
+    void PaintAlongBend(Painter& painter, float width, Color near, Color far) const
     {
         const Row bend = RowAt(Upright());
-        const float drawn = radius - RimMargin;
-        const float length = 2 * std::sqrt(std::max(0.0f, drawn * drawn - bend.along * bend.along)) * Widening(bend);
-        const float degrees = std::atan2(Across().y, Across().x) * RadToDeg;
-        painter.Turned({}, Seen(bend, 0), {length, OutlineWidth}, degrees, Outline);
+        std::vector<Vertex> grid;
+        for (const auto& [offset, color] : {std::pair{OutlineWidth / 2, near}, {OutlineWidth / 2 - width, far}}) {
+            for (int column = 0; column < Columns; ++column) {
+                const float side = SideOf(column);
+                grid.push_back({Seen(bend, side) + ahead * offset, PictureAt(bend, side), color});
+            }
+        }
+        PaintGrid(painter, sprite, grid, Ink::Silhouette);
     }
 };
 
@@ -151,7 +172,7 @@ void TortillaCurl::PaintBase(Painter& painter) const
 
     const Fold fold = CurrentFold();
     if (fold.HasFlap())
-        fold.Paint(painter, fold.Rows(-m_Radius, fold.Upright()), Shadowed, Ink::Silhouette, fold.ahead * -0.55f);
+        fold.PaintAlongBend(painter, fold.curl * 1.2f, Outline.WithAlpha(0.4f), Outline.WithAlpha(0));
     fold.Paint(painter, fold.Rows(std::max(fold.Upright(), -m_Radius), m_Radius), Lit);
 }
 
@@ -162,10 +183,10 @@ void TortillaCurl::PaintFlap(Painter& painter) const
         return;
 
     const std::vector<Row> flap = fold.Rows(-m_Radius, fold.Upright());
-    fold.Paint(painter, flap, Shadowed, Ink::Silhouette, fold.ahead * 0.2f);
+    fold.Paint(painter, flap, Shadowed, Ink::Silhouette, 0.2f);
     fold.Paint(painter, flap, Lit);
     fold.Paint(painter, flap, Gleam, Ink::Silhouette);
-    fold.PaintBendOutline(painter);
+    fold.PaintAlongBend(painter, OutlineWidth, Outline, Outline);
 }
 
 void TortillaCurl::OnFrame(float)

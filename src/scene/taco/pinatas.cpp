@@ -113,7 +113,7 @@ Rig AddRig(Node& parent, std::string name, Vec2 at, float scale, float swing)
 
 void HangPinatas(Node& parent, PinataManager& pinatas)
 {
-    const Rig normal = AddRig(parent, "pinata", {88, -168}, 1, 11);
+    const Rig normal = AddRig(parent, "pinata", {6, -152}, 1, 11);
     normal.physics.m_PinatasData = {AddDesign("estrella", 5, false), AddDesign("burro", 5, false),
                                     AddDesign("chile", 5, false)};
     normal.button.OnClick([&pinatas] { pinatas.PinataClick(false); });
@@ -121,7 +121,7 @@ void HangPinatas(Node& parent, PinataManager& pinatas)
     pinatas.m_NormalPinataAnim = &normal.hoist;
     pinatas.m_NormalPinataButton = &normal.button;
 
-    const Rig super = AddRig(parent, "super-pinata", {-20, -226}, 1.4f, 10);
+    const Rig super = AddRig(parent, "super-pinata", {-8, -262}, 1.4f, 9);
     super.physics.m_PinatasData = {AddDesign("sol", 8, true)};
     super.button.OnClick([&pinatas] { pinatas.PinataClick(true); });
     pinatas.m_SpecialPinataPhysics = &super.physics;
@@ -131,7 +131,7 @@ void HangPinatas(Node& parent, PinataManager& pinatas)
 
 void AddFillBar(Node& belt, PinataPopup& popup)
 {
-    Node& bar = MakePicture(belt, "pinata-bar", "table/bar", {{-96, 0}, {142, 22}, Anchor::Right}).GetNode();
+    Node& bar = MakePicture(belt, "pinata-bar", "table/bar", {{-104, 0}, {142, 22}, Anchor::Right}).GetNode();
     popup.m_BarNormal = Sprite("table/fill-pinata");
     popup.m_BarFlash = Sprite("table/fill-flash");
     popup.m_BarFiller = &MakePicture(bar, "fill", popup.m_BarNormal);
@@ -223,7 +223,7 @@ void AddTalisman(Stage& stage, Node& parent, PinataManager& pinatas)
 {
     auto& talisman = stage.Manager<TalismanPinata>("pinata-talisman");
     talisman.m_Counter =
-        &MakeScreenCounter(parent, "talisman", "pinatas/icon", {{6, -178}, {}, Anchor::TopLeft, {0, 0.5f}});
+        &MakeScreenCounter(parent, "talisman", "pinatas/icon", {{-6, -192}, {}, Anchor::TopRight, {1, 0.5f}});
     talisman.m_Counter->m_Button->OnClick([&talisman] { talisman.OnClick(); });
     pinatas.m_PinataTalismanController = &talisman;
     pinatas.m_MultiPinataScreenCounter = talisman.m_Counter;

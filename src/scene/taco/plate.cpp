@@ -20,7 +20,7 @@ constexpr int FlyingTacos = 10;
 
 // Where the crease lies on a flat tortilla and on a folded one.
 constexpr float CreaseAtRim = -97;
-constexpr float CreaseFolded = 6;
+constexpr float CreaseFolded = 9;
 
 void DressCarnes(TacoManager& tacos)
 {
@@ -71,6 +71,7 @@ Node& AddTortilla(Node& plate, TacoManager& tacos, AnimationManager& roll)
     visual.m_Point1 = roll.m_PointHolder;
     visual.m_Point2 = &roll.m_PointHolder->AddChild("ahead", {{0, 20}});
     tacos.m_TortillaVisualController = &visual;
+    tacos.m_FrontTortillaMats.push_back(visual.m_Mat);
 
     auto& curl = tortilla.Add<TortillaCurl>();
     curl.m_Material = visual.m_Mat;
@@ -84,7 +85,7 @@ Node& AddTortilla(Node& plate, TacoManager& tacos, AnimationManager& roll)
     // The fold scoops the filling up and pushes it ahead until it peeps out at the far rim.
     roll.m_Animator = &tortilla.Add<Animator>();
     roll.m_Animator->AddClip("Roll", 1)
-        .Drive({{0, 3}, {0.45f, 13}, {1, 12}}, [&curl](float radius) { curl.m_CurlRadius = radius; })
+        .Drive({{0, 4}, {0.45f, 16}, {1, 13}}, [&curl](float radius) { curl.m_CurlRadius = radius; })
         .MoveY(heap, {{0.3f, 0}, {1, 52}})
         .Squash(heap, {{0.3f, {1, 1}}, {1, {1.22f, 0.72f}}});
     return filling;
@@ -138,8 +139,8 @@ std::function<void()> AddServing(Node& table, Node& filling)
 
 void AddSideDishes(Node& table)
 {
-    MakePicture(table, "salsa-verde", "table/salsa-verde", {{-128, -132}});
-    MakePicture(table, "salsa-roja", "table/salsa-roja", {{130, 126}});
+    MakePicture(table, "salsa-verde", "table/salsa-verde", {{-126, -124}});
+    MakePicture(table, "salsa-roja", "table/salsa-roja", {{-84, 142}});
 }
 
 } // namespace

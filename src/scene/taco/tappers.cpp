@@ -14,8 +14,8 @@ namespace {
 constexpr int Levels = 4;
 
 // The auto tapper takes the free one's place once it is owned.
-constexpr Place TapperPlace{{6, -130}, {}, Anchor::TopLeft, {0, 0.5f}};
-constexpr Place RunningPlace{{0, -126}, {}, Anchor::Top};
+constexpr Place TapperPlace{{-6, -118}, {}, Anchor::TopRight, {1, 0.5f}};
+constexpr Place RunningPlace{{-6, -152}, {}, Anchor::TopRight, {1, 0.5f}};
 
 FreeTacoTapperPopup& BuildOffer(Stage& stage)
 {

@@ -24,7 +24,10 @@ def inline(number, scale=1.15, x=0, y=0):
 
 
 def salsa(color, *ingredients):
-    tops = [borrowed(f"ingredients/item-{item}", 0.3, x, y, x) for item, (x, y) in zip(ingredients, ((-13, -8), (13, -8), (0, -13)))]
+    tops = [
+        borrowed(f"ingredients/item-{item}", 0.3, x, y, x)
+        for item, (x, y) in zip(ingredients, ((-13, -8), (13, -8), (0, -13)))
+    ]
     return tops, at(0, 9, salsa_bowl(color), scale=1.05)
 
 
@@ -53,17 +56,34 @@ OTHERS = (
     (KITCHEN, CACTUS, borrowed("ingredients/item-14", 0.58, turn=-24)),
     (KITCHEN, WINE, at(0, -6, flame(), scale=1.1), at(0, 9, salsa_bowl(), scale=0.95)),
     (KITCHEN, BLUE, with_stars(chef_hat())),
-    (KITCHEN, ORANGE, [at(x, y, salsa_bowl(color), scale=0.7) for x, y, color in ((0, -9, MAIZE), (-10, 8, CHILI), (10, 8, CACTUS))]),
+    (
+        KITCHEN,
+        ORANGE,
+        [at(x, y, salsa_bowl(color), scale=0.7) for x, y, color in ((0, -9, MAIZE), (-10, 8, CHILI), (10, 8, CACTUS))],
+    ),
     (RESTAURANT, PURPLE, at(0, 6, shop(GOLD), scale=0.95), at(0, -13, crown(), scale=0.66)),
     (TALLY, VIOLET, at(2, -2, pinata_star(), scale=1.2), tube("M-17 16-5 6", SAND, 3.5, THIN)),
-    (KITCHEN, PINK, [borrowed(f"ingredients/item-{item}", 0.33, x, y) for item, x, y in ((7, -9, -9), (22, 10, -9), (12, -9, 10), (21, 10, 10))]),
+    (
+        KITCHEN,
+        PINK,
+        [
+            borrowed(f"ingredients/item-{item}", 0.33, x, y)
+            for item, x, y in ((7, -9, -9), (22, 10, -9), (12, -9, 10), (21, 10, 10))
+        ],
+    ),
     (KITCHEN, MAIZE, salsa("#a9dc5a", 4, 12, 6)),
     (KITCHEN, SKY, salsa(CREAM, 1, 20, 0)),
     (KITCHEN, CREAM, salsa(CHILI, 1, 15, 4)),
     (KITCHEN, ROSA, salsa(CACTUS, 10, 25, 17)),
     (TALLY, CACTUS, inline(28)),
     (COSMOS, PURPLE, heap(seed(), 0.72)),
-    (COSMOS, BLUE, at(0, 12, flame(), scale=(0.7, -0.8)), mirrored(path("M5-2 14 10 5 8z", CHILI, THIN)), at(0, -5, seed())),
+    (
+        COSMOS,
+        BLUE,
+        at(0, 12, flame(), scale=(0.7, -0.8)),
+        mirrored(path("M5-2 14 10 5 8z", CHILI, THIN)),
+        at(0, -5, seed()),
+    ),
     (COSMOS, ROSA, inline(29, 1.15, y=-2)),
     (COSMOS, WINE, inline(18, 1.25)),
     (COSMOS, NIGHT, inline(19, 1.3), sparkle(-11, -13, 4), sparkle(12, 13, 4)),
@@ -74,7 +94,20 @@ OTHERS = (
     (SECRET, SLATE, at(-4, 2, maraca(), turn=-60), borrowed("icons/sleep", 0.6, 9, -9)),
     (SECRET, ORANGE, at(0, -1, heart(), scale=1.15), borrowed("icons/info", 0.5, y=-1)),
     (COSMOS, VIOLET, borrowed("planets/planet-24", 0.62)),
-    (SECRET, MAIZE, [at(x, 7, solid("M-3-13C-12-5-8 5-4 5H4C8 5 12-5 3-13z", color, edge=THIN, depth=1.5), rect(-5, -16, 10, 4, color, THIN, 2), scale=0.95) for x, color in ((-12, CACTUS), (12, CHILI), (0, WHITE))]),
+    (
+        SECRET,
+        MAIZE,
+        [
+            at(
+                x,
+                7,
+                solid("M-3-13C-12-5-8 5-4 5H4C8 5 12-5 3-13z", color, edge=THIN, depth=1.5),
+                rect(-5, -16, 10, 4, color, THIN, 2),
+                scale=0.95,
+            )
+            for x, color in ((-12, CACTUS), (12, CHILI), (0, WHITE))
+        ],
+    ),
     (SECRET, SKY, at(0, -1, forbidden(at(0, 0, hand(), scale=0.85)))),
     (SECRET, CACTUS, borrowed("icons/hut", 1.05, y=-3), at(8, 10, taco(GOLD), scale=0.62)),
     (SECRET, CREAM, at(0, -1, forbidden(inline(17, 0.85)))),

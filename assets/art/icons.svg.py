@@ -112,13 +112,21 @@ def bolt(color=MAIZE):
 
 
 def tortilla():
-    return solid(oval_d(0, 0, 13.5), "#ffe29a", dots([(-5, -5), (4, -7), (6, 2), (-2, 2), (-7, 5), (1, 8)], 1.4, "#dfa24a"), edge=THIN, depth=2)
+    return solid(
+        oval_d(0, 0, 13.5),
+        "#ffe29a",
+        dots([(-5, -5), (4, -7), (6, 2), (-2, 2), (-7, 5), (1, 8)], 1.4, "#dfa24a"),
+        edge=THIN,
+        depth=2,
+    )
 
 
 def taco_drop():
     return join(
         line("M-13-3-5 7M13-3 5 7M0-3V7", PLUM, 1),
-        painted("M-14-3C-12-18 12-18 14-3q-5-3-9 0-5-3-10 0-4-3-9 0z", ROSA, ellipse(0, -2, 5, 14, CREAM, 0), edge=THIN),
+        painted(
+            "M-14-3C-12-18 12-18 14-3q-5-3-9 0-5-3-10 0-4-3-9 0z", ROSA, ellipse(0, -2, 5, 14, CREAM, 0), edge=THIN
+        ),
         at(0, 8, taco(), scale=0.66),
     )
 
@@ -140,7 +148,9 @@ def sack():
 
 
 def face(color, mouth, eyes=dots([(-5, -3), (5, -3)], 1.9, PLUM)):
-    return join(solid(oval_d(0, 0, 13.5), color, edge=THIN, depth=2), dots([(-8.5, 2), (8.5, 2)], 2.2, PINK), eyes, mouth)
+    return join(
+        solid(oval_d(0, 0, 13.5), color, edge=THIN, depth=2), dots([(-8.5, 2), (8.5, 2)], 2.2, PINK), eyes, mouth
+    )
 
 
 def recipe_book():
@@ -186,7 +196,9 @@ def swipe():
 def tapper(rank):
     cuffs = (CACTUS, SKY, VIOLET, ROSA)
     places = ((-11, -9), (9.5, -10), (-11.5, 10), (11.5, 10))
-    return at(0, 0, hand(GOLD if rank == 3 else WHITE, cuffs[rank]), scale=0.95), [star(x, y, 4.2, MAIZE, 1) for x, y in places[: rank + 1]]
+    return at(0, 0, hand(GOLD if rank == 3 else WHITE, cuffs[rank]), scale=0.95), [
+        star(x, y, 4.2, MAIZE, 1) for x, y in places[: rank + 1]
+    ]
 
 
 def fiesta():
@@ -203,8 +215,7 @@ def basket():
 
 
 def coin_pile():
-    stack = [rect(-2, y, 16.5, 4.5, MAIZE, THIN, 2) for y in (9.5, 5, 0.5, -4, -8.5)]
-    return stack, at(-3.5, 2.5, coin(), scale=0.84), sparkle(-9, -11, 4)
+    return at(5, -4.5, coin(), scale=0.72), at(-2.5, 2.5, coin(), scale=0.9), sparkle(-10, -11, 4)
 
 
 GENERAL = {
@@ -256,7 +267,9 @@ INLINE = {
     "OPENTIME": open_time(),
     "CHILICOIN": coin(),
     "EARNINGS": sack(),
-    "HAPPY_3": face(MAIZE, path("M-6 2H6C6 11-6 11-6 2z", WINE, THIN), line("M-7.5-3q2.5-4 5 0M2.5-3q2.5-4 5 0", PLUM, 1.8)),
+    "HAPPY_3": face(
+        MAIZE, path("M-6 2H6C6 11-6 11-6 2z", WINE, THIN), line("M-7.5-3q2.5-4 5 0M2.5-3q2.5-4 5 0", PLUM, 1.8)
+    ),
     "HAPPY_2": face("#ffe08a", line("M-4.5 4Q0 8 4.5 4", PLUM, 1.8)),
     "HAPPY_1": face("#a9d4ee", line("M-4 6.500Q0 4 4 6.5", PLUM, 1.8)),
     "RECIPE": recipe_book(),

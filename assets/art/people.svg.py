@@ -70,17 +70,32 @@ def waist_up(person, pose, scale, gaze=0, waist=11, store=shared):
 
 
 def cook_frames():
-    cook = Person(SKINS[2], chef_coat(CHILI), WHITE, long_sleeves=True, hair=short(BLACK), hat=toque(), features=moustache(BLACK))
+    cook = Person(
+        SKINS[2], chef_coat(CHILI), WHITE, long_sleeves=True, hair=short(BLACK), hat=toque(), features=moustache(BLACK)
+    )
     level_spatula = at(0, 0, spatula(), turn=50, scale=0.8)
 
     def flipping(reach, x, y, thickness, turn):
-        return Pose(right=reach, mouth="ajar", held=level_spatula, front=at(x, y, ellipse(0, 0, 4.6, thickness, "#ffe29a", FINE), turn=turn))
+        return Pose(
+            right=reach,
+            mouth="ajar",
+            held=level_spatula,
+            front=at(x, y, ellipse(0, 0, 4.6, thickness, "#ffe29a", FINE), turn=turn),
+        )
 
     def wrapping(reach, food):
         return Pose((-reach, 6), (reach, 6), sink=0.6, eyes="shut", front=at(0, -14, food))
 
-    flat = ellipse(0, 0, 7.5, 2.2, "#ffe29a", FINE) + dots([(-2, -1.4), (2, -1.4)], 1.7, BROWN, 0.6) + circle(0, -2.4, 1.5, CACTUS, 0.6)
-    cupped = dots([(-2, -2), (2, -2)], 1.9, BROWN, 0.6) + circle(0, -3.4, 1.7, CACTUS, 0.6) + piece("M-6.5-4Q0 1 6.5-4C6 4-6 4-6.5-4z", "#ffe29a")
+    flat = (
+        ellipse(0, 0, 7.5, 2.2, "#ffe29a", FINE)
+        + dots([(-2, -1.4), (2, -1.4)], 1.7, BROWN, 0.6)
+        + circle(0, -2.4, 1.5, CACTUS, 0.6)
+    )
+    cupped = (
+        dots([(-2, -2), (2, -2)], 1.9, BROWN, 0.6)
+        + circle(0, -3.4, 1.7, CACTUS, 0.6)
+        + piece("M-6.5-4Q0 1 6.5-4C6 4-6 4-6.5-4z", "#ffe29a")
+    )
     poses = STANDING | {
         "spatula0": Pose(right=(5, 12), sink=1.2, lean=5),
         "spatula1": Pose(right=(7, 4), held=spatula()),
@@ -120,7 +135,10 @@ for variant in range(3):
 for number, (person, party_piece) in enumerate(characters(), 1):
     crowd_member(f"SP{number:02}_", person, tricks(party_piece))
 for number, person in enumerate(mascots()):
-    dance = [replace(pose, left=(pose.left[0] * 0.7, pose.left[1]), right=(pose.right[0] * 0.7, pose.right[1])) for pose in DANCE]
+    dance = [
+        replace(pose, left=(pose.left[0] * 0.7, pose.left[1]), right=(pose.right[0] * 0.7, pose.right[1]))
+        for pose in DANCE
+    ]
     crowd_member(f"RLC{number}_", person, tricks(dance), visits=False)
     for frame, pose in enumerate(dance[::2]):
         big_frame(f"RLC{number}_popup{frame}", figure(person, pose))

@@ -17,7 +17,15 @@ def weathered(color):
 def for_sale(restaurant):
     price_tag = join(
         tube("M0 0V-30", WOOD, 4),
-        at(0, -44, solid("M-30 0-18-17H26q4 0 4 4V13q0 4-4 4H-18z", CHILI, depth=2), rect(-14, -12, 39, 24, CREAM, THIN, 3), circle(-21, 0, 2.5, PLUM, 0), at(5.5, -1, taco(), scale=0.8), turn=-8),
+        at(
+            0,
+            -44,
+            solid("M-30 0-18-17H26q4 0 4 4V13q0 4-4 4H-18z", CHILI, depth=2),
+            rect(-14, -12, 39, 24, CREAM, THIN, 3),
+            circle(-21, 0, 2.5, PLUM, 0),
+            at(5.5, -1, taco(), scale=0.8),
+            turn=-8,
+        ),
     )
     return recolor(restaurant.draw(Look(for_sale=True)), weathered), at(74, -3, price_tag)
 
@@ -25,7 +33,9 @@ def for_sale(restaurant):
 def with_prestige(restaurant):
     x, y = restaurant.crown
     pole_top = min(y + 62, -104)
-    marigolds = [at(dx, dy, flower(color, CREAM, 6.5)) for dx, dy, color in ((-6, -20, ORANGE), (5, -21, ROSA), (0, -28, MAIZE))]
+    marigolds = [
+        at(dx, dy, flower(color, CREAM, 6.5)) for dx, dy, color in ((-6, -20, ORANGE), (5, -21, ROSA), (0, -28, MAIZE))
+    ]
     urn = marigolds, solid("M-9-17H9Q9-7 3-5l3 4H-6l3-4Q-9-7-9-17z", GOLD, edge=THIN, depth=2)
     return join(
         glow(0, -104, 116, "#ffe98f", 0.75),
@@ -40,8 +50,16 @@ def with_prestige(restaurant):
 
 def lights(restaurant):
     """Lamplight wherever glass or a bulb shows, which a black and white copy of the building decides."""
-    drawing = restaurant.draw(Look()).replace('class="o"', 'stroke="#000" stroke-width="2"').replace('class="t"', 'stroke="#000" stroke-width="1.3"')
-    drawing = re.sub(r'(?<!clip-path=)"(#[0-9a-f]{6}|url\(#\w+\))"', lambda m: '"#fff"' if m[1] in (GLASS, BULB) else '"#000"', drawing)
+    drawing = (
+        restaurant.draw(Look())
+        .replace('class="o"', 'stroke="#000" stroke-width="2"')
+        .replace('class="t"', 'stroke="#000" stroke-width="1.3"')
+    )
+    drawing = re.sub(
+        r'(?<!clip-path=)"(#[0-9a-f]{6}|url\(#\w+\))"',
+        lambda m: '"#fff"' if m[1] in (GLASS, BULB) else '"#000"',
+        drawing,
+    )
     region = ' maskUnits="userSpaceOnUse" x="-120" y="-220" width="240" height="220"'
     return f'<g mask="url(#{define("mask", drawing, region)})">{rect(*BOX, "#ffe873", 0)}</g>'
 

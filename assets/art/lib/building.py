@@ -44,7 +44,14 @@ class Look:
         if self.for_sale:
             return painted(d, STEEL, line("".join(f"M-70 {y}H70" for y in range(-110, -20, 7)), STONE, 1.5))
         tiles = "".join(f"M{x} -60v24" for x in range(-66, 67, 11)) + "M-70-49H70"
-        return painted(d, color, glow(0, -64, 44, MAIZE, 0.45), rect(-70, -60, 140, 40, tint(color, 0.2), 0), line(tiles, color, 1), line(d, shade(color, 0.45), 7))
+        return painted(
+            d,
+            color,
+            glow(0, -64, 44, MAIZE, 0.45),
+            rect(-70, -60, 140, 40, tint(color, 0.2), 0),
+            line(tiles, color, 1),
+            line(d, shade(color, 0.45), 7),
+        )
 
     def hatch(self, width=80, frame=None, counter=WOOD, left=None, right=None, round_top=0):
         """The serving window with its counter."""
@@ -88,33 +95,58 @@ def stack_of_tortillas():
 
 
 def trompo():
-    return tube("M0 0V-45", STEEL, 1.6, 0.8) + solid("M-10-32Q0-35 10-32L4-4H-4z", "#e8622c", line("M-9-25H9M-8-18H8M-6-11H6", "#8f2a1c"), edge=THIN, depth=(2, 0)) + rect(-4, -40, 8, 7, MAIZE, THIN, 2)
+    return (
+        tube("M0 0V-45", STEEL, 1.6, 0.8)
+        + solid(
+            "M-10-32Q0-35 10-32L4-4H-4z",
+            "#e8622c",
+            line("M-9-25H9M-8-18H8M-6-11H6", "#8f2a1c"),
+            edge=THIN,
+            depth=(2, 0),
+        )
+        + rect(-4, -40, 8, 7, MAIZE, THIN, 2)
+    )
 
 
 def clay_pot():
-    return solid("M-6-14C-14-6-9 0-5 0H5C9 0 14-6 6-14z", CLAY, line("M-8-6H8", CREAM, 1.6, ".1 4"), edge=THIN, depth=(2, 0)) + rect(-8, -17, 16, 4, CLAY, THIN, 2)
+    return solid(
+        "M-6-14C-14-6-9 0-5 0H5C9 0 14-6 6-14z", CLAY, line("M-8-6H8", CREAM, 1.6, ".1 4"), edge=THIN, depth=(2, 0)
+    ) + rect(-8, -17, 16, 4, CLAY, THIN, 2)
 
 
 def juice_jar(color=ROSA):
-    return painted(box_d(-7.5, -19, 15, 19, 5), "#e8f8ff", rect(-8, -14, 16, 15, color, 0), shine("M-4-12v7", 1.5), edge=THIN) + rect(-5.5, -22, 11, 3.5, STEEL, THIN, 1.5)
+    return painted(
+        box_d(-7.5, -19, 15, 19, 5), "#e8f8ff", rect(-8, -14, 16, 15, color, 0), shine("M-4-12v7", 1.5), edge=THIN
+    ) + rect(-5.5, -22, 11, 3.5, STEEL, THIN, 1.5)
 
 
 # Surfaces (details for `solid`)
 
 
 def boards(color, step=12, upright=True):
-    d = "".join(f"M{x} -220V0" for x in range(-120, 121, step)) if upright else "".join(f"M-120 {y}H120" for y in range(-220, 0, step))
+    d = (
+        "".join(f"M{x} -220V0" for x in range(-120, 121, step))
+        if upright
+        else "".join(f"M-120 {y}H120" for y in range(-220, 0, step))
+    )
     return line(d, shade(color, 0.3), 1.2)
 
 
 def brick_patches(color, *places):
-    return [path(box_d(x, y, 11, 5, 1.5) + box_d(x + 13, y, 11, 5, 1.5) + box_d(x + 6, y + 7, 11, 5, 1.5), color, 0) for x, y in places]
+    return [
+        path(box_d(x, y, 11, 5, 1.5) + box_d(x + 13, y, 11, 5, 1.5) + box_d(x + 6, y + 7, 11, 5, 1.5), color, 0)
+        for x, y in places
+    ]
 
 
 def shingles(color, top, bottom, size=12):
     rows = range(top, bottom, round(size * 0.7))
     scale = f"a{size / 2} {size / 2} 0 0 0 {size} 0"
-    return line("".join(f"M{-120 - (i % 2) * size / 2} {y}" + scale * (250 // size) for i, y in enumerate(rows)), shade(color, 0.35), 1.2)
+    return line(
+        "".join(f"M{-120 - (i % 2) * size / 2} {y}" + scale * (250 // size) for i, y in enumerate(rows)),
+        shade(color, 0.35),
+        1.2,
+    )
 
 
 def stripes(color, step, start=-120):
@@ -146,11 +178,19 @@ def window(x, bottom, w, h, frame=CREAM, arched=False, bars=True):
 
 
 def porthole(x, y, r, frame=CREAM):
-    return circle(x, y, r + 3, frame, THIN) + circle(x, y, r, GLASS, THIN) + shine(f"M{x - r * 0.55} {y}q0 {-r * 0.5} {r * 0.5} {-r * 0.55}", 1.4)
+    return (
+        circle(x, y, r + 3, frame, THIN)
+        + circle(x, y, r, GLASS, THIN)
+        + shine(f"M{x - r * 0.55} {y}q0 {-r * 0.5} {r * 0.5} {-r * 0.55}", 1.4)
+    )
 
 
 def door(x, w=28, h=56, color=TEAL):
-    return join(solid(arch_d(x, -1, w, h), color, depth=(2.5, 0)), window(x, -h * 0.55, w * 0.5, h * 0.3, None, True, False), circle(x + w * 0.28, -h * 0.38, 1.8, MAIZE, 1))
+    return join(
+        solid(arch_d(x, -1, w, h), color, depth=(2.5, 0)),
+        window(x, -h * 0.55, w * 0.5, h * 0.3, None, True, False),
+        circle(x + w * 0.28, -h * 0.38, 1.8, MAIZE, 1),
+    )
 
 
 def awning(width, colors, y=HATCH_TOP - 4, height=18, x=0):
@@ -158,7 +198,11 @@ def awning(width, colors, y=HATCH_TOP - 4, height=18, x=0):
     tops, hems = spread(-width / 2 + 7, width / 2 - 7, count + 1), spread(-width / 2, width / 2, count + 1)
     r = n(width / count / 2)
     strips = (
-        path(f"M{n(tops[i])} {-height}H{n(tops[i + 1])}L{n(hems[i + 1])} 0A{r} {r} 0 0 1 {n(hems[i])} 0z", colors[i % len(colors)], THIN)
+        path(
+            f"M{n(tops[i])} {-height}H{n(tops[i + 1])}L{n(hems[i + 1])} 0A{r} {r} 0 0 1 {n(hems[i])} 0z",
+            colors[i % len(colors)],
+            THIN,
+        )
         for i in range(count)
     )
     return at(x, y, strips, line(f"M{-width / 2} 0l7 {-height}h{width - 14}l7 {height}", PLUM, BOLD))
@@ -170,20 +214,32 @@ def ledge(x, y, w, color, h=7):
 
 
 def plaque(x, y, r, rim=TEAL, picture=None):
-    return at(x, y, circle(0, 0, r, rim), line(oval_d(0, 0, r - 3), MAIZE, 2, ".1 4.5"), circle(0, 0, r - 6, CREAM, THIN), at(0, -1, picture or taco(), scale=(r - 5) / 15))
+    return at(
+        x,
+        y,
+        circle(0, 0, r, rim),
+        line(oval_d(0, 0, r - 3), MAIZE, 2, ".1 4.5"),
+        circle(0, 0, r - 6, CREAM, THIN),
+        at(0, -1, picture or taco(), scale=(r - 5) / 15),
+    )
 
 
 def sagging(start, end, sag, count):
     """The path of a hanging string, and evenly spaced points along it."""
     (x0, y0), (x1, y1) = start, end
-    points = [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * sag * t * (1 - t)) for t in ((i + 0.5) / count for i in range(count))]
+    points = [
+        (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * sag * t * (1 - t))
+        for t in ((i + 0.5) / count for i in range(count))
+    ]
     return f"M{x0} {y0}Q{(x0 + x1) / 2} {(y0 + y1) / 2 + 2 * sag} {x1} {y1}", points
 
 
 def bunting(start, end, sag=6, colors=FESTIVE):
     string, points = sagging(start, end, sag, max(2, round(math.dist(start, end) / 13)))
     slope = math.degrees(math.atan((end[1] - start[1]) / (end[0] - start[0])))
-    flags = [at(x, y, path("M-5 0H5L0 11z", colors[i % len(colors)], 1), turn=slope * 0.8) for i, (x, y) in enumerate(points)]
+    flags = [
+        at(x, y, path("M-5 0H5L0 11z", colors[i % len(colors)], 1), turn=slope * 0.8) for i, (x, y) in enumerate(points)
+    ]
     return join(line(string), flags)
 
 
@@ -202,7 +258,14 @@ def garland(start, end, sag=6, colors=(ORANGE, MAIZE)):
 
 
 def lantern(x, y, color=SLATE):
-    return at(x, y, line("M0-14v5"), path("M-5-6H5L3.5 6h-7z", BULB, THIN), path("M-7-6 0-11 7-6z", color, THIN), rect(-4.5, 6, 9, 2.5, color, THIN, 1))
+    return at(
+        x,
+        y,
+        line("M0-14v5"),
+        path("M-5-6H5L3.5 6h-7z", BULB, THIN),
+        path("M-7-6 0-11 7-6z", color, THIN),
+        rect(-4.5, 6, 9, 2.5, color, THIN, 1),
+    )
 
 
 def flag(x, y, color=ROSA, height=20, flip=False):
@@ -216,37 +279,81 @@ def smoke(x, y, scale=1):
 
 def beam(x, y, length, turn):
     """A shaft of light that fades out as it goes."""
-    return at(x, y, clip(f"M-4 0-26 {-length}H26L4 0z", glow(0, 0, length, "#fff8c9", 1), glow(0, 0, length, "#fff8c9", 1)), turn=turn)
+    return at(
+        x,
+        y,
+        clip(f"M-4 0-26 {-length}H26L4 0z", glow(0, 0, length, "#fff8c9", 1), glow(0, 0, length, "#fff8c9", 1)),
+        turn=turn,
+    )
 
 
 def wheel(x, r, color=WOOD, spokes=6, rim=4):
-    bars = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(r - rim, a), *polar(rim - r, a)) for a in spread(0, 180, spokes + 1)[:-1])
-    return at(x, -r - 1, tube(bars, color, 1.6, 0.8) if rim > 3 else line(bars, PLUM, 1), tube(oval_d(0, 0, r - rim / 2 - 1), color, rim, 1.5), circle(0, 0, 4, MAIZE, THIN))
+    bars = "".join(
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(r - rim, a), *polar(rim - r, a))
+        for a in spread(0, 180, spokes + 1)[:-1]
+    )
+    return at(
+        x,
+        -r - 1,
+        tube(bars, color, 1.6, 0.8) if rim > 3 else line(bars, PLUM, 1),
+        tube(oval_d(0, 0, r - rim / 2 - 1), color, rim, 1.5),
+        circle(0, 0, 4, MAIZE, THIN),
+    )
 
 
 def tyre(x, r, hub=STEEL):
-    return circle(x, -r - 1, r, "#4a3a52") + circle(x, -r - 1, r * 0.55, hub, THIN) + circle(x, -r - 1, r * 0.18, PLUM, 0)
+    return (
+        circle(x, -r - 1, r, "#4a3a52") + circle(x, -r - 1, r * 0.55, hub, THIN) + circle(x, -r - 1, r * 0.18, PLUM, 0)
+    )
 
 
 def barrel(x, y=-1):
-    return at(x, y, solid("M-9 0Q-14-13-9-26H9Q14-13 9 0z", WOOD, line("M-4-26V0M4-26V0", BROWN, 1), line("M-13-7H13M-13-19H13", SLATE, 2.5), depth=(3, 0)))
+    return at(
+        x,
+        y,
+        solid(
+            "M-9 0Q-14-13-9-26H9Q14-13 9 0z",
+            WOOD,
+            line("M-4-26V0M4-26V0", BROWN, 1),
+            line("M-13-7H13M-13-19H13", SLATE, 2.5),
+            depth=(3, 0),
+        ),
+    )
 
 
 def crate(x, fruit=CHILI):
-    return at(x, -1, dots([(-7, -17), (7, -17), (0, -19)], 4.5, fruit, THIN), solid(box_d(-13, -15, 26, 15, 1.5), SAND, line("M-13-7.5H13"), depth=(2, 0)))
+    return at(
+        x,
+        -1,
+        dots([(-7, -17), (7, -17), (0, -19)], 4.5, fruit, THIN),
+        solid(box_d(-13, -15, 26, 15, 1.5), SAND, line("M-13-7.5H13"), depth=(2, 0)),
+    )
 
 
 def agave(x, y=-1, scale=1, pot=CLAY):
-    blades = [at(0, -11, path("M-3 0Q-4-12 0-23 4-12 3 0z", color, THIN), turn=a) for a, color in ((-52, TEAL), (52, TEAL), (-26, "#3fbfa0"), (26, "#3fbfa0"), (0, TEAL))]
+    blades = [
+        at(0, -11, path("M-3 0Q-4-12 0-23 4-12 3 0z", color, THIN), turn=a)
+        for a, color in ((-52, TEAL), (52, TEAL), (-26, "#3fbfa0"), (26, "#3fbfa0"), (0, TEAL))
+    ]
     return at(x, y, blades, solid("M-9-13H9L6 0H-6z", pot, edge=THIN, depth=(2, 0)), scale=scale)
 
 
 def waves(color=SKY):
-    return solid("M-112-1q-8-6 0-12" + "q7 6 14-1 7 7 14 1" * 8 + "q8 6 0 12z", color, shine("M-96-5h14M-40-5h20M24-5h12M74-5h18", 1.6), depth=(0, 2))
+    return solid(
+        "M-112-1q-8-6 0-12" + "q7 6 14-1 7 7 14 1" * 8 + "q8 6 0 12z",
+        color,
+        shine("M-96-5h14M-40-5h20M24-5h12M74-5h18", 1.6),
+        depth=(0, 2),
+    )
 
 
 def dome(x, y, r, color, *details):
-    return solid(f"M{x - r} {y}C{x - r} {y - r * 0.9} {x - r * 0.3} {y - r} {x} {y - r * 1.25} {x + r * 0.3} {y - r} {x + r} {y - r * 0.9} {x + r} {y}z", color, *details, depth=(r * 0.22, 0))
+    return solid(
+        f"M{x - r} {y}C{x - r} {y - r * 0.9} {x - r * 0.3} {y - r} {x} {y - r * 1.25} {x + r * 0.3} {y - r} {x + r} {y - r * 0.9} {x + r} {y}z",
+        color,
+        *details,
+        depth=(r * 0.22, 0),
+    )
 
 
 def wall(x, top, w, color, *details, bottom=-1):

@@ -28,7 +28,11 @@ def radish():
 
 
 def chili_ring(color=CACTUS):
-    return circle(0, 0, 6, color, THIN) + circle(0, 0, 3.7, tint(color, 0.6), 0) + dots([polar(1.9, a) for a in (0, 120, 240)], 1, shade(color))
+    return (
+        circle(0, 0, 6, color, THIN)
+        + circle(0, 0, 3.7, tint(color, 0.6), 0)
+        + dots([polar(1.9, a) for a in (0, 120, 240)], 1, shade(color))
+    )
 
 
 def avocado():
@@ -63,15 +67,29 @@ def berry(color=CHILI):
 
 
 def steak(color="#a4502a"):
-    return bite("M-11-4q1-4 6-4l12 1q5 1 4 6L10 5Q9 8 4 8L-8 7q-4-1-3-11z", color, line("M-7 3l4-8M-1 4l4-8M5 4l3-6", COCOA, 1.8))
+    return bite(
+        "M-11-4q1-4 6-4l12 1q5 1 4 6L10 5Q9 8 4 8L-8 7q-4-1-3-11z",
+        color,
+        line("M-7 3l4-8M-1 4l4-8M5 4l3-6", COCOA, 1.8),
+    )
 
 
 def bean(color="#8c3a32"):
-    return bite("M-9 1C-10-7-3-7 0-4 4-8 11-5 9 2 6 9-7 9-9 1z", color, shine("M-6-1q0-2 2-2", 1.6), ellipse(0, -3, 2, 1.2, CREAM, 0))
+    return bite(
+        "M-9 1C-10-7-3-7 0-4 4-8 11-5 9 2 6 9-7 9-9 1z",
+        color,
+        shine("M-6-1q0-2 2-2", 1.6),
+        ellipse(0, -3, 2, 1.2, CREAM, 0),
+    )
 
 
 def potato():
-    return bite(box_d(-9, -8, 18, 16, 5), "#f7bd4a", path("M-9-8H9L4-2H-9z", "#ffe08a", 0), dots([(-3, 3), (3, 1), (0, -5)], 1, CLAY))
+    return bite(
+        box_d(-9, -8, 18, 16, 5),
+        "#f7bd4a",
+        path("M-9-8H9L4-2H-9z", "#ffe08a", 0),
+        dots([(-3, 3), (3, 1), (0, -5)], 1, CLAY),
+    )
 
 
 def egg():
@@ -83,11 +101,17 @@ def egg():
 
 def drumstick():
     return at(
-        0, 0,
+        0,
+        0,
         tube("M0 0V10", CREAM, 3, 1.1),
         dots([(-2, 11), (2, 11)], 2.5, CREAM, 1.1),
         line("M0 6v5", CREAM, 3),
-        bite("M-3 5C-12-3-8-13 0-13S12-3 3 5z", "#e08a3c", line("M-4-4l6-4M-2 0l7-4.5", BROWN, 1.5), shine("M-5-7q1-3 3-3.5", 1.3)),
+        bite(
+            "M-3 5C-12-3-8-13 0-13S12-3 3 5z",
+            "#e08a3c",
+            line("M-4-4l6-4M-2 0l7-4.5", BROWN, 1.5),
+            shine("M-5-7q1-3 3-3.5", 1.3),
+        ),
         turn=40,
     )
 
@@ -98,12 +122,19 @@ def nopal():
 
 
 def chorizo():
-    return bite(oval_d(0, 0, 9.5), "#a8282a", circle(-0.5, -0.5, 7, "#e2502f", 0), dots([(-3, -3), (3, -2), (-2, 3), (3, 3.5), (0, 0)], 1.1, "#ffc79a"))
+    return bite(
+        oval_d(0, 0, 9.5),
+        "#a8282a",
+        circle(-0.5, -0.5, 7, "#e2502f", 0),
+        dots([(-3, -3), (3, -2), (-2, 3), (3, 3.5), (0, 0)], 1.1, "#ffc79a"),
+    )
 
 
 def pastor():
     d = "M-12-2q3-7 9-5 4-4 8-1 7 0 7 6 1 6-6 7-4 5-9 2-8 1-9-9z"
-    return bite(d, "#e8622c", line("M-12-2q3-7 9-5 4-4 8-1 7 0 7 6", "#8f2a1c", 4), line("M-6 1q3-2 5 0t6 0", "#ffa561", 1.6))
+    return bite(
+        d, "#e8622c", line("M-12-2q3-7 9-5 4-4 8-1 7 0 7 6", "#8f2a1c", 4), line("M-6 1q3-2 5 0t6 0", "#ffa561", 1.6)
+    )
 
 
 def pulled(color):
@@ -120,24 +151,41 @@ def mushroom():
 
 def crackling():
     d = "M-11-3q-1-7 5-6 3-3 7 0 6-3 8 2 5 3 1 7 2 7-5 7-3 4-7 1-7 2-7-4-4-2-2-7z"
-    return bite(d, "#f3bb63", dots([(-5, -4), (3, -4), (-1, 1), (5, 2), (-5, 3)], 1.7, "#ffe9b4", 0), dots([(-1, -5), (1, 5)], 0.9, AMBER))
+    return bite(
+        d,
+        "#f3bb63",
+        dots([(-5, -4), (3, -4), (-1, 1), (5, 2), (-5, 3)], 1.7, "#ffe9b4", 0),
+        dots([(-1, -5), (1, 5)], 0.9, AMBER),
+    )
 
 
 def kernel(color="#ffd93b"):
-    return bite("M-6-3C-6-9 6-9 6-3L3.5 6Q0 8-3.5 6z", color, ellipse(0, 6, 3, 3, CREAM, 0), shine("M-3-3q0-2 2-2", 1.4))
+    return bite(
+        "M-6-3C-6-9 6-9 6-3L3.5 6Q0 8-3.5 6z", color, ellipse(0, 6, 3, 3, CREAM, 0), shine("M-3-3q0-2 2-2", 1.4)
+    )
 
 
 def fish(color="#f0a840"):
     return join(
         path("M5 0l8-6Q11 0 13 6z", shade(color), THIN),
         path("M-5-5q3-6 8-3v4z", shade(color), THIN),
-        bite("M-13 0C-8-9 4-8 8 0 4 8-8 9-13 0z", color, line("M-5-4q2 4 0 8M-1-3q2 1.5 0 3 2 1.5 0 3M3-1.5q1.5 1.5 0 3", tint(color, 0.6), 1)),
+        bite(
+            "M-13 0C-8-9 4-8 8 0 4 8-8 9-13 0z",
+            color,
+            line("M-5-4q2 4 0 8M-1-3q2 1.5 0 3 2 1.5 0 3M3-1.5q1.5 1.5 0 3", tint(color, 0.6), 1),
+        ),
         circle(-8.5, -1, 1.2, PLUM, 0),
     )
 
 
 def cheese():
-    return bite("M-11 7V-1L4-9Q10-7 11-2V7z", "#ffc933", path("M-11-1 4-9Q10-7 11-2z", "#ffe58a", 0.8), dots([(-5, 3), (5, 2)], 1.8, AMBER), dots([(0, 6), (2, -4.5)], 1.2, AMBER))
+    return bite(
+        "M-11 7V-1L4-9Q10-7 11-2V7z",
+        "#ffc933",
+        path("M-11-1 4-9Q10-7 11-2z", "#ffe58a", 0.8),
+        dots([(-5, 3), (5, 2)], 1.8, AMBER),
+        dots([(0, 6), (2, -4.5)], 1.2, AMBER),
+    )
 
 
 def shrimp():
@@ -151,7 +199,11 @@ def shrimp():
 def blossom():
     return join(
         tube("M0 6v6", CACTUS, 2, 1.1),
-        bite("M-3 6Q-4 0-11-6l6 1-1-7 4 4 2-5 2 5 4-4-1 7 6-1Q4 0 3 6z", "#ffab2e", line("M0 4V-7M-1 3l-3-7M1 3l3-7", "#ffe08a", 1.2)),
+        bite(
+            "M-3 6Q-4 0-11-6l6 1-1-7 4 4 2-5 2 5 4-4-1 7 6-1Q4 0 3 6z",
+            "#ffab2e",
+            line("M0 4V-7M-1 3l-3-7M1 3l3-7", "#ffe08a", 1.2),
+        ),
         path("M-5 1l3 2 2-3 2 3 3-2Q4 8 0 8T-5 1z", CACTUS, THIN),
     )
 
@@ -190,13 +242,20 @@ def rib():
 def stuffed_chili():
     d = "M-9-5C-2-11 8-6 13 4 6 8-4 9-10 3z"
     sauce = path("M-5-10H14V1q-3 3-5 0-2 5-5 1-3 4-5 0-4 1-4-3z", WHITE, 0.8)
-    return tube("M-9-1q-4 0-4-4", LEAF, 1.5, 0.9) + solid(d, LEAF, sauce, dots([(-2, -4), (2, -1), (4, -3.5), (7, -0.5)], 1.1, CHILI), edge=THIN, depth=1.5)
+    return tube("M-9-1q-4 0-4-4", LEAF, 1.5, 0.9) + solid(
+        d, LEAF, sauce, dots([(-2, -4), (2, -1), (4, -3.5), (7, -0.5)], 1.1, CHILI), edge=THIN, depth=1.5
+    )
 
 
 def claw():
     return join(
         bite(box_d(-3.5, 5, 7, 8, 3), "#c92f2a"),
-        bite("M-1-2C1-6 1-9-1-13-12-9-11 8 0 8 9 8 11-3 6-10 5-6 3-3-1-2z", "#f04a35", shine("M-6-2q0-4 2-6", 1.5), dots([(0, 3), (3, 1)], 0.8, PINK)),
+        bite(
+            "M-1-2C1-6 1-9-1-13-12-9-11 8 0 8 9 8 11-3 6-10 5-6 3-3-1-2z",
+            "#f04a35",
+            shine("M-6-2q0-4 2-6", 1.5),
+            dots([(0, 3), (3, 1)], 0.8, PINK),
+        ),
     )
 
 
@@ -206,7 +265,12 @@ def churro():
 
 
 def ember():
-    return bite("M-10-3-4-9 6-8 11 0 6 8-6 8z", "#4a3448", line("M-10-3l7 2 3-4 6-3M-3-1l3 4 11-3M0 3l-3 5", ORANGE, 2), line("M-3-1l3 4 4-1", MAIZE, 1))
+    return bite(
+        "M-10-3-4-9 6-8 11 0 6 8-6 8z",
+        "#4a3448",
+        line("M-10-3l7 2 3-4 6-3M-3-1l3 4 11-3M0 3l-3 5", ORANGE, 2),
+        line("M-3-1l3 4 4-1", MAIZE, 1),
+    )
 
 
 def big_bone():
@@ -214,7 +278,12 @@ def big_bone():
     return join(
         dots(ends, 2.6, CREAM, 1.1),
         line("M-11 0H11", CREAM, 3.4),
-        bite("M-7-6Q0-10 7-6 9 0 7 6 0 10-7 6-9 0-7-6z", "#b5502c", line("M-3-6v5M1-7v7", COCOA, 1.3), ellipse(6, 0, 2.6, 6, "#f08a7a", 0.8)),
+        bite(
+            "M-7-6Q0-10 7-6 9 0 7 6 0 10-7 6-9 0-7-6z",
+            "#b5502c",
+            line("M-3-6v5M1-7v7", COCOA, 1.3),
+            ellipse(6, 0, 2.6, 6, "#f08a7a", 0.8),
+        ),
     )
 
 
@@ -236,24 +305,44 @@ def rainbow():
 
 
 def moon_rock():
-    return bite(oval_d(0, 0, 9), "#b9a4f5", dots([(-3, -3), (4, 2)], 2.3, VIOLET), dots([(-3, 4), (3, -5)], 1.2, VIOLET))
+    return bite(
+        oval_d(0, 0, 9), "#b9a4f5", dots([(-3, -3), (4, 2)], 2.3, VIOLET), dots([(-3, 4), (3, -5)], 1.2, VIOLET)
+    )
 
 
 def nugget():
-    return bite("M-10-2-4-8 6-7 11 1 5 8-7 7z", GOLD, path("M-10-2-4-8 6-7 2 0-4 1z", "#ffe98f", 0), sparkle(-3, -3, 3.5))
+    return bite(
+        "M-10-2-4-8 6-7 11 1 5 8-7 7z", GOLD, path("M-10-2-4-8 6-7 2 0-4 1z", "#ffe98f", 0), sparkle(-3, -3, 3.5)
+    )
 
 
 def gem(color):
-    return painted("M-4-5H4L7-1 0 7-7-1z", color, path("M-7-1-4-5H4L7-1z", tint(color), 0), line("M-3-1 0 7 3-1", tint(color), 0.8), edge=1.1)
+    return painted(
+        "M-4-5H4L7-1 0 7-7-1z",
+        color,
+        path("M-7-1-4-5H4L7-1z", tint(color), 0),
+        line("M-3-1 0 7 3-1", tint(color), 0.8),
+        edge=1.1,
+    )
 
 
 def wing(color=WHITE):
     """Spreads to the right of the origin."""
-    return solid("M0 2C2-8 10-9 19-13q2 6-4 9 3 4-4 6 1 5-5 4Q2 8 0 2z", color, line("M7-1l8-3M5 3l6-1", shade(color, 0.3), 0.8), edge=THIN, depth=1.2)
+    return solid(
+        "M0 2C2-8 10-9 19-13q2 6-4 9 3 4-4 6 1 5-5 4Q2 8 0 2z",
+        color,
+        line("M7-1l8-3M5 3l6-1", shade(color, 0.3), 0.8),
+        edge=THIN,
+        depth=1.2,
+    )
 
 
 def holy_taco():
-    return join(mirrored(at(7, 0, wing(), scale=0.5)), at(0, 3, taco(GOLD), scale=0.76), tube(oval_d(0, -10, 6, 1.8), "#fff3a8", 1.2, 0.7))
+    return join(
+        mirrored(at(7, 0, wing(), scale=0.5)),
+        at(0, 3, taco(GOLD), scale=0.76),
+        tube(oval_d(0, -10, 6, 1.8), "#fff3a8", 1.2, 0.7),
+    )
 
 
 def small_flame():

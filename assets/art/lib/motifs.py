@@ -6,7 +6,8 @@ from lib.draw import *
 def taco(shell=MASA):
     greens = "M-17 5c-4-3-1-8 2-8-2-5 3-8 6-7 1-5 7-6 10-3 4-3 9 0 9 4 5 0 7 5 5 8 4 2 3 7 0 8z"
     return at(
-        0, 1,
+        0,
+        1,
         path("M-17 9C-19-9-8-15 1-15S19-8 18 8z", shade(shell, 0.4), THIN),
         path(greens, CACTUS, THIN),
         circle(-8, -6, 3.4, CHILI, THIN),
@@ -131,7 +132,9 @@ def chef_hat(band=MAIZE):
 def sombrero(color=MAIZE, band=ROSA):
     return join(
         solid("M-7 3C-6-16 6-16 7 3z", color, line("M-7-2H7", band, 3.5), edge=THIN, depth=(2, 0)),
-        solid("M-17-2Q0 6 17-2 16 9 0 9T-17-2z", color, line("M-13 3Q0 9 13 3", band, 1.6, ".1 3.5"), edge=THIN, depth=1),
+        solid(
+            "M-17-2Q0 6 17-2 16 9 0 9T-17-2z", color, line("M-13 3Q0 9 13 3", band, 1.6, ".1 3.5"), edge=THIN, depth=1
+        ),
     )
 
 
@@ -186,7 +189,8 @@ def hand(skin=WHITE, cuff=TURQUOISE):
 
 def ringed_planet(color=VIOLET, ring=MAIZE):
     return at(
-        0, 0,
+        0,
+        0,
         tube("M-14 0a14 4.5 0 0 1 28 0", ring, 2, 1.1),
         solid(oval_d(0, 0, 9.5), color, shine("M-6-3q1-3 4-4", 1.6), edge=THIN, depth=2.2),
         tube("M-14 0a14 4.5 0 0 0 28 0", ring, 2, 1.1),
@@ -200,7 +204,8 @@ def shop(awning=CHILI):
         rect(-8.5, 2, 7, 11, TEAL, THIN),
         rect(2, 2, 7, 6, "#8fe0f5", THIN),
         painted(
-            "M-11-13h22l4 10a3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0z", awning,
+            "M-11-13h22l4 10a3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0 3 3 0 0 1-6 0z",
+            awning,
             path("M-6.6-13h4.400L-3-3v4h-6v-4zM6.6-13H2.200L3-3v4h6v-4z", CREAM, 0),
             edge=THIN,
         ),

@@ -82,11 +82,18 @@ MOUTHS = {
 
 def head(person, pose, gaze, store):
     """`gaze` shifts the face sideways, for the three-quarter view."""
-    bare = join(dots([(-10.3, 1.5), (10.3, 1.5)][: 1 if gaze else 2], 2.2, person.skin, FINE), rounded(HEAD, person.skin))
+    bare = join(
+        dots([(-10.3, 1.5), (10.3, 1.5)][: 1 if gaze else 2], 2.2, person.skin, FINE), rounded(HEAD, person.skin)
+    )
     cheeks = mirrored(ellipse(6.4, 3.6, 1.8, 1.2, ROSA, 0, 0.3))
     return join(
         store(person.skull or bare, at(gaze, 0, person.paint or cheeks)),
-        at(gaze, 0, store(eyes(pose.eyes, person.eye_color), MOUTHS[pose.mouth]), person.features and store(person.features)),
+        at(
+            gaze,
+            0,
+            store(eyes(pose.eyes, person.eye_color), MOUTHS[pose.mouth]),
+            person.features and store(person.features),
+        ),
         store(person.hair[1], person.hat),
     )
 

@@ -31,7 +31,9 @@ def spiky(color):
 
 
 def curls(color):
-    return piece(scallop_d(0, -4, 12.5, 11, 0.9), color), path("M-10-3C-12-15 12-15 10-3q-2-4-5-2-3-3-5-1-3-2-5 1-3-2-5 2z", color, 0)
+    return piece(scallop_d(0, -4, 12.5, 11, 0.9), color), path(
+        "M-10-3C-12-15 12-15 10-3q-2-4-5-2-3-3-5-1-3-2-5 1-3-2-5 2z", color, 0
+    )
 
 
 def bob(color):
@@ -52,7 +54,9 @@ def braids(color, ribbon=ROSA):
 
 
 def pigtails(color):
-    return mirrored(piece(oval_d(13, -6, 4.4), color)), piece(FRINGE, color) + dots([(-9.5, -7.5), (9.5, -7.5)], 1.5, MAIZE, 0.7)
+    return mirrored(piece(oval_d(13, -6, 4.4), color)), piece(FRINGE, color) + dots(
+        [(-9.5, -7.5), (9.5, -7.5)], 1.5, MAIZE, 0.7
+    )
 
 
 def ponytail(color):
@@ -75,12 +79,18 @@ def toque(band=WHITE, height=0):
 def wide_hat(color, band, brim=18, crown=20):
     return join(
         rounded(f"M-7-8C-6 {-crown - 4} 6 {-crown - 4} 7-8z", color, line("M-8-11.500H8", band, 2.6)),
-        piece(f"M{-brim}-12Q0-6 {brim}-12 {brim - 2}-4.5 0-4.500T{-brim}-12z", color, line(f"M{3 - brim}-8.500Q0-4.5 {brim - 3}-8.5", band, 1.1, ".1 2.6")),
+        piece(
+            f"M{-brim}-12Q0-6 {brim}-12 {brim - 2}-4.5 0-4.500T{-brim}-12z",
+            color,
+            line(f"M{3 - brim}-8.500Q0-4.5 {brim - 3}-8.5", band, 1.1, ".1 2.6"),
+        ),
     )
 
 
 def cowboy_hat(color):
-    return rounded("M-7.5-8-6-18q3-1 6 1 3-2 6-1l1.5 10z", color, line("M-8-10.500H8", COCOA, 2)) + piece("M-15.5-11Q0-5 15.5-11 13-4.5 0-5T-15.5-11z", color)
+    return rounded("M-7.5-8-6-18q3-1 6 1 3-2 6-1l1.5 10z", color, line("M-8-10.500H8", COCOA, 2)) + piece(
+        "M-15.5-11Q0-5 15.5-11 13-4.5 0-5T-15.5-11z", color
+    )
 
 
 def cap(color, peak=CREAM):
@@ -88,11 +98,17 @@ def cap(color, peak=CREAM):
 
 
 def peaked_cap(color, *details):
-    return rounded("M-9-6-12-13Q0-19 12-13L9-6z", color, details) + piece("M-9.5-7.500H9.500Q8-3.5 0-3.500T-9.5-7.500z", BLACK) + circle(0, -11.5, 1.8, GOLD, 0.7)
+    return (
+        rounded("M-9-6-12-13Q0-19 12-13L9-6z", color, details)
+        + piece("M-9.5-7.500H9.500Q8-3.5 0-3.500T-9.5-7.500z", BLACK)
+        + circle(0, -11.5, 1.8, GOLD, 0.7)
+    )
 
 
 def bandana(color):
-    return piece("M-10-5-16-8-14-3-16 1z", color) + piece("M-10.8-3C-12-16 12-16 10.8-3Q0-7.5-10.8-3z", color, dots([(-5, -8), (0, -10), (5, -8)], 0.9, CREAM))
+    return piece("M-10-5-16-8-14-3-16 1z", color) + piece(
+        "M-10.8-3C-12-16 12-16 10.8-3Q0-7.5-10.8-3z", color, dots([(-5, -8), (0, -10), (5, -8)], 0.9, CREAM)
+    )
 
 
 def beret(color):
@@ -104,7 +120,11 @@ def paper_hat(stripe):
 
 
 def beanie(color):
-    return circle(0, -16, 2.6, CREAM, FINE) + rounded("M-10-6C-10-18 10-18 10-6z", color) + piece(box_d(-11, -8.5, 22, 4.4, 2), tint(color))
+    return (
+        circle(0, -16, 2.6, CREAM, FINE)
+        + rounded("M-10-6C-10-18 10-18 10-6z", color)
+        + piece(box_d(-11, -8.5, 22, 4.4, 2), tint(color))
+    )
 
 
 def top_hat(color, band):
@@ -112,7 +132,9 @@ def top_hat(color, band):
 
 
 def pirate_hat():
-    return piece("M-16-5Q-12-11-8-12C-5-21 5-21 8-12Q12-11 16-5 0-9-16-5z", BLACK, line("M-16-5Q0-9 16-5", GOLD, 3)) + small(0, -13, taco(), 0.24)
+    return piece(
+        "M-16-5Q-12-11-8-12C-5-21 5-21 8-12Q12-11 16-5 0-9-16-5z", BLACK, line("M-16-5Q0-9 16-5", GOLD, 3)
+    ) + small(0, -13, taco(), 0.24)
 
 
 def flower_crown(*colors):
@@ -120,7 +142,10 @@ def flower_crown(*colors):
 
 
 def plumes():
-    feathers = [at(0, -7, leaf(color, FINE), turn=a, scale=0.95) for a, color in ((-60, ROSA), (60, ROSA), (-30, TURQUOISE), (30, TURQUOISE), (0, CACTUS))]
+    feathers = [
+        at(0, -7, leaf(color, FINE), turn=a, scale=0.95)
+        for a, color in ((-60, ROSA), (60, ROSA), (-30, TURQUOISE), (30, TURQUOISE), (0, CACTUS))
+    ]
     return join(feathers, piece("M-10-8Q0-12 10-8v4Q0-8-10-4z", GOLD), circle(0, -8, 2, CHILI, 0.8))
 
 
@@ -142,7 +167,9 @@ def moustache(color, style="bushy"):
 
 
 def beard(color):
-    return pierced("M-9.5 2Q-6 4.5-4 2.600H4Q6 4.5 9.5 2C10 17-10 17-9.5 2zM-3.4 3.800c0 5.5 6.8 5.5 6.8 0z", color, 0.8)
+    return pierced(
+        "M-9.5 2Q-6 4.5-4 2.600H4Q6 4.5 9.5 2C10 17-10 17-9.5 2zM-3.4 3.800c0 5.5 6.8 5.5 6.8 0z", color, 0.8
+    )
 
 
 def spectacles(color=PLUM):
@@ -150,7 +177,11 @@ def spectacles(color=PLUM):
 
 
 def sunglasses(color=PLUM):
-    return mirrored(path("M.8-2.400H8C8 4 .8 4 .8-2.400z", color, 0.7)) + line("M-1-1.800h2", PLUM, 1) + line("M-6-.2l1.4-1.200M2.6-.2 4-1.4", WHITE, 0.6)
+    return (
+        mirrored(path("M.8-2.400H8C8 4 .8 4 .8-2.400z", color, 0.7))
+        + line("M-1-1.800h2", PLUM, 1)
+        + line("M-6-.2l1.4-1.200M2.6-.2 4-1.4", WHITE, 0.6)
+    )
 
 
 def lashes():
@@ -162,13 +193,19 @@ def eye_patch():
 
 
 def skull_paint(color=TURQUOISE):
-    return mirrored(path(scallop_d(4.1, 0, 3.1, 8), color, 0)) + path("M0 1.600l1 1.800h-2z", PLUM, 0) + line("M-5 5.400H5M-4 4.400v2M4 4.400v2", PLUM, 0.6)
+    return (
+        mirrored(path(scallop_d(4.1, 0, 3.1, 8), color, 0))
+        + path("M0 1.600l1 1.800h-2z", PLUM, 0)
+        + line("M-5 5.400H5M-4 4.400v2M4 4.400v2", PLUM, 0.6)
+    )
 
 
 def wrestling_mask(color, trim):
     """The head and face paint of a wrestler."""
     holes = mirrored(path("M1 2C1-3 5-4.5 8.4-6 9 1 5 4.5 1 2z", trim, 0.6), ellipse(4.1, 0, 2.2, 2.4, WHITE, 0))
-    return dict(skull=rounded(HEAD, color), paint=holes + rect(-4, 3.2, 8, 5, SKINS[2], 0.6, 2.5) + star(0, -6.4, 2.6, trim, 0))
+    return dict(
+        skull=rounded(HEAD, color), paint=holes + rect(-4, 3.2, 8, 5, SKINS[2], 0.6, 2.5) + star(0, -6.4, 2.6, trim, 0)
+    )
 
 
 # Clothes
@@ -183,7 +220,9 @@ def striped(color, stripe=CREAM):
 
 
 def buttoned(color):
-    return shirt(color, line("M-2.5-22v12M4.5-22v12", tint(color, 0.6), 1.4, ".1 2.5"), line("M1-24V-8", shade(color, 0.4), 0.7))
+    return shirt(
+        color, line("M-2.5-22v12M4.5-22v12", tint(color, 0.6), 1.4, ".1 2.5"), line("M1-24V-8", shade(color, 0.4), 0.7)
+    )
 
 
 def overalls(color, denim="#3f6fd0"):
@@ -192,16 +231,28 @@ def overalls(color, denim="#3f6fd0"):
 
 def jacket(color, tie=CHILI, trim=None):
     studs = trim and line("M-5-19v9M6-19v9", trim, 1.3, ".1 2.6")
-    return shirt(color, path("M-3-25H5L1-11z", WHITE, 0.6), studs) + at(1, -21, mirrored(path("M0 0 3.6-1.800v3.800z", tie, 0.6)))
+    return shirt(color, path("M-3-25H5L1-11z", WHITE, 0.6), studs) + at(
+        1, -21, mirrored(path("M0 0 3.6-1.800v3.800z", tie, 0.6))
+    )
 
 
 def dress(color, trim=CREAM, flare=10.5, hem=-5):
     outline = f"M{-flare} {hem}L-6-16V-20q0-4.5 4-4.500h4q4 0 4 4.500v4L{flare} {hem}Q0 {hem + 2.5} {-flare} {hem}z"
-    return rounded(outline, color, line(f"M-16 {hem - 3}Q0 {hem} 16 {hem - 3}M-7-15.500H7", trim, 1.5), line("M-3-20.500Q1-18 4.5-20.5", trim, 1.4, ".1 2.4"))
+    return rounded(
+        outline,
+        color,
+        line(f"M-16 {hem - 3}Q0 {hem} 16 {hem - 3}M-7-15.500H7", trim, 1.5),
+        line("M-3-20.500Q1-18 4.5-20.5", trim, 1.4, ".1 2.4"),
+    )
 
 
 def poncho(color, stripe=MAIZE):
-    return rounded("M-10-13-6-23q6-3 12 0l4 10L0-6z", color, line("M-10-17 0-10.5 10-17", stripe, 1.8), line("M-10-20.5 0-14 10-20.5", CREAM, 1))
+    return rounded(
+        "M-10-13-6-23q6-3 12 0l4 10L0-6z",
+        color,
+        line("M-10-17 0-10.5 10-17", stripe, 1.8),
+        line("M-10-20.5 0-14 10-20.5", CREAM, 1),
+    )
 
 
 def neckerchief(color):
@@ -213,7 +264,9 @@ def chef_coat(scarf, coat=WHITE):
 
 
 def apron(color, cloth=WHITE):
-    return shirt(color, piece("M-4.5-19h9L6-7H-6z", cloth), line("M-4-19v-5M4-19v-5", cloth, 1.2)) + small(0, -14.5, taco(), 0.2)
+    return shirt(color, piece("M-4.5-19h9L6-7H-6z", cloth), line("M-4-19v-5M4-19v-5", cloth, 1.2)) + small(
+        0, -14.5, taco(), 0.2
+    )
 
 
 # Things to hold
@@ -226,7 +279,9 @@ def snack(bitten=False):
 
 
 def placard():
-    return tube("M0 3V-14", SAND, 1.2, 0.7) + at(-1, -18, rect(-7.5, -6, 15, 12, CREAM, FINE, 1.5), small(0, -0.4, taco(), 0.38), turn=5)
+    return tube("M0 3V-14", SAND, 1.2, 0.7) + at(
+        -1, -18, rect(-7.5, -6, 15, 12, CREAM, FINE, 1.5), small(0, -0.4, taco(), 0.38), turn=5
+    )
 
 
 def handled(top):
@@ -250,7 +305,9 @@ def whisk():
 
 
 def frying_pan():
-    return handled(circle(0, -11.5, 5.2, SLATE, FINE) + circle(0, -11.5, 3.2, WHITE, 0) + circle(0.4, -11.5, 1.4, GOLD, 0))
+    return handled(
+        circle(0, -11.5, 5.2, SLATE, FINE) + circle(0, -11.5, 3.2, WHITE, 0) + circle(0.4, -11.5, 1.4, GOLD, 0)
+    )
 
 
 def rolling_pin():

@@ -15,8 +15,19 @@ def la_cantina(look):
         plaque(0, -146, 22, look.trim(WINE)),
         look.hatch(84, WINE, right=bottles()),
         rect(58, -68, 28, 67, COCOA),
-        [solid(d, TEAL, line("M58-42H86M58-36H86M58-30H86", shade(TEAL, 0.4), 1), edge=THIN, depth=1.5) for d in ("M58-56q8 0 13 8v24H58z", "M86-56q-8 0-13 8v24h13z")],
-        at(-70, -62, rect(-11, -14, 22, 28, CREAM, THIN), at(0, -2, chili(), scale=0.55), at(2, -9, sombrero(BROWN), scale=0.45), line("M-6 9H6"), turn=-5),
+        [
+            solid(d, TEAL, line("M58-42H86M58-36H86M58-30H86", shade(TEAL, 0.4), 1), edge=THIN, depth=1.5)
+            for d in ("M58-56q8 0 13 8v24H58z", "M86-56q-8 0-13 8v24h13z")
+        ],
+        at(
+            -70,
+            -62,
+            rect(-11, -14, 22, 28, CREAM, THIN),
+            at(0, -2, chili(), scale=0.55),
+            at(2, -9, sombrero(BROWN), scale=0.45),
+            line("M-6 9H6"),
+            turn=-5,
+        ),
         tube(balusters + "M-96-116H96", look.trim(CREAM), 2.2, 1.1),
         mirrored(tube("M98-4V-96M98-78 82-94", BROWN, 4)),
         ledge(0, -101, 212, look.trim(WINE), 9),
@@ -29,17 +40,40 @@ def la_cantina(look):
 @place(crown=(0, -199))
 def don_espinas(look):
     green = "#46b35c"
-    spines = "".join(f"M{x} {y}l-3-4M{x} {y}l3-4" for x, y in ((-40, -150), (40, -146), (-44, -108), (44, -104), (-88, -126), (88, -146), (-40, -12), (38, -14), (0, -12)))
+    spines = "".join(
+        f"M{x} {y}l-3-4M{x} {y}l3-4"
+        for x, y in (
+            (-40, -150),
+            (40, -146),
+            (-44, -108),
+            (44, -104),
+            (-88, -126),
+            (88, -146),
+            (-40, -12),
+            (38, -14),
+            (0, -12),
+        )
+    )
     arms = "M-50-62H-72Q-104-62-104-94V-134a16 16 0 0 1 32 0v32q0 8 8 8h14zM50-82H72Q104-82 104-114V-154a16 16 0 0 0-32 0v32q0 8-8 8H50z"
     return join(
         solid(arms, green, line("M-88-140v44q0 18 20 18M88-160v44q0 18-20 18", LEAF, 2), depth=(5, 3)),
-        solid(arch_d(0, -1, 112, 186), green, line("M-32 0V-130q0-36 20-54M32 0V-130q0-36-20-54M0 0V-186", LEAF, 2), depth=(10, 0)),
+        solid(
+            arch_d(0, -1, 112, 186),
+            green,
+            line("M-32 0V-130q0-36 20-54M32 0V-130q0-36-20-54M0 0V-186", LEAF, 2),
+            depth=(10, 0),
+        ),
         line(spines, CREAM, 1.5),
         at(-88, -152, flower(look.trim(ROSA), MAIZE, 12)),
         at(88, -172, flower(look.trim(ROSA), MAIZE, 12)),
         porthole(-88, -106, 6, look.trim(MAIZE)),
         porthole(88, -126, 6, look.trim(MAIZE)),
-        mirrored(circle(20, -142, 12, look.trim(CREAM)), circle(20, -142, 9, GLASS, THIN), circle(18, -141, 4.5, PLUM, 0), circle(16.5, -143, 1.5, WHITE, 0)),
+        mirrored(
+            circle(20, -142, 12, look.trim(CREAM)),
+            circle(20, -142, 9, GLASS, THIN),
+            circle(18, -141, 4.5, PLUM, 0),
+            circle(16.5, -143, 1.5, WHITE, 0),
+        ),
         look.hatch(76, SAND, round_top=12),
         mirrored(solid("M0-118C14-132 28-108 44-120 46-96 12-94 0-108z", COCOA, depth=2)),
         ellipse(0, -122, 8, 6, tint(green, 0.2)),
@@ -57,11 +91,22 @@ def el_expreso(look):
         solid("M78-88V-110L66-138H110L98-110V-88z", SLATE, depth=(5, 0)),
         ledge(88, -147, 50, look.trim(CHILI), 10),
         dome(58, -90, 9, MAIZE),
-        solid(box_d(40, -92, 70, 56, 14), TEAL, line("M64-94v60M94-94v60", brass, 4), shine("M52-83h46", 3, 0.4), depth=(0, 8)),
+        solid(
+            box_d(40, -92, 70, 56, 14),
+            TEAL,
+            line("M64-94v60M94-94v60", brass, 4),
+            shine("M52-83h46", 3, 0.4),
+            depth=(0, 8),
+        ),
         path("M108-76h5q4 12 0 24h-5z", BULB),
         at(79, -62, taco(), scale=0.8),
         wall(-82, -76, 56, MAIZE, boards(MAIZE, 9), bottom=-26),
-        look.when_open([at(x, y, chili(color), turn=turn, scale=0.8) for x, y, color, turn in ((-98, -84, CHILI, 20), (-82, -88, CACTUS, 70), (-66, -85, CHILI, 40))]),
+        look.when_open(
+            [
+                at(x, y, chili(color), turn=turn, scale=0.8)
+                for x, y, color, turn in ((-98, -84, CHILI, 20), (-82, -88, CACTUS, 70), (-66, -85, CHILI, 40))
+            ]
+        ),
         ledge(-82, -79, 62, look.trim(CHILI)),
         wall(0, -116, 104, CHILI, bottom=-26),
         solid("M-62-112Q0-146 62-112v6H-62z", look.trim(SLATE), depth=(0, 3)),
@@ -79,11 +124,24 @@ def el_sombreron(look):
     brim = "M-114-142Q0-96 114-142 112-96 0-94T-114-142z"
     _, pompoms = sagging((-108, -116), (108, -116), 25, 13)
     return join(
-        solid(box_d(-82, -112, 164, 111, 8), TURQUOISE, rect(-84, -24, 168, 24, WHITE, THIN), path("".join(box_d(x, -24 + (i % 2) * 12, 12, 12) for i, x in enumerate(range(-84, 84, 12))), CHILI, 0), depth=(8, 0)),
+        solid(
+            box_d(-82, -112, 164, 111, 8),
+            TURQUOISE,
+            rect(-84, -24, 168, 24, WHITE, THIN),
+            path("".join(box_d(x, -24 + (i % 2) * 12, 12, 12) for i, x in enumerate(range(-84, 84, 12))), CHILI, 0),
+            depth=(8, 0),
+        ),
         mirrored(window(63, -42, 20, 38, look.trim(CREAM), True)),
         look.hatch(78, CREAM, STEEL),
         path("M-114-142Q0-172 114-142 0-90-114-142z", shade(look.trim(MAIZE), 0.35)),
-        solid("M-48-126C-36-224 36-224 48-126Q0-112-48-126z", look.trim(MAIZE), path("M-50-152Q0-138 50-152v20Q0-118-50-132z", ROSA, THIN), line("M-40-140Q0-128 40-140", CREAM, 4, ".1 9"), shine("M-24-166q3-14 11-22", 3), depth=(9, 0)),
+        solid(
+            "M-48-126C-36-224 36-224 48-126Q0-112-48-126z",
+            look.trim(MAIZE),
+            path("M-50-152Q0-138 50-152v20Q0-118-50-132z", ROSA, THIN),
+            line("M-40-140Q0-128 40-140", CREAM, 4, ".1 9"),
+            shine("M-24-166q3-14 11-22", 3),
+            depth=(9, 0),
+        ),
         at(0, -166, taco()),
         [circle(x, y + 1, 4, FESTIVE[i % 6], THIN) for i, (x, y) in enumerate(pompoms) if abs(x) > 40],
         solid(brim, look.trim(MAIZE), line("M-108-130Q0-84 108-130", CHILI, 9), depth=(0, 4)),
@@ -96,7 +154,16 @@ def el_sombreron(look):
 def palm(x, lean, height):
     frond = solid("M0 0C8-16 30-14 38 4L30 0 28 4 22-2 18 2 13-2z", CACTUS, edge=THIN, depth=(0, 2))
     stem = f"M{x} -5q0 {-height * 0.6} {lean} {-height}"
-    return tube(stem, WOOD, 7), line(stem, BROWN, 7, "1 11", 0.5), at(x + lean, -height - 4, mirrored([at(0, 0, frond, turn=a) for a in (28, -8, -48)]), dots([(-4, 4), (4, 5)], 4.5, BROWN, THIN))
+    return (
+        tube(stem, WOOD, 7),
+        line(stem, BROWN, 7, "1 11", 0.5),
+        at(
+            x + lean,
+            -height - 4,
+            mirrored([at(0, 0, frond, turn=a) for a in (28, -8, -48)]),
+            dots([(-4, 4), (4, 5)], 4.5, BROWN, THIN),
+        ),
+    )
 
 
 @place(crown=(0, -178))
@@ -106,11 +173,19 @@ def la_palapa(look):
     def thatch(top, bottom, narrow, wide):
         teeth = round(wide / 7)
         fringe = "".join(f"L{n(x)} {bottom - 7 * (i % 2)}" for i, x in enumerate(spread(wide, -wide, 2 * teeth + 1)))
-        stalks = "".join(f"M{n(narrow * t + (wide - narrow) * t * 0.4)} {top + (bottom - top) * 0.4}L{n(wide * t * 0.88)} {bottom - 9}" for t in spread(-0.85, 0.85, teeth))
+        stalks = "".join(
+            f"M{n(narrow * t + (wide - narrow) * t * 0.4)} {top + (bottom - top) * 0.4}L{n(wide * t * 0.88)} {bottom - 9}"
+            for t in spread(-0.85, 0.85, teeth)
+        )
         return solid(f"M{-narrow} {top}H{narrow}{fringe}z", straw, line(stalks, AMBER), depth=(5, 2))
 
     def surfboard(color):
-        return solid("M-8 0C-15-34-9-62 0-74 9-62 15-34 8 0z", color, line("M0-74V0", CREAM, 4), at(0, -42, flower(MAIZE, CHILI, 7)))
+        return solid(
+            "M-8 0C-15-34-9-62 0-74 9-62 15-34 8 0z",
+            color,
+            line("M0-74V0", CREAM, 4),
+            at(0, -42, flower(MAIZE, CHILI, 7)),
+        )
 
     return join(
         palm(100, -22, 166),
@@ -149,7 +224,14 @@ def el_faro(look):
         mirrored(porthole(60, -62, 8, look.trim(CHILI))),
         at(-92, -1, rock),
         at(94, -1, rock, scale=0.85, flip=True),
-        at(-92, -35, solid("M-11-4 2-3V-8a4 4 0 0 1 8 0C10 8-6 10-11-4z", WHITE, edge=THIN, depth=1.5), path("M10-9l5 1.5-5 2z", ORANGE, 1), circle(7, -8.5, 1, PLUM, 0), line("M0 5v4M4 5v4")),
+        at(
+            -92,
+            -35,
+            solid("M-11-4 2-3V-8a4 4 0 0 1 8 0C10 8-6 10-11-4z", WHITE, edge=THIN, depth=1.5),
+            path("M10-9l5 1.5-5 2z", ORANGE, 1),
+            circle(7, -8.5, 1, PLUM, 0),
+            line("M0 5v4M4 5v4"),
+        ),
         at(92, -10, star(0, 0, 7, ORANGE)),
     )
 
@@ -170,7 +252,9 @@ def el_galeon(look):
         flag(70, -164, TURQUOISE, 16),
         sail(-74, -160, 50, 44, stripes(CHILI, 8)),
         sail(70, -152, 48, 52, stripes(CHILI, 8)),
-        sail(0, -186, 88, 78, at(2, -146, tube("M-20-14 20 18M20-14-20 18", STEEL, 4, THIN)), big(2, -150, taco(), 1.5)),
+        sail(
+            0, -186, 88, 78, at(2, -146, tube("M-20-14 20 18M20-14-20 18", STEEL, 4, THIN)), big(2, -150, taco(), 1.5)
+        ),
         solid(hull, oak, boards(oak, 10, False), rect(-120, -30, 240, 7, look.trim(TEAL), THIN), depth=(4, 4)),
         tube("M-114-98H-62v5H60v17h46", look.trim(TEAL), 4),
         [window(x, -66, 12, 20, look.trim(MAIZE), True, False) for x in (-92, -70)],
@@ -188,22 +272,52 @@ def la_caracola(look):
     coral = tube("M0 0V-30M0-10q-12-2-12-16M0-16q10-2 10-20M-12-20l-6-4", ROSA, 4, THIN)
 
     def whorl(x, y, rx, ry):
-        spikes = [at(x + side * rx * 0.9, y - ry * 0.3, solid("M-7 4 0-16 7 4z", look.trim(CREAM), depth=1.5), turn=side * 58, scale=0.5 + rx / 90) for side in (-1, 1)]
-        ribs = "".join(f"M{n(x + rx * t)} {y - ry}q{n(rx * t * 0.4)} {ry} 0 {2 * ry}" for t in spread(-0.7, 0.7, 4 + rx // 16))
+        spikes = [
+            at(
+                x + side * rx * 0.9,
+                y - ry * 0.3,
+                solid("M-7 4 0-16 7 4z", look.trim(CREAM), depth=1.5),
+                turn=side * 58,
+                scale=0.5 + rx / 90,
+            )
+            for side in (-1, 1)
+        ]
+        ribs = "".join(
+            f"M{n(x + rx * t)} {y - ry}q{n(rx * t * 0.4)} {ry} 0 {2 * ry}" for t in spread(-0.7, 0.7, 4 + rx // 16)
+        )
         return spikes, at(0, 0, solid(oval_d(x, y, rx, ry), shell, line(ribs, "#f58a80", 2), depth=(4, 5)))
 
     return join(
         solid("M4-184 15-204 22-182z", look.trim(CREAM), depth=1.5),
         [whorl(*size) for size in whorls],
-        solid("M-78-2C-112-50-88-122 0-122 76-122 100-70 92-34q4 20 22 26 0 6-10 6z", shell, line("M-60-110Q-92-60-66-2M60-110Q86-60 70-2", "#f58a80", 2), shine("M-84-62q2-20 14-32", 4), depth=(8, 2)),
-        solid(scallop_d(0, -56, 60, 15, 0.86), look.trim(CREAM), path(oval_d(0, -56, 53, 45), "#ff8fae", THIN), depth=2),
+        solid(
+            "M-78-2C-112-50-88-122 0-122 76-122 100-70 92-34q4 20 22 26 0 6-10 6z",
+            shell,
+            line("M-60-110Q-92-60-66-2M60-110Q86-60 70-2", "#f58a80", 2),
+            shine("M-84-62q2-20 14-32", 4),
+            depth=(8, 2),
+        ),
+        solid(
+            scallop_d(0, -56, 60, 15, 0.86), look.trim(CREAM), path(oval_d(0, -56, 53, 45), "#ff8fae", THIN), depth=2
+        ),
         look.hatch(76, counter=WHITE, left=juice_jar(TURQUOISE), round_top=20),
         porthole(-22, -134, 6, WHITE),
         porthole(26, -136, 6, WHITE),
         porthole(8, -162, 5, WHITE),
         bulbs([(x, -20 - abs(x) * 0.1) for x in spread(-24, 24, 5)], 4),
         at(-94, -3, coral),
-        at(76, -56, solid(star_d(0, 0, 14, 6.5), ORANGE, dots([polar(6, a) for a in range(0, 360, 72)], 1.2, CREAM), edge=THIN, depth=1.5), turn=15),
+        at(
+            76,
+            -56,
+            solid(
+                star_d(0, 0, 14, 6.5),
+                ORANGE,
+                dots([polar(6, a) for a in range(0, 360, 72)], 1.2, CREAM),
+                edge=THIN,
+                depth=1.5,
+            ),
+            turn=15,
+        ),
     )
 
 

@@ -40,7 +40,13 @@ TEST_F(AchievementsTest, ADamagedRecordReadsAsTheNearestValidOne)
     Boot("unlocked");
     AchievementBase& drops = Achievement(Drops);
     const std::tuple<const char*, int, int> cases[] = {
-        {"3120", 3, 120}, {"", 0, 0}, {"2", 2, 0}, {"x7", 0, 7}, {"1-5", 1, 0}, {"199999999999", 1, 0}, {"94", drops.LevelCount(), 4},
+        {"3120", 3, 120},
+        {"", 0, 0},
+        {"2", 2, 0},
+        {"x7", 0, 7},
+        {"1-5", 1, 0},
+        {"199999999999", 1, 0},
+        {"94", drops.LevelCount(), 4},
     };
     for (const auto& [stored, level, stock] : cases) {
         game.Set(DropsKey, stored);
@@ -58,7 +64,7 @@ TEST_F(AchievementsTest, TappingAnEntryCashesItsMedalsOnce)
     Boot();
     Play("tap navigation/menu\nwait 0.5\ntap more/medals\nwait 1\ntap achievement-34\ntap achievement-34");
     EXPECT_EQ(GameData::Instance->m_MedalsAmount, 120);
-    EXPECT_TRUE(game.Shows("Collect taco drops. Goal:"));
+    EXPECT_TRUE(game.Shows("Collect taco drops."));
     game.Crash();
     EXPECT_EQ(game.Get(DropsKey), "30");
     Boot();

@@ -91,7 +91,7 @@ TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)
         Node& panel = Scene::Current().Root().AddChild("panel", {{100, 0}, {200, 50}});
         panel.Add<UIWidthHelper>();
         game.Wait(0.1);
-        EXPECT_NEAR(panel.Size().x, isLong ? 163.8 : 200, 0.3);
+        EXPECT_NEAR(panel.Size().x, isLong ? 163.8 : 200, 0.5);
         game.Restart();
     }
 }

@@ -13,7 +13,7 @@ namespace zanto::scene {
 namespace {
 
 constexpr float CardWidth = 304;
-constexpr float FooterHeight = 100;
+constexpr float FooterHeight = 56;
 
 struct Switch {
     Button& button;
@@ -87,7 +87,13 @@ void BuildLanguageCard(Node& list)
         const int row = number / columns;
         const int inRow = std::min<int>(columns, languages.size() - row * columns);
         const Vec2 at{(number % columns - (inRow - 1) / 2.0f) * 72, -40.0f - row * 34};
-        const KitButton button = MakeButton(card, language.name, {.at = at, .size = {70, 32}, .anchor = Anchor::Top, .look = Look::Violet, .label = Caption::Literal(language.ownName), .textSize = 12});
+        const KitButton button = MakeButton(card, language.name,
+                                            {.at = at,
+                                             .size = {70, 32},
+                                             .anchor = Anchor::Top,
+                                             .look = Look::Violet,
+                                             .label = Caption::Literal(language.ownName),
+                                             .textSize = 14});
         button.OnClick([number] { PopUpManager::Instance->DisplayChangeLanguagePopup(number); });
         EveryFrame(button.node, [button, inUse = ButtonSprite(Look::Improve)] {
             if (!button.button.interactable)
@@ -115,21 +121,38 @@ void BuildNotificationCard(Node& list, UIOptionsManager& options)
     }
 }
 
+void BuildServiceButtons(Node& list, UIOptionsManager& options)
+{
+    Node& row = list.AddChild("services", {{}, {CardWidth, 42}});
+    const auto button = [&row](const char* name, float x, std::string icon, Look look) {
+        return MakeButton(row, name,
+                          {.at = {x, 0},
+                           .size = {150, 40},
+                           .look = look,
+                           .icon = std::move(icon),
+                           .label = {"Options", name},
+                           .textSize = 14});
+    };
+    button("cloud", -77, "icons/cloud", Look::Blue).OnClick([&options] { options.CloudSaveClick(); });
+    button("links", 77, "icons/link", Look::Turquoise).OnClick([] {
+        PopUpManager::Instance->DisplayExternalLinkPopup();
+    });
+}
+
 void BuildFooter(Node& body, UIOptionsManager& options)
 {
-    const auto button = [&body](const char* name, float y, std::string icon, Look look) {
-        return MakeButton(body, name, {.at = {-100, y}, .size = {184, 38}, .anchor = Anchor::BottomRight, .look = look, .icon = std::move(icon), .label = {"Options", name}, .textSize = 15});
-    };
-    button("cloud", 78, "icons/cloud", Look::Blue).OnClick([&options] { options.CloudSaveClick(); });
-    button("links", 37, "icons/link", Look::Turquoise).OnClick([] { PopUpManager::Instance->DisplayExternalLinkPopup(); });
-    options.m_TxtVersion = &MakeText(body, "version", {}, {{-100, 9}, {184, 14}, Anchor::BottomRight}, 10, Palette::Cream.WithAlpha(0.6f));
+    options.m_TxtVersion = &MakeText(body, "version", {}, {{-90, 9}, {160, 14}, Anchor::BottomRight}, 10,
+                                     Palette::Cream.WithAlpha(0.6f), Align::Right);
     options.m_Version = ZANTO_VERSION;
 
     StatsMessageController& talk = *UIStatsOverlayManager::Instance->m_StatsMessageController;
-    const Mascot cactus = MakeMascot(body, "cactus", {62, 6}, Anchor::BottomLeft, SFXGroups::CactusClick);
+    // The cactus grows into the room that a long screen leaves.
+    const float scale = Lerp(0.68f, 1.3f, (Screen::Size().y - Screen::ReferenceSize.y) / 100);
+    const Mascot cactus = MakeMascot(body, "cactus", scale, SFXGroups::CactusClick);
     talk.m_CactusAnim = &cactus.animation;
     talk.m_CactusMessage = &cactus.globe;
-    cactus.button.OnClick([&talk] { talk.m_CactusAnim->Play(talk.MakeCactusMessage() ? talk.SpeakAnim : talk.IdleAnim); });
+    cactus.button.OnClick(
+        [&talk] { talk.m_CactusAnim->Play(talk.MakeCactusMessage() ? talk.SpeakAnim : talk.IdleAnim); });
     options.m_CactusBtn = &cactus.button;
     options.m_CactusImage = &cactus.image;
 }
@@ -147,6 +170,7 @@ void BuildOptionsScreen(Stage& stage)
     BuildAudioCard(list.content);
     BuildLanguageCard(list.content);
     BuildNotificationCard(list.content, options);
+    BuildServiceButtons(list.content, options);
     BuildFooter(overlay.body, options);
 }
 

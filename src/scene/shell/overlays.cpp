@@ -38,13 +38,15 @@ bool SharesWall(OverlayID id)
 
 void BuildFade(Stage& stage, UIOverlayManager& overlays)
 {
-    const Sheet sheet = stage.NewSheet(stage.NewPass("overlay-fade", Depth::OverlayFade), "overlay-fade").SetVisible(false);
+    const Sheet sheet =
+        stage.NewSheet(stage.NewPass("overlay-fade", Depth::OverlayFade), "overlay-fade").SetVisible(false);
     Image& shade = MakeBlocker(sheet.node, "shade", Palette::Night);
     auto& animator = sheet.node.Add<Animator>();
     animator.AddClip("UI_FadeIn", SlideSeconds).Fade(shade, {{0, 0}, {SlideSeconds, 0.7f}});
     // The layer stays on for a second after it has faded; the world must answer before that.
     animator.AddClip("UI_FadeOut", SlideSeconds).Fade(shade, {{0, 0.7f}, {SlideSeconds, 0}});
-    EveryFrame(sheet.node, [&animator, &shade] { shade.takesTouches = animator.IsIn("UI_FadeIn") || animator.IsPlaying(); });
+    EveryFrame(sheet.node,
+               [&animator, &shade] { shade.takesTouches = animator.IsIn("UI_FadeIn") || animator.IsPlaying(); });
 
     overlays.m_AnimFade = &animator;
     overlays.m_OverlayFade = &sheet.canvas;
@@ -75,7 +77,7 @@ void BuildOverlayMachine(Stage& stage, Shell& shell)
 
     const Pass background = stage.NewPass("overlay-wall", Depth::Overlay - 1, shell.overlayRig);
     const Sheet wall = stage.NewSheet(background, "overlay-wall").SetVisible(false);
-    AddWall(wall.node.AddChild("panel", BetweenBars), Palette::DeepPurple);
+    AddWall(wall.node.AddChild("panel", BetweenBars), WallColor);
     background.camera.SetEnabled(false);
     overlays.m_BGCamera = &background.camera;
     overlays.m_BGCanvas = &wall.canvas;
@@ -102,7 +104,8 @@ Overlay MakeOverlay(Stage& stage, std::string name, const OverlayOptions& option
 
     const Sheet sheet = MakeSheet(panel, "sheet").SetVisible(false);
     const float footer = options.belt ? Band::Belt : 0;
-    Node& body = sheet.node.AddChild("body", {{0, (footer - OverlayHeader) / 2}, {0, -OverlayHeader - footer}, Anchor::Fill});
+    Node& body =
+        sheet.node.AddChild("body", {{0, (footer - OverlayHeader) / 2}, {0, -OverlayHeader - footer}, Anchor::Fill});
     TacoLegacyAnimController& slider = AddSlider(body, -30, Ease::Back);
 
     Label* title = nullptr;

@@ -77,12 +77,14 @@ struct Overlay {
     KitButton close;
 };
 
+inline constexpr Color WallColor = Color::Hex(0x50237a);
+
 struct OverlayOptions {
     OverlayID id = OverlayID::Menu; // the store's overlay is also the prestige screen's
     Caption title;
-    bool titled = false;          // a ribbon whose text the rules will write
-    bool belt = false;            // leave room for the belt
-    Color wall = Palette::DeepPurple; // the carnes, the store and the statistics share one wall instead
+    bool titled = false;    // a ribbon whose text the rules will write
+    bool belt = false;      // leave room for the belt
+    Color wall = WallColor; // the carnes, the store and the statistics share one wall instead
 };
 
 inline constexpr float OverlayHeader = 50; // the room that the title and the close button take

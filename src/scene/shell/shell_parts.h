@@ -55,13 +55,13 @@ KitButton MakeTile(Node& parent, std::string name, std::string icon, const Capti
 FlashingImage& MakeAlertBadge(Node& button);
 Shell::IconButton Handle(const KitButton& button);
 
-// The cactus or the taco cam, standing on `at` with a globe to one side. Tapping it makes it speak.
+// The cactus or the taco cam, standing in the bottom left corner with a globe to its right.
 struct Mascot {
     Button& button;
     Image& image;
     ImageAnim& animation;
     GlobeTextStats& globe;
 };
-Mascot MakeMascot(Node& parent, std::string name, Vec2 at, Anchor anchor, SFXGroups sound);
+Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound);
 
 } // namespace zanto::scene

@@ -1,7 +1,6 @@
 #include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "core/tweens/image_anim.h"
-#include "economy/counters/globe_text_stats.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/screens/stats_message_controller.h"
 #include "ui/screens/ui_stats_manager.h"
@@ -55,9 +54,7 @@ float AddSection(Node& content, UIStatsManager& stats, int section, float depth)
 void BuildTacoCam(Node& footer, StatsMessageController& talk)
 {
     MakePicture(footer, "ledge", "shell/belt", {{0, 11}, {Band::Width, 22}, Anchor::Bottom});
-    const Mascot cam = MakeMascot(footer, "taco-cam", {42, 4}, Anchor::BottomLeft, SFXGroups::TacocamClick);
-    cam.image.GetNode().SetScale(0.72f);
-    cam.globe.GetNode().SetPosition({86, 40});
+    const Mascot cam = MakeMascot(footer, "taco-cam", 0.72f, SFXGroups::TacocamClick);
     talk.m_TacoCamAnim = &cam.animation;
     talk.m_TacocamMessage = &cam.globe;
     cam.button.OnClick(

@@ -75,7 +75,8 @@ ScreenCounter& MakeScreenCounter(Node& parent, std::string name, std::string_vie
     auto& counter = node.Add<ScreenCounter>();
     counter.m_ButtonSize = {44, 44};
     counter.m_HolderSize = {84, 30};
-    counter.m_HolderStates = {Sprite("shell/counter-button"), Sprite("shell/counter-running"), Sprite("shell/counter-cooldown")};
+    counter.m_HolderStates = {Sprite("shell/counter-button"), Sprite("shell/counter-running"),
+                              Sprite("shell/counter-cooldown")};
     counter.m_SubHolderStates.fill(Sprite("shell/counter-window"));
     counter.m_CooldownTextColor = Color::Hex(0xd9c8ee);
 
@@ -102,7 +103,7 @@ GlobeTextTaco& MakeSpeechGlobe(Node& parent, std::string name, Vec2 at, bool spr
     return globe;
 }
 
-Mascot MakeMascot(Node& parent, std::string name, Vec2 at, Anchor anchor, SFXGroups sound)
+Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound)
 {
     const std::vector<Sprite> frames = Sprites("mascots/" + name, 6);
     const auto sequence = [&frames](std::initializer_list<int> order, float seconds) {
@@ -112,14 +113,18 @@ Mascot MakeMascot(Node& parent, std::string name, Vec2 at, Anchor anchor, SFXGro
         return ImageAnim::Frames(sprites, seconds);
     };
 
-    Image& image = MakePicture(parent, name, frames.front(), {.at = at, .anchor = anchor, .pivot = {0.5f, 0}});
+    const Vec2 at{14 + 36 * scale, 2};
+    Image& image =
+        MakePicture(parent, name, frames.front(), {.at = at, .anchor = Anchor::BottomLeft, .pivot = {0.5f, 0}});
     Node& node = image.GetNode();
+    node.SetScale(scale);
     auto& animation = node.Add<ImageAnim>();
     animation.m_Image = &image;
     animation.m_Animations = {sequence({0, 1, 0, 2, 0, 3, 0, 2, 0, 3, 0, 0, 0, 1, 0}, 0.2f),
                               sequence({4, 5, 4, 0, 4, 5, 4, 5, 0, 4, 5, 0}, 0.13f)};
 
-    auto& globe = parent.AddChild(name + "-globe", {at + Vec2{30, 74}, {}, anchor}).Add<GlobeTextStats>();
+    auto& globe = parent.AddChild(name + "-globe", {at + Vec2{20 + 34 * scale, 42 * scale}, {}, Anchor::BottomLeft})
+                      .Add<GlobeTextStats>();
     AddGlobeParts(globe, true, 13 / GlobeTextStats::DrawnScale);
     globe.m_GlobeText->GetNode().SetScale(GlobeTextStats::DrawnScale);
     globe.maxCharsPerLine = 26;

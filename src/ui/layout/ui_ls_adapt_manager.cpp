@@ -32,9 +32,10 @@ void Drop(Node* panel, float by)
 
 } // namespace
 
+// The screen's height was rounded to whole units, which must not make exactly 9:16 count as long.
 float UILSAdaptManager::ResolutionFactor() const
 {
-    return Screen::Width() / Screen::Height();
+    return Screen::Size().x / (Screen::Size().y - 0.5f);
 }
 
 void UILSAdaptManager::AdaptForLongScreens()

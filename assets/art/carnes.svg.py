@@ -560,7 +560,6 @@ for number, recipe in enumerate(RECIPES):
     sprite(f"filling-{number}", centred(130), filling(recipe, rng))
     sprite(f"icon-{number}", centred(64), recipe.icon)
     sprite(f"taco-{number}", centred(64), folded(recipe, rng))
-    sprite(f"piece-{number}", centred(24), at(0, 0, recipe.morsels[0], scale=0.78))
 for number, garnish in enumerate((herb(), dice(), dice(CHILI), pineapple(), radish(), chili_ring())):
     sprite(f"vegetable-{number}", centred(24), at(0, 0, garnish, scale=1.2))
 print_sheet()

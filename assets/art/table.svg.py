@@ -52,7 +52,7 @@ RADISH = join(circle(0, 0, 4.6, ROSA, 1), circle(0, 0, 3, WHITE, 0))
 CHILI_RING = join(circle(0, 0, 4.2, LEAF, 1), circle(0, 0, 2.2, LIME, 0))
 GARNISHES = [(), (HERB, ONION), (HERB, RED_ONION), (ONION, CHILI_RING), (HERB, RADISH)]
 for number, pieces in enumerate(GARNISHES):
-    places = [polar(57 + 5 * (i % 3), i * 51 + number * 17) for i in range(7)] if pieces else []
+    places = [polar(50 + 4 * (i % 3), i * 51 + number * 17) for i in range(7)] if pieces else []
     sprite(f"garnish-{number}", centred(150), (at(x, y, pieces[i % 2], turn=i * 77) for i, (x, y) in enumerate(places)))
 
 # Cut paper. The flags are white, to be tinted.

@@ -7,8 +7,8 @@ namespace zanto {
 namespace {
 
 constexpr Color Outline = Color::Hex(0x3a1733);
+constexpr Color Underside = Color::Hex(0xffefd2);
 constexpr Color Toasted = Color::Hex(0xc98548);
-constexpr float OutlineWidth = 2;
 
 // The flap stops short of lying flat, as if it rested on the filling.
 constexpr float FlapAngle = 0.93f * Pi;
@@ -33,7 +33,7 @@ Color Lit(const Row& row)
 {
     // Both faces darken as they turn edge-on.
     const float steepness = std::sin(row.angle);
-    return Lerp(Color::White(), Toasted, steepness * steepness);
+    return Lerp(row.angle > Pi / 2 ? Underside : Color::White(), Toasted, steepness * steepness);
 }
 
 Color Shadowed(const Row&)
@@ -137,15 +137,16 @@ struct TortillaCurl::Fold {
         PaintGrid(painter, sprite, grid, ink);
     }
 
-    // A band along the outside of the bend, cut to the tortilla's outline by its picture.
-    void PaintAlongBend(Painter& painter, float width, Color near, Color far) const
+    // A plum band that follows the bend, given as opacities at distances ahead of it. It is cut to length by the
+    // tortilla's picture.
+    void PaintAlongBend(Painter& painter, std::initializer_list<std::pair<float, float>> stops) const
     {
         const Row bend = RowAt(Upright());
         std::vector<Vertex> grid;
-        for (const auto& [offset, color] : {std::pair{OutlineWidth / 2, near}, {OutlineWidth / 2 - width, far}}) {
+        for (const auto& [offset, opacity] : stops) {
             for (int column = 0; column < Columns; ++column) {
                 const float side = SideOf(column);
-                grid.push_back({Seen(bend, side) + ahead * offset, PictureAt(bend, side), color});
+                grid.push_back({Seen(bend, side) + ahead * offset, PictureAt(bend, side), Outline.WithAlpha(opacity)});
             }
         }
         PaintGrid(painter, sprite, grid, Ink::Silhouette);
@@ -172,7 +173,7 @@ void TortillaCurl::PaintBase(Painter& painter) const
 
     const Fold fold = CurrentFold();
     if (fold.HasFlap())
-        fold.PaintAlongBend(painter, fold.curl * 1.2f, Outline.WithAlpha(0.4f), Outline.WithAlpha(0));
+        fold.PaintAlongBend(painter, {{0, 0.4f}, {-fold.curl, 0}});
     fold.Paint(painter, fold.Rows(std::max(fold.Upright(), -m_Radius), m_Radius), Lit);
 }
 
@@ -186,7 +187,8 @@ void TortillaCurl::PaintFlap(Painter& painter) const
     fold.Paint(painter, flap, Shadowed, Ink::Silhouette, 0.2f);
     fold.Paint(painter, flap, Lit);
     fold.Paint(painter, flap, Gleam, Ink::Silhouette);
-    fold.PaintAlongBend(painter, OutlineWidth, Outline, Outline);
+    // The picture has an outline only round its rim. The bend's own is feathered, as triangles have hard edges.
+    fold.PaintAlongBend(painter, {{1.4f, 0}, {0.7f, 1}, {-0.7f, 1}, {-1.4f, 0}});
 }
 
 void TortillaCurl::OnFrame(float)

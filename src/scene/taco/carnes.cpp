@@ -90,14 +90,14 @@ CarneButtonData& AddRow(Node& content, int carne)
     return row;
 }
 
-// For each row, how far down the list is scrolled when that row is in the middle.
+// For each row, the scroll value that puts it in the middle; the top of the list is 1.
 std::vector<float> SnapPoints(float viewHeight)
 {
     const float pitch = RowSize.y + RowSpacing;
     const float travel = Carnes * pitch - viewHeight;
     std::vector<float> points;
     for (int row = 0; row < Carnes; ++row)
-        points.push_back(Clamp01(((float(row) + 0.5f) * pitch - viewHeight / 2) / travel));
+        points.push_back(1 - Clamp01(((float(row) + 0.5f) * pitch - viewHeight / 2) / travel));
     return points;
 }
 

@@ -113,7 +113,7 @@ Rig AddRig(Node& parent, std::string name, Vec2 at, float scale, float swing)
 
 void HangPinatas(Node& parent, PinataManager& pinatas)
 {
-    const Rig normal = AddRig(parent, "pinata", {6, -152}, 1, 11);
+    const Rig normal = AddRig(parent, "pinata", {2, -160}, 1.2f, 10);
     normal.physics.m_PinatasData = {AddDesign("estrella", 5, false), AddDesign("burro", 5, false),
                                     AddDesign("chile", 5, false)};
     normal.button.OnClick([&pinatas] { pinatas.PinataClick(false); });
@@ -121,7 +121,7 @@ void HangPinatas(Node& parent, PinataManager& pinatas)
     pinatas.m_NormalPinataAnim = &normal.hoist;
     pinatas.m_NormalPinataButton = &normal.button;
 
-    const Rig super = AddRig(parent, "super-pinata", {-8, -262}, 1.4f, 9);
+    const Rig super = AddRig(parent, "super-pinata", {-8, -280}, 1.6f, 9);
     super.physics.m_PinatasData = {AddDesign("sol", 8, true)};
     super.button.OnClick([&pinatas] { pinatas.PinataClick(true); });
     pinatas.m_SpecialPinataPhysics = &super.physics;

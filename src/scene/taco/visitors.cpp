@@ -9,6 +9,8 @@ namespace zanto::scene {
 namespace {
 
 constexpr Vec2 FigureSize{96, 128};
+// Visitors stand on the belt's bar, this far above the navigation bar.
+constexpr float Footing = 34;
 constexpr int GuideTips = 2;
 
 // There are as many phrases of a family as the English texts hold.
@@ -42,7 +44,7 @@ void AddPlace(Node& parent, TacoPeopleManager& people, int side)
     const bool left = side == 0;
     const float inwards = left ? 1 : -1;
     Node& place = parent.AddChild(left ? "left-visitor" : "right-visitor",
-                                  {{-112 * inwards, Band::Bottom + 22}, {}, Anchor::Bottom});
+                                  {{-112 * inwards, Band::Bottom + Footing}, {}, Anchor::Bottom});
 
     people.m_Particles[side] = &MakeParticles(place, "confetti", ConfettiBurst(18), {0, 50});
     Image& figure = place.AddChild("figure", {.size = FigureSize, .pivot = {0.5f, 0}}).Add<Image>();
@@ -50,7 +52,7 @@ void AddPlace(Node& parent, TacoPeopleManager& people, int side)
     people.m_Persons[side] = &figure.GetNode();
     people.m_TacoPeople[side] = &figure.GetNode().Add<TacoPeople>();
     people.m_TacoPeople[side]->m_Img = &figure;
-    people.m_Globes[side] = &MakeSpeechGlobe(place, "globe", {8 * inwards, FigureSize.y - 6}, left);
+    people.m_Globes[side] = &MakeSpeechGlobe(place, "globe", {22 * inwards, 104}, left);
 }
 
 } // namespace
@@ -64,7 +66,7 @@ void BuildVisitors(Stage& stage, const TacoScreen& screen)
     people.m_DurationNormal = tuning.Float("customer_stay", Positive);
     people.m_DurationGuideTuto = tuning.Float("guide_stay", Positive);
     people.m_MaxSpeed = tuning.Float("sink_speed", Positive);
-    people.m_HeightZero = -FigureSize.y - 24;
+    people.m_HeightZero = -FigureSize.y - Footing;
     AddPlace(screen.widgets, people, 0);
     AddPlace(screen.widgets, people, 1);
 }

@@ -19,14 +19,14 @@ protected:
         EXPECT_EQ(AudioSource::MasterVolume(), 0);
         Tap("advert/screen/top/close");
         EXPECT_EQ(AudioSource::MasterVolume(), 1);
-        EXPECT_FALSE(paid() || game.CanTap("video-reward/ok"));
+        EXPECT_FALSE(paid() || game.CanTap("success/ok"));
 
         Tap(offer);
         game.Wait(5);
         Tap("advert/screen/bottom/collect");
         EXPECT_EQ(AudioSource::MasterVolume(), 1);
         EXPECT_FALSE(paid()) << "only the OK pays";
-        Tap("video-reward/ok");
+        Tap("success/ok");
         EXPECT_TRUE(game.WaitUntil(paid));
     }
 
@@ -58,7 +58,7 @@ TEST_F(AdvertsTest, AVideoDoublesAnEvent)
     game.Set("V2_EventBonus", 'F', "3");
     Boot();
     const int before = Coins();
-    ExpectVideoPays("event-result/video", [before] { return Coins() != before; });
+    ExpectVideoPays("video", [before] { return Coins() != before; });
     EXPECT_EQ(Coins() - before, 6);
 }
 
@@ -83,7 +83,7 @@ TEST_F(AdvertsTest, AVideoThatCannotBeShownGivesTheSoundBack)
     AdManager::Instance->TryShowVideoAd(false);
     game.Wait(1);
     EXPECT_EQ(AudioSource::MasterVolume(), 1);
-    EXPECT_TRUE(game.CanTap("ok"));
+    EXPECT_TRUE(game.CanTap("error/ok"));
 }
 
 TEST_F(AdvertsTest, TheGapBetweenInterstitialsFollowsThePlayersProfile)

@@ -16,7 +16,12 @@ protected:
         game.Set("V2_WelcomePackTicks", ticks);
     }
 
-    static bool ShowsTheOffer() { return AvisosController::Instance->IsSubscribed(AvisoID::OfferLimited); }
+    static bool ShowsTheOffer()
+    {
+        return std::ranges::any_of(AvisosController::Instance->m_SubscribedAvisos, [](const AvisoData& banner) {
+            return banner.m_Occupied && banner.m_ID == AvisoID::OfferLimited;
+        });
+    }
 
     void Take(const std::string& entry)
     {

@@ -128,7 +128,7 @@ def plate(rim):
 
 
 sprite("wall-tile", centred(30), wall_tile())
-sprite("frame", (0, 0, 32, 32), rect(1, 1, 30, 30, "none", r=3), slices=(8, 8, 8, 8))
+sprite("frame", (0, 0, 32, 32), rect(0.5, 0.5, 31, 31, "none", 3), slices=(8, 8, 8, 8))
 sprite("stove", (-68, -52, 136, 52), stove())
 for step in range(4):
     sprite(f"fire-{step}", (-30, -22, 60, 22), fire(step))

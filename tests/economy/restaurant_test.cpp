@@ -1,4 +1,5 @@
 #include "city_test.h"
+#include "progression/events/event_manager.h"
 #include "progression/perks/perk_manager.h"
 
 namespace zanto {
@@ -99,6 +100,26 @@ TEST_F(RestaurantTest, TimeAwayFillsTheStorageOnlyWhileOpenAndByHappiness)
     EXPECT_EQ(City().m_OfflineCityProfits, Rest(0).m_TacoStorage);
     EXPECT_NEAR(Rest(1).m_OfflineProduction, Rest(1).m_Production * 1000 * 0.3, Rest(1).m_Production);
     EXPECT_NEAR(Rest(1).GetRemainingTicks(), 4000, 4);
+}
+
+TEST_F(RestaurantTest, TheBooksAgreeAfterAnHourOpenAndANightAway)
+{
+    Own({"5#7200#0#2#6"});
+    Boot();
+    Ticks(1);
+    Rest(0).SetTicksInRestaurant(7200);
+    City().ClearStorage();
+    Tacos() = 0;
+    const double production = Rest(0).m_Production;
+    for (int minute = 0; minute < 60; ++minute) {
+        EventManager::Instance->m_RemainingCountTime = 1000;
+        Ticks(60);
+    }
+    EXPECT_EQ(Tacos(), production * 3600 / 2);
+
+    game.Restart(8 * 3600);
+    Boot();
+    EXPECT_NEAR(City().m_OfflineCityProfits, production * 3600 * (0.5 + 0.3), 0.1);
 }
 
 TEST_F(RestaurantTest, HappinessOfASleepingRestaurantIsSavedAndTheMinimumWinsOverTheMaximum)

@@ -34,20 +34,15 @@ void BlockData::RestaurantIconClick()
 void BlockData::WakeUP()
 {
     Restaurant& restaurant = CityBuilder::Instance->At(m_RestaurantID);
+    // One tap can reach both this button and the strip, and must count once.
     if (restaurant.m_IsAwake)
         return;
     Log::Info("awaking rest: {}", m_RestaurantID);
-    m_WokenInFrame = Time::Frame();
     restaurant.WakeUp(true, false);
     const TutorialManager& lessons = *TutorialManager::Instance;
     lessons.m_TUTONotifPopup->IncidentCheck(Incident::WakeUpRestaurant, CityBuilder::Instance->m_RestaurantCount - 1);
     lessons.m_TUTOPopupCityInfoBtn->IncidentCheck(Incident::WakeUpRestaurant, 0);
     QuestManager::Instance->UpdateQuestStatus(QuestType::WakeUpRestaurant, 1);
-}
-
-bool BlockData::WasJustWoken() const
-{
-    return m_WokenInFrame == Time::Frame();
 }
 
 // Sections

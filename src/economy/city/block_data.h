@@ -16,8 +16,6 @@ public:
     // Buttons
     void RestaurantIconClick();
     void WakeUP();
-    // One tap can reach both the wake button and the strip.
-    bool WasJustWoken() const;
 
     // Sections
     void DisplayHeaders(bool show);
@@ -69,7 +67,6 @@ private:
     std::string m_StrProductionPercentage;
     std::string m_StrCurHappiness;
     bool m_HeadersDisplayed = false;
-    long long m_WokenInFrame = -1;
 };
 
 } // namespace zanto

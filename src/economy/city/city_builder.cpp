@@ -285,8 +285,7 @@ void CityBuilder::TryToCollectCurRestaurant()
     BlockData& block = *At(idx).m_Controller->m_BlockData;
     if (!At(idx).m_IsAwake)
         block.WakeUP();
-    else if (idx < RestaurantsWithAMessage && !block.WasJustWoken()
-             && TutorialManager::Instance->GetTutoPopupCityInfoPermissions())
+    else if (idx < RestaurantsWithAMessage && TutorialManager::Instance->GetTutoPopupCityInfoPermissions())
         PopUpManager::Instance->DisplayMessagePopup(idx);
 }
 

@@ -81,7 +81,7 @@ void BuildMinimap(Stage& stage, const Street& street)
     sheet.SetVisible(false);
     Node& bar = sheet.node.AddChild("map", {{0, Hidden}, {0, Height}, Anchor::TopEdge});
     // It reaches up behind the top bar, whose lower edge is curved.
-    MakeBlocker(bar, "back", Palette::DeepPurple.WithAlpha(0.9f), {{0, 10}, {0, 20}, Anchor::Fill});
+    MakeBlocker(bar, "back", Palette::DeepPurple, {{0, 16}, {0, 32}, Anchor::Fill});
     MakeSolid(bar, "edge", Palette::Plum, {{}, {0, 2}, Anchor::BottomEdge});
     Node& row = bar.AddChild("row", {{}, {Step * (TacoBase::RESTSIZE + 1), Height}, Anchor::Left, {0, 0.5f}});
 

@@ -19,6 +19,8 @@ TEST_F(SaveTest, ANewGameIsRewrittenUntilTheTutorialHasBegunButKeepsItsCoins)
     EXPECT_EQ(game.Get("V2_PremiumCoin"), "4");
     EXPECT_EQ(game.Get("V2_VERSION"), "2");
     EXPECT_FALSE(game.Get("CreatedData"));
+    EXPECT_EQ(TacoBase::GetDaysPassed(SaveDataManager::Instance->GetInstallDate()), "0");
+    EXPECT_EQ(TacoBase::GetDaysPassed("some day"), "> 30");
 
     game.Restart();
     game.Set("V2_Tacos", "500");

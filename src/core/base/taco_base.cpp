@@ -121,7 +121,8 @@ std::string TacoBase::ToAnalyticInterval(double value, int groupStart)
 std::string TacoBase::GetDaysPassed(std::string_view since)
 {
     using platform::DateTime;
-    const double seconds = TimeManager::Now() - DateTime::Parse(since).value_or(DateTime::Earliest());
+    const DateTime day = DateTime::Parse(fmt::format("{} 00:00:00", since)).value_or(DateTime::Earliest());
+    const double seconds = TimeManager::Now() - DateTime::Parse(since).value_or(day);
     return ToAnalyticInterval(seconds / TimeManager::m_TicksPerDay, 5);
 }
 

@@ -62,6 +62,7 @@ public:
 
     // Analytics buckets
     static std::string ToAnalyticInterval(double value, int groupStart);
+    /// `since` is a date, with or without its time of day.
     static std::string GetDaysPassed(std::string_view since);
 
     // Chance

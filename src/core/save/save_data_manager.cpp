@@ -9,6 +9,8 @@
 #include "platform/prefs.h"
 #include "progression/inventory/inventory.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 
@@ -110,7 +112,7 @@ void SaveDataManager::CreateData()
     Put(CheckoutTime, now.ToText());
     Put(PlayedTime, ToStoredTimeSpan({}));
     Put(TotalPlayedTime, ToStoredTimeSpan({}));
-    Put(InstallDate, platform::Clock().DeviceNow().ToText());
+    SaveInstallDate();
 
     Put(Version, CURVERSION);
     Put(Language, Index(DeviceLanguage().value_or(GameLanguages::EN)));
@@ -133,6 +135,12 @@ void SaveDataManager::ClearCarneLevels()
 void SaveDataManager::ClearBoostsTicks()
 {
     Put(BoostsTicks, "0#0#0#0");
+}
+
+void SaveDataManager::SaveInstallDate()
+{
+    const platform::LocalTime today = platform::Clock().DeviceNow().Local();
+    Put(InstallDate, fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day));
 }
 
 void SaveDataManager::SaveThisDay(int dayOfYear, int year)

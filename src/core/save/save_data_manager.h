@@ -94,6 +94,7 @@ public:
     std::string GetPlayedTime();
     void SaveTotalPlayedTime(std::string_view value) { Put(SaveKey::TotalPlayedTime, value); }
     std::string GetTotalPlayedTime();
+    void SaveInstallDate(); // as today
     std::string GetInstallDate() const { return Text(SaveKey::InstallDate); }
 
     // Carnes and the city

@@ -5,7 +5,6 @@
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "engine/engine.h"
-#include "platform/clock.h"
 #include "platform/prefs.h"
 
 #include <algorithm>
@@ -65,7 +64,7 @@ void ClearSaveNGiveLoyaltyBonuses()
     prefs.SetInt(SaveKey::LoyaltyRestaurants, restaurants);
     prefs.SetInt(SaveKey::LoyaltyCarnes, carnes);
     prefs.SetInt(SaveKey::LoyaltyEnabled, 1);
-    prefs.SetString(SaveKey::InstallDate, platform::Clock().DeviceNow().ToText());
+    SaveDataManager::Instance->SaveInstallDate();
     prefs.SetInt(SaveKey::Version, TacoBase::CURVERSION);
 }
 

@@ -20,7 +20,7 @@ void ReadFile(const std::string& path, std::size_t column, TextsByKey& textsByKe
         for (const std::string& subgroup : group.Keys()) {
             auto& text = textsByKey.try_emplace(groupName + subgroup, TextFolders.size()).first->second[column];
             if (text)
-                Log::Warn("{}: [{}] {} is already defined", path, groupName, subgroup);
+                Log::Error("{}: [{}] {} is already defined", path, groupName, subgroup);
             else
                 text = group.Text(subgroup);
         }

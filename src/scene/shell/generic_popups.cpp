@@ -59,7 +59,7 @@ Label& AddAmount(const Popup& popup, float y)
 void BuildDualOption(Stage& stage, PopUpManager& popups)
 {
     const Popup popup = MakePopup(stage, "question", {});
-    MakeBlocker(popup.node, "blocker", Color::Clear(), {{}, Screen::Size()});
+    MakeBlocker(popup.node, "blocker", Palette::Night.WithAlpha(0.55f), {{}, Screen::Size() * 2});
     MakeSurface(popup.node, "frame", Surface::Frame, FillParent);
     AddEmblem(popup, "icons/info");
 

@@ -20,10 +20,6 @@ sprite("hand-0", HAND_BOX, at(3, 4, glove(-2)))
 sprite("hand-1", HAND_BOX, line(oval_d(0, 0, 17), CREAM, 2.5, opacity=0.6), line(oval_d(0, 0, 10), MAIZE, 3.5),
        at(0, 0, glove(-1), scale=(0.96, 0.88)))
 
-# The rim of the dimmer's hole, white to take its tint.
-sprite("hole", (0, 0, 64, 64), [f'<g opacity="{share}">{pierced("M-2-2H66V66H-2z" + box_d(inset, inset, 64 - 2 * inset, 64 - 2 * inset, 28 - inset), "#ffffff")}</g>'
-                                for inset, share in ((12, 0.2), (10, 0.25), (8, 0.35), (6, 0.5), (4, 1))], slices=(30, 30, 30, 30))
-
 # The gift box. Both halves share one box, so that they stack without placing.
 
 BOX = centred(120, 130)

@@ -76,8 +76,8 @@ protected:
                     GameData::Instance->AddTacos(city.GetRestaurantCost(city.m_RestaurantCount), false);
                 else if (!IsAt(Worlds::City))
                     GoTo(Worlds::City);
-                else
-                    TryTap({"restaurant/buy", "city-belt/for-sale"});
+                else if (!TryTap({"restaurant/buy"}))
+                    game.Swipe({260, 250}, {60, 250});
             });
     }
 
@@ -128,8 +128,8 @@ private:
     // What is no lesson but stands in the way: questions, prizes, piñatas, jars and the barrel.
     bool Answer()
     {
-        if (TryTap({"question/right", "pinata-prize/ok", "event/accept", "welcome/ok", "notify-question/cancel",
-                    "rating/cancel", "suggestion/cancel", "barrel/ok", "promotion/cancel"}))
+        if (TryTap({"question/right", "pinata-prize/ok", "event/accept", "welcome/ok", "notify-question/no",
+                    "rating/no", "suggestion/close", "barrel/ok", "promotion/cancel"}))
             return true;
         const PinataManager& pinatas = *PinataManager::Instance;
         if (TryTap({pinatas.m_SpecialPinataButton->GetNode().Path().c_str()}))
@@ -203,7 +203,10 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
     until("V2_TUTOEdit", 3, [&] { InCity({"restaurant/edit"}); });
     BuyUpTo(3);
     until("V2_TUTOChoza", 7, [&] { WorkOnQuests(); });
-    until("V2_TUTONotifPopup", 3, [&] { InCity({"restaurant/wake", "city-belt/sleeping"}); });
+    until("V2_TUTONotifPopup", 3, [&] {
+        if (!TryTap({"restaurant/wake"}))
+            InCity({"map/row/icon-0"});
+    });
     BuyUpTo(4);
     until("V2_TUTOIngredients", 8, [] {});
     Pursue(

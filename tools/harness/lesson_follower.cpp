@@ -41,7 +41,7 @@ void LessonFollower::Roll()
 bool LessonFollower::FollowHand()
 {
     const Vec2 middle = m_Game.ScreenSize() / 2;
-    for (const auto* anchor : Scene::Current().Root().Find("hands")->GetAll<scene::HandAnchor>()) {
+    for (const auto* anchor : Scene::Current().Root().Find("lesson-hands")->GetAll<scene::HandAnchor>()) {
         if (!anchor->IsPointing())
             continue;
         const Vec2 spot = middle + anchor->Spot() * Vec2{1, -1};

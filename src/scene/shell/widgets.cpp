@@ -48,9 +48,9 @@ void EveryFrame(Node& node, std::function<void()> update)
 void UsableWhen(Node& button, std::function<bool()> condition)
 {
     auto& group = button.Add<CanvasGroup>();
-    EveryFrame(button, [&group, condition = std::move(condition)] {
+    EveryFrame(button, [&group, &control = *button.roles.control, condition = std::move(condition)] {
         group.interactable = condition();
-        group.alpha = group.interactable ? 1 : 0.45f;
+        group.alpha = group.interactable && control.interactable ? 1 : 0.45f;
     });
 }
 

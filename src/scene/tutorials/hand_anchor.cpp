@@ -44,7 +44,7 @@ bool HandAnchor::FollowTarget()
     const Vec2 edge = Screen::Size() / 2;
     const Vec2 centre = seen->Centre();
     const Vec2 side{centre.x + HandReach.x > edge.x ? -1.f : 1.f, centre.y - HandReach.y < -edge.y ? -1.f : 1.f};
-    GetNode().SetPosition(centre + seen->Size() * side * Vec2{0.15f, -0.15f});
+    GetNode().SetPosition(centre + seen->Size() * side * Vec2{0.25f, -0.22f});
     GetNode().SetScale(side);
     return true;
 }

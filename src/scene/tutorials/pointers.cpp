@@ -65,7 +65,39 @@ ManoSwipe* MakeSwipeHand(Node& hands, const ManoTap& handAtGoal)
     return &hand;
 }
 
-// A soft-edged hole with four shades around it. The dark comes up only while a hand is pointing into the hole.
+// Darkens everything outside the rectangle, behind a soft, rounded edge.
+void PaintAroundHole(Painter& painter, const Mesh&, const Rect& hole)
+{
+    struct Ring {
+        float radius;
+        float alpha;
+    };
+    constexpr std::array<Ring, 3> Rings{{{11, 0}, {24, 0.62f}, {2000, 0.62f}}};
+    constexpr std::array<Vec2, 4> Corners{{{1, 1}, {0, 1}, {0, 0}, {1, 0}}};
+    constexpr int Steps = 6; // along one corner
+    constexpr int RingCount = static_cast<int>(Rings.size());
+    constexpr int VertexCount = 4 * (Steps + 1) * RingCount;
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indexes;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= Steps; ++step) {
+            const Vec2 outwards = Vec2::FromDegrees(90.f * corner + 90.f * step / Steps);
+            for (const Ring& ring : Rings)
+                vertices.push_back({hole.Grown(-6).At(Corners[corner]) + outwards * ring.radius,
+                                    {},
+                                    Palette::Night.WithAlpha(ring.alpha)});
+        }
+    }
+    for (int inner = 0; inner < VertexCount; ++inner) {
+        const int next = (inner + RingCount) % VertexCount;
+        if (inner % RingCount != RingCount - 1)
+            indexes.insert(indexes.end(), {inner, inner + 1, next, next, inner + 1, next + 1});
+    }
+    painter.Triangles({}, vertices, indexes);
+}
+
+// The dark comes up only while a hand is pointing into the hole.
 DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
 {
     const Sheet sheet = stage.NewSheet(stage.NewPass("dimmer", Depth::Dimmer), "dimmer").SetVisible(false);
@@ -75,16 +107,7 @@ DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
     dimmer.m_Canvas = &sheet.canvas;
     dimmer.m_MaskImg = &dark.GetNode().AddChild("hole").Add<Image>();
 
-    constexpr float Margin = 18;
-    constexpr float Far = 2000;
-    const Color shade = Palette::Night.WithAlpha(0.62f);
-    Image& rim =
-        MakePicture(dimmer.m_MaskImg->GetNode(), "rim", "tutorials/hole", {{}, {2 * Margin, 2 * Margin}, Anchor::Fill});
-    rim.color = shade;
-    MakeSolid(rim.GetNode(), "above", shade, {{}, {Far, Far}, Anchor::Top, {0.5f, 0}});
-    MakeSolid(rim.GetNode(), "below", shade, {{}, {Far, Far}, Anchor::Bottom, {0.5f, 1}});
-    MakeSolid(rim.GetNode(), "left", shade, {{}, {Far, 0}, {{0, 0}, {0, 1}}, {1, 0.5f}});
-    MakeSolid(rim.GetNode(), "right", shade, {{}, {Far, 0}, {{1, 0}, {1, 1}}, {0, 0.5f}});
+    dimmer.m_MaskImg->GetNode().AddChild("shade", FillParent).Add<Mesh>(PaintAroundHole);
 
     EveryFrame(sheet.node, [&dimmer, &dark, hands = std::move(hands)] {
         const auto isInHole = [&dimmer](const HandAnchor* hand) {
@@ -101,7 +124,7 @@ DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
 void BuildPointers(Stage& stage, TutorialManager& director)
 {
     SpriteResources::Instance->m_TutoHands = Sprites("tutorials/hand", 2);
-    Node& hands = stage.NewSheet(stage.NewPass("hands", Depth::Hands), "hands").node;
+    Node& hands = stage.NewSheet(stage.NewPass("hands", Depth::Hands), "lesson-hands").node;
     const Shell& shell = stage.Get<Shell>();
     const UIInventoryManager& inventory = *UIInventoryManager::Instance;
     Button* firstCarne = UICarneManager::Instance->m_ButtonsData[1]->m_Btn;

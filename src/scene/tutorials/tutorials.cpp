@@ -1,5 +1,6 @@
 #include "scene/build_scene.h"
 
+#include "core/shared/sprite_resources.h"
 #include "scene/shell/shell.h"
 #include "scene/tutorials/lesson_screens.h"
 #include "tutorials/tutorials.h"
@@ -42,12 +43,17 @@ void WireLocks(const Shell& shell, TutorialManager& director)
 {
     director.m_ButtonOptions = shell.options.button;
     director.m_StoreBtn = shell.store.button;
-    director.m_StoreBtn_Icon = shell.store.icon;
+    director.m_StoreBtn_Icon = shell.boostsTab.icon;
     director.m_CarneBtn = shell.carnes.button;
     director.m_CarneBtn_Icon = shell.carnes.icon;
     director.m_ScoreLayerSwitchBtn = shell.currencyBar;
     director.m_MenuBtnAlert = shell.menuAlert;
     director.m_MenuButtons = UIMoreButtons::Instance();
+
+    SpriteResources& sprites = *SpriteResources::Instance;
+    const Sprite lock("icons/lock");
+    sprites.m_CarneIcons = {shell.carnes.icon->sprite, lock};
+    sprites.m_BoostStoreIcons.push_back(lock);
 }
 
 } // namespace

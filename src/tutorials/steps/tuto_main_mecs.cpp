@@ -319,7 +319,7 @@ bool TUTOMainMecs::ItsAPopupPart() const
 
 bool TUTOMainMecs::IsPurchasingFirstCarne() const
 {
-    return GetCurStageTutoPart() < WaitCarneBuy;
+    return GetCurStageTutoPart() >= Intro && GetCurStageTutoPart() <= WaitCarneBuy;
 }
 
 bool TUTOMainMecs::ItsCactusUnlocked() const

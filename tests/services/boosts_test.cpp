@@ -73,6 +73,7 @@ TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)
 {
     game.Set("V2_RestaurantCount", 1);
     game.Set("V2_TUTOChefs", 0);
+    game.Set("V2_TUTOZeroEnergy", 0);
     Boot();
     Tap("navigation/store");
     game.Wait(3);

@@ -161,6 +161,17 @@ TEST_F(PremiumStoreTest, SuggestionsComeAtTheirPeriodsAndCountThroughAReload)
     EXPECT_FALSE(Suggests(TalismanSeed));
 }
 
+TEST_F(PremiumStoreTest, ASuggestionReplacesWhatIsOnItsLayer)
+{
+    Boot();
+    PremiumStoreManager::Instance->ApplyTransactionComplete("ChiliCoin0");
+    game.Wait(1);
+    EXPECT_TRUE(Suggests(PremiumItemType::TacoCloner));
+    SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TalismanSeed);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Reward"));
+}
+
 TEST_F(PremiumStoreTest, ASuggestionGrantsTheNextRungAndThenStops)
 {
     game.Set("V2_TacoTapStatus", 3);

@@ -51,7 +51,7 @@ void BuildCloudScreen(Stage& stage)
     screen.m_Instructions_Failed = &MakeMessage(failed, "instructions", {}, 124, 200, 14);
     MakeOnlyAnswer(failed, "retry", {"GameSave", "retry"}).OnClick([&screen] { screen.ConnectButtonClick(); });
 
-    MakeCloseButton(popup.node, {-10, -10}).OnClick([&screen] { screen.CloseButtonClick(); });
+    MakeCloseButton(popup.node, {-14, -38}).OnClick([&screen] { screen.CloseButtonClick(); });
     PopUpManager::Instance->m_CloudSavePP = &screen;
 }
 

@@ -82,7 +82,7 @@ void BuildLinks(Stage& stage, const OutsideAddresses& addresses)
         depth += 61;
         return MakeButton(popup.node, name,
                           {.at = {0, -depth},
-                           .size = {220, 50},
+                           .size = {206, 50},
                            .anchor = Anchor::Top,
                            .look = look,
                            .icon = icon,
@@ -105,7 +105,7 @@ void BuildLinks(Stage& stage, const OutsideAddresses& addresses)
     });
     next("credits", "credits", "icons/star", Look::Go).OnClick([&links] { links.CreditsClick(); });
 
-    MakeCloseButton(popup.node, {-10, -10}).OnClick([&links] { links.CancelButtonClick(); });
+    MakeCloseButton(popup.node, {-14, -38}).OnClick([&links] { links.CancelButtonClick(); });
     PopUpManager::Instance->m_ExternalLinkPP = &links;
 }
 

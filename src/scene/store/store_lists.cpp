@@ -36,7 +36,7 @@ struct CardTexts {
 // Picture, two texts and a button, side by side.
 Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& texts, Look look)
 {
-    Node& row = MakeSurface(parent, std::move(name), Surface::Card, {.size = {ListWidth, 77}}).GetNode();
+    Node& row = MakeSurface(parent, std::move(name), Surface::Card, {.size = {ListWidth, 75}}).GetNode();
     MakePicture(row, "plate", "services/plate", {{38, 2}, {62, 62}, Anchor::Left});
     const KitButton button =
         MakeButton(row, "take", {.at = {-50, 2}, .size = {84, 50}, .anchor = Anchor::Right, .look = look});
@@ -44,9 +44,9 @@ Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& te
         .node = row,
         .icon = MakePicture(row, "icon", picture, {{38, 2}, {58, 58}, Anchor::Left}),
         .name =
-            MakeStrong(row, "name", texts.name, {{138, 23}, {130, 20}, Anchor::Left}, 15, Palette::Plum, Align::Left),
+            MakeStrong(row, "name", texts.name, {{138, 21}, {130, 20}, Anchor::Left}, 15, Palette::Plum, Align::Left),
         .description =
-            MakeText(row, "description", {}, {{138, -7}, {130, 42}, Anchor::Left}, 12, Palette::Plum, Align::Left),
+            MakeText(row, "description", {}, {{138, -8}, {130, 40}, Anchor::Left}, 12, Palette::Plum, Align::Left),
         .button = button,
         .action = MakeTitle(button.node, "action", texts.action, {{0, 12}, {76, 16}}, 12),
         .price = MakeTitle(button.node, "price", texts.price, {{0, -5}, {78, 22}}, 16),

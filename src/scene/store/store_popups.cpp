@@ -1,5 +1,6 @@
 // The store's pop-ups: an item granted, an item suggested, coins short, and the New Dawn offer.
 #include "core/effects/ui_scale_fade_anim.h"
+#include "core/state/game_data.h"
 #include "scene/store/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/store/alert_new_dawn_popup.h"
@@ -79,6 +80,7 @@ void BuildShortage(Stage& stage)
     });
     MakeAcceptance(popup.node, "go", {"StoreScreens", "go"}).OnClick([&shortage] { shortage.GoStoreButtonClick(); });
     PopUpManager::Instance->m_MoreCoinsPP = &shortage;
+    GameData::Instance->m_PopupLayerIDs = stage.Get<Shell>().popupLayers; // it moves to the layer it is asked on
 }
 
 void BuildNewDawnOffer(Stage& stage)

@@ -43,7 +43,7 @@ void PremiumStoreManager::InitializeManager()
 
 void PremiumStoreManager::LoadWelcomePack()
 {
-    const int saved = std::clamp(SaveDataManager::Instance->GetWelcomPackTicks(), 0, TimeManager::m_TicksPerDay);
+    const int saved = std::max(SaveDataManager::Instance->GetWelcomPackTicks(), 0);
     m_WelcomePackTicks = std::max(saved - TimeManager::Instance->m_OfflineTicks, 0);
     if (m_WelcomePackTicks > 0)
         After(OfferAlertDelay, [this] { TrySubscribeOfferLimitedAlert(); });

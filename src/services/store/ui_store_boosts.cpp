@@ -56,7 +56,7 @@ void UIStoreManager::ReadTicksSave()
 
     // Enabling a button saves all four cooldowns, so all four are read first.
     for (int i = 0; i < BoostCount; ++i)
-        m_ButtonRemainingTicks[i] = std::max(std::clamp(saved.Int(i), 0, m_ButtonCooldownTicks[i]) - offline, 0);
+        m_ButtonRemainingTicks[i] = std::max(std::max(saved.Int(i), 0) - offline, 0);
     m_CooldownsLoaded = true;
     for (int i = 0; i < BoostCount; ++i)
         RefreshBoostButton(i);

@@ -23,9 +23,21 @@ float PopUpManager::DisplayPopupOfSize(PopUpSize size, PopUpColor color, PopUpLa
         Log::Warn("Popup was trying to display in layer {}", EnumName(layer));
         return Refused;
     }
+    if (layer == PopUpLayer::Mid)
+        HideContentsOn(layer); // a suggestion may come at any moment, and replaces whatever is there
     m_Animators[Index(layer)]->Play("PopupOutro");
     Start(WaitAndDisplayLayer(size, layer, color));
     return 2 * m_Delay;
+}
+
+void PopUpManager::HideContentsOn(PopUpLayer layer)
+{
+    for (const Content& content : m_Contents) {
+        if (content.canvas->layer == m_PopupBGCanvas[Index(layer)]->layer) {
+            content.canvas->SetEnabled(false);
+            content.raycaster->SetEnabled(false);
+        }
+    }
 }
 
 float PopUpManager::Open(PopUpSize size, PopUpLayer layer, bool forced)

@@ -116,6 +116,7 @@ private:
     static constexpr float m_SpeedAdjust = 2;
 
     float Open(PopUpSize size, PopUpLayer layer, bool forced);
+    void HideContentsOn(PopUpLayer layer);
     void OpenAnyway(PopUpSize size, PopUpLayer layer);
     void DisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor color);
     Routine WaitAndDisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor color);

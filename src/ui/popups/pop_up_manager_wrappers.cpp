@@ -66,7 +66,6 @@ void PopUpManager::DisplayMoreCoinsPopup(PopUpLayer layer, CoinType type)
         m_CurPopupRankType = PopupRankType::MoreCoins;
         Open(px300, Bot, Forced);
     }
-    m_MoreCoinsPP->m_MoreCoinsCanvas->layer = m_PopupBGCanvas[Index(layer)]->layer;
     Start(m_MoreCoinsPP->SetCanvasVisibleIn(m_Delay, true, layer, type));
 }
 

@@ -12,6 +12,9 @@ TEST_F(CarnesTest, PricesAndYieldsFollowTheirFormulas)
     Boot();
     CarneManager& carnes = *CarneManager::Instance;
     carnes.m_carneMultValue = 0.001f;
+    carnes.m_carneGrowth = 0.15f;
+    carnes.m_LvCostFactor = 1.15f;
+    carnes.m_productionFactor = 1.3f;
     for (const int carne : {1, 2, 3})
         carnes.m_Carnes[carne].m_BaseCost = 1000;
     carnes.UpdateCarnesProduction();

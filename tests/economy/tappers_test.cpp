@@ -44,7 +44,9 @@ TEST_F(TappersTest, TheFreeTapperRunsOnWhileTheGameIsClosed)
 {
     Boot();
     Free().StartFreeTacoTapper();
-    for (const auto& [away, state] : {std::pair{5, State::ACTIVE}, {60, State::COOLDOWN}, {3600, State::AVAILABLE}}) {
+    for (const auto& [away, state] : {std::pair{5, State::ACTIVE},
+                                      {int(Free().GetBaseBonusValue()), State::COOLDOWN},
+                                      {Free().GetBaseCooldown(), State::AVAILABLE}}) {
         ComeBackAfter(away);
         EXPECT_EQ(Free().m_FreeTacoTapperCurState, state) << away;
         EXPECT_EQ(GameData::Instance->AlteredInput, state == State::ACTIVE) << away;
@@ -55,9 +57,9 @@ TEST_F(TappersTest, TimeAwayIsTakenOffTheCooldownOnlyOnce)
 {
     Boot();
     Free().StartFreeTacoTapper();
-    ComeBackAfter(200);
+    ComeBackAfter(100);
     const int left = Free().m_RemainingCountTime;
-    EXPECT_NEAR(left, Free().GetBaseCooldown() - 200, 5);
+    EXPECT_NEAR(left, Free().GetBaseCooldown() - 100, 5);
     Free().Initialize(true);
     EXPECT_EQ(Free().m_RemainingCountTime, left);
 }
@@ -66,12 +68,11 @@ TEST_F(TappersTest, TheEndOfTheCooldownLeavesTheTapperEventItsInput)
 {
     game.Set("V2_FreeTacoTapperState", Index(State::COOLDOWN));
     game.Set("V2_FreeTacoTapperTime", 8);
+    game.Set("V2_EventManagerState", Index(EventManager::EventManagerState::ONEVENT));
+    game.Set("V2_ActiveEvent", Index(TacoEventType::TACOTAPPER));
+    game.Set("V2_EventBonus", 'F', "20");
     Boot();
-    EventManager& events = *EventManager::Instance;
-    events.m_CurEventType = TacoEventType::TACOTAPPER;
-    events.m_CurBonusValue = 20;
-    events.m_ProcessingEvent = true;
-    events.ApplyEvent(false);
+    const EventManager& events = *EventManager::Instance;
 
     ASSERT_TRUE(game.WaitUntil([] { return Free().m_FreeTacoTapperCurState == State::AVAILABLE; }));
     game.Tap(Plate);
@@ -99,15 +100,15 @@ TEST_F(TappersTest, TheAutoTapperKeepsItsActiveTimeButRestsWhileAway)
     game.Set("V2_AutoTapStatus", 1);
     Boot();
     game.Tap("auto-tapper");
-    EXPECT_NEAR(Earned([] { AutoTapper::Instance->OnTick(); }), 12 * TacoManager::Instance->GetSlideBaseProduction(),
-                1e-6);
+    EXPECT_NEAR(Earned([] { AutoTapper::Instance->OnTick(); }),
+                AutoTapper::Instance->m_TapsPerSecond * TacoManager::Instance->GetSlideBaseProduction(), 1e-6);
 
     ComeBackAfter(1000);
-    EXPECT_NEAR(AutoTapper::Instance->m_ActiveTicks, 299, 4);
+    EXPECT_NEAR(AutoTapper::Instance->m_ActiveTicks, AutoTapper::Instance->m_MaxActiveTicks, 5);
 
     AutoTapper::Instance->m_ActiveTicks = 1;
     game.Wait(1.1);
-    ComeBackAfter(250);
+    ComeBackAfter(AutoTapper::Instance->m_MaxCooldownTicks - 50);
     EXPECT_NEAR(AutoTapper::Instance->m_CooldownTicks, 50, 4);
     EXPECT_FALSE(game.CanTap("auto-tapper"));
 

@@ -19,14 +19,15 @@ TEST_F(VisitorsTest, OnlyTheLatestRequestWaitsForTheCustomerToLeave)
 {
     Boot();
     GameData::Instance->m_PremiumCoinThisDay = 3;
+    const std::string count = fmt::format("3/{}", GameData::Instance->MaxChilicoinPerDay());
     People().m_TutorialPhase = false;
     People().MakePersonAppear();
     People().MakeTutorial(1, true);
     People().MakeTutorial(0, false);
 
     game.Wait(3);
-    EXPECT_FALSE(game.Shows("3/10"));
-    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("3/10"); }));
+    EXPECT_FALSE(game.Shows(count));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(count); }));
     game.Wait(9);
     EXPECT_FALSE(SomeoneIsUp());
 }

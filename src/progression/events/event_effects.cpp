@@ -285,7 +285,6 @@ bool EventManager::IsOnTacoTapper() const
 void EventManager::StartTacoTapper()
 {
     const int level = GameData::Instance->m_TacoTapLevel;
-    FreeTacoTapper::Instance->EnableFreeTacoTapper(false);
     ShowTacoTapper();
     if (level == 0)
         TacoPeopleManager::Instance->MakeTutorial(TapperAdvice, false);
@@ -295,6 +294,7 @@ void EventManager::StartTacoTapper()
 void EventManager::ShowTacoTapper()
 {
     const int level = std::clamp(GameData::Instance->m_TacoTapLevel, 0, AutoTapperLevel);
+    FreeTacoTapper::Instance->EnableFreeTacoTapper(false);
     GameData::Instance->AlteredInput = true;
     m_TacoTapperScreenCounter->Show(true, static_cast<InlineGraphID>(Index(InlineGraphID::TAPPER_1) + level));
     m_TacoTapperScreenCounter->UpdateValue(static_cast<int>(m_CurBonusValue), UnitType::SECONDS);

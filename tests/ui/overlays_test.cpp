@@ -126,6 +126,14 @@ TEST_F(OverlaysTest, TheKitchenBeltLeadsToTheInventoryAndThePrestigeScreenAndBac
     ExpectRestingOn(ButtonState::City, eContextualBelts::CityScreen);
 }
 
+TEST_F(OverlaysTest, ARestaurantWithoutAFreeSlotLocksThePantryOnlyWhileItsKitchenIsOpen)
+{
+    Touch({"navigation/city", "edit"});
+    EXPECT_FALSE(game.CanTap("kitchen-belt/pantry"));
+    Touch({"close", "navigation/menu"});
+    EXPECT_TRUE(game.CanTap("more/pantry"));
+}
+
 TEST_F(OverlaysTest, TheNewestBeltSlideWins)
 {
     Belts().HideBelt();

@@ -2,6 +2,7 @@
 #include "economy/counters/score_display.h"
 #include "scene/shell/shell_parts.h"
 #include "services/store/ui_store_manager.h"
+#include "tutorials/tutorial_manager.h"
 #include "ui/belts/selection_btn_ctrl.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/belts/ui_more_buttons.h"
@@ -88,8 +89,8 @@ void BuildKitchenBelt(Node& belt, Shell& shell)
                                                   {
                                                       {"kitchen", "icons/inline-21", [] { Open::KitchenTab(0); }},
                                                       {"salsa", "icons/inline-6", [] { Open::KitchenTab(1); }},
-                                                      {"pantry", "icons/inline-17", Open::Ingredients},
-                                                      {"relics", "icons/inline-18", Open::Relics},
+                                                      {"pantry", "icons/inline-17", Open::SlotIngredients},
+                                                      {"relics", "icons/inline-18", Open::SlotRelics},
                                                   });
     shell.kitchenInfo = Handle(tiles[0]);
     shell.kitchenSalsa = Handle(tiles[1]);
@@ -140,6 +141,18 @@ void DropStaleSelections(UIContextualBeltsManager& belts)
         hut.UnselectBtns();
     if (open == OverlayID::Inventory && kitchen.m_activeIndx < firstInventoryButton)
         kitchen.UnselectBtns();
+}
+
+// A restaurant without a free slot locks the inventory's buttons. That must not outlast the visit to its kitchen.
+void FreeInventoryButtons(UIMoreButtons& more)
+{
+    const TutorialManager& tutorials = *TutorialManager::Instance;
+    if (!UIOverlayManager::Instance->M_isNoneState() || UIOverlayManager::Instance->m_transitioning || tutorials.IsLessonRunning())
+        return;
+    if (tutorials.CanPurchaseIngredients())
+        more.EnableIngredientsButton(true);
+    if (tutorials.RelicsDiscovered())
+        more.EnableRelicsButton(true);
 }
 
 } // namespace
@@ -219,6 +232,7 @@ void BuildMoreButtons(Shell& shell, Node& parent)
         more.m_DebugBtnText = cheats.label;
         more.m_ImagesArray.push_back(&cheats.face);
     }
+    UIOverlayManager::Instance->OnTransitionChangedEvent.Add(&more, [&more] { FreeInventoryButtons(more); });
     more.EnableButtons(false);
     more.EnableImages(false);
 }

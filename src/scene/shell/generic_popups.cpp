@@ -123,7 +123,7 @@ void BuildWelcome(Stage& stage, PopUpManager& popups)
     welcome.m_GraphRay = &popup.raycaster;
     welcome.m_WelcomeHeader =
         &MakePicture(popup.node, "sky", "shell/welcome-0", {.anchor = Anchor::Top, .pivot = {0.5f, 0}});
-    MakeGuide(popup.node, "guide", {{0, -12}, GuideSize * 0.8f, Anchor::Top, {0.5f, 0}}, BAnimID::ThumbsUp);
+    MakeGuide(popup.node, "guide", {{0, -14}, GuideSize * 0.72f, Anchor::Top, {0.5f, 0}}, BAnimID::ThumbsUp);
     welcome.m_Greeting = popup.title;
     AddMessage(popup, 34, 146, {"MiscPopups", "welcome_back"});
     welcome.m_OfflineProduction = &AddAmount(popup, 112);

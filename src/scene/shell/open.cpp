@@ -124,6 +124,17 @@ void Relics()
     Inventory(IsInKitchen() ? PermissionLevel::Relics_Slot : PermissionLevel::Relics_Taco, SelectionCtrls::Kitchen, 3);
 }
 
+// From the kitchen, the same lists fill the restaurant's first free slot.
+void SlotIngredients()
+{
+    Inventory(PermissionLevel::Ingredients_Slot, SelectionCtrls::Kitchen, 2);
+}
+
+void SlotRelics()
+{
+    Inventory(PermissionLevel::Relics_Slot, SelectionCtrls::Kitchen, 3);
+}
+
 void Perks()
 {
     Inventory(PermissionLevel::Perks_Taco, SelectionCtrls::Choza, 3);

@@ -37,6 +37,8 @@ void Statistics();
 void Achievements();
 void Ingredients();
 void Relics();
+void SlotIngredients();
+void SlotRelics();
 void Perks();
 void Ritual();
 void Prestige();

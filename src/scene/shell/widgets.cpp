@@ -123,7 +123,7 @@ Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound)
     animation.m_Animations = {sequence({0, 1, 0, 2, 0, 3, 0, 2, 0, 3, 0, 0, 0, 1, 0}, 0.2f),
                               sequence({4, 5, 4, 0, 4, 5, 4, 5, 0, 4, 5, 0}, 0.13f)};
 
-    auto& globe = parent.AddChild(name + "-globe", {at + Vec2{20 + 34 * scale, 42 * scale}, {}, Anchor::BottomLeft})
+    auto& globe = parent.AddChild(name + "-globe", {at + Vec2{20 + 34 * scale, 34 * scale}, {}, Anchor::BottomLeft})
                       .Add<GlobeTextStats>();
     AddGlobeParts(globe, true, 13 / GlobeTextStats::DrawnScale);
     globe.m_GlobeText->GetNode().SetScale(GlobeTextStats::DrawnScale);

@@ -48,7 +48,7 @@ Node& BuildTopBar(Node& bars, Shell& shell, ScoreDisplay& score)
         return MakeButton(bar, std::move(name), {.at = {x, -24}, .size = {36, 36}, .anchor = Anchor::Top, .look = Look::Violet, .icon = std::move(icon)});
     };
     const KitButton options = corner("options", 135, "icons/gear").OnClick(Open::Options);
-    UsableWhen(options.node, [] { return Open::IsReachable(OverlayID::Options); });
+    UsableWhen(options.node, [&button = options.button] { return button.interactable && Open::IsReachable(OverlayID::Options); });
     shell.options = Handle(options);
 
     // The help page leads on to the options, so whatever locks those locks it too.
@@ -110,7 +110,7 @@ void BuildNavigationBar(Node& bottom, Shell& shell)
 
     const KitButton store = MakeButton(bar, "store", {.at = {128, 0}, .size = {48, 44}, .look = Look::Premium, .icon = "icons/coin"});
     store.OnClick(Open::Store);
-    UsableWhen(store.node, [] { return Open::IsReachable(OverlayID::Store); });
+    UsableWhen(store.node, [&button = store.button] { return button.interactable && Open::IsReachable(OverlayID::Store); });
     shell.store = Handle(store);
 }
 

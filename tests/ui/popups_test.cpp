@@ -87,6 +87,15 @@ TEST_F(PopupsTest, APopupThatAnEventPushedAsideDoesNotSurfaceWithTheNext)
     EXPECT_FALSE(game.Shows("While you were away"));
 }
 
+TEST_F(PopupsTest, TheMoreCoinsOfferShowsOnTheLayerItIsAskedFor)
+{
+    Popups().DisplayMessagePopup(0);
+    Popups().DisplayMoreCoinsPopup(Mid, CoinType::Chilicoins);
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("earning/ok"));
+    EXPECT_FALSE(game.Buttons().empty());
+}
+
 TEST_F(PopupsTest, TheFrameChangesHeightInHalfASecond)
 {
     Open(Bot);

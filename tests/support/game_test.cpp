@@ -46,8 +46,6 @@ void GameTest::TearDown()
 {
     for (const std::string& error : game.Errors()) {
         const auto matches = [&](const std::string& expected) { return error.find(expected) != error.npos; };
-        if (error.starts_with("missing picture") || error.starts_with("missing sound"))
-            continue;
         EXPECT_TRUE(std::ranges::any_of(m_ExpectedErrors, matches)) << "the game logged: " << error;
     }
 }

@@ -27,7 +27,7 @@ void AudioSource::StartVoice(int fromSample)
     m_Voice->position = std::clamp(fromSample, 0, clip.Samples() - 1);
     m_Voice->gain = volume * MasterVolume();
     m_Voice->loops = loop;
-    if (Mixer* mixer = Mixer::Current(); mixer && !m_Voice->recording->bytes.empty())
+    if (Mixer* mixer = Mixer::Current())
         mixer->Play(m_Voice);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,26 @@ float Limited(float sample)
     const float over = std::abs(sample) - knee;
     return over <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(over / (1 - knee)), sample);
 }
+
+// On a machine without sound the drivers fill standard error with their search for some.
+class Hush {
+public:
+    Hush()
+    {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush()
+    {
+        dup2(m_Kept, STDERR_FILENO);
+        close(m_Kept);
+    }
+
+private:
+    int m_Kept = dup(STDERR_FILENO);
+};
 
 } // namespace
 
@@ -78,7 +100,7 @@ Mixer::Mixer()
     format.callback = [](void* self, Uint8* bytes, int size) {
         static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(bytes), size / int(2 * sizeof(float)));
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (m_Device == 0) {
         Log::Info("playing without sound: {}", SDL_GetError());

@@ -11,7 +11,7 @@ namespace zanto {
 // What a Sound refers to: an Ogg Vorbis file, kept compressed.
 struct Recording {
     std::string name;
-    std::string bytes; // empty for a missing sound
+    std::string bytes;
     int samples = 0;
 };
 

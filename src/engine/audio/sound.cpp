@@ -4,7 +4,6 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/asset_error.h"
 #include "engine/base/assets.h"
-#include "engine/base/log.h"
 
 #include <map>
 
@@ -14,8 +13,6 @@ namespace {
 Recording Load(std::string_view name)
 {
     const std::string file = "audio/" + std::string(name) + ".ogg";
-    if (!Assets::Exists(file))
-        return {std::string(name), {}, 4 * Sound::SampleRate};
     Recording recording{std::string(name), Assets::Read(file)};
     Decoder decoder(recording.bytes);
     if (!decoder.IsOpen() || decoder.SampleRate() != Sound::SampleRate || decoder.Samples() <= 0)
@@ -33,8 +30,6 @@ Sound::Sound(std::string_view name)
     if (found == recordings.end())
         found = recordings.emplace(name, Load(name)).first;
     m_Recording = &found->second;
-    if (m_Recording->bytes.empty())
-        Log::Error("missing sound: {}", name);
 }
 
 std::string_view Sound::Name() const

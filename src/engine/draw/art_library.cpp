@@ -92,11 +92,10 @@ const ArtSheet& LoadSheet(std::string_view name)
 {
     if (const auto found = Sheets().find(name); found != Sheets().end())
         return found->second;
+    std::string text = Assets::Read(fmt::format("art/{}.svg", name));
     ArtSheet& sheet = Sheets()[std::string(name)];
-    if (const std::string file = fmt::format("art/{}.svg", name); Assets::Exists(file)) {
-        sheet.text = Assets::Read(file);
-        Parse(sheet, name);
-    }
+    sheet.text = std::move(text);
+    Parse(sheet, name);
     return sheet;
 }
 

@@ -32,7 +32,7 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 };
 
-// Null when there is no such drawing. Throws AssetError for a malformed sheet.
+// Null when there is no such drawing. Throws AssetError for a missing or malformed sheet.
 const Drawing* FindDrawing(std::string_view name);
 
 // Every drawing of every sheet.

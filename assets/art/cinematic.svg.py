@@ -2,7 +2,6 @@
 import math
 import random
 
-from lib import motifs
 from lib.cosmos import *
 from lib.draw import *
 
@@ -33,7 +32,6 @@ def temple():
                  rect(-53, -11, 106, 11, ROSA, BOLD, 3), frets(-43, -8.5, 11, 7, CREAM), circle(0, -35, 8, TURQUOISE),
                  circle(-2.5, -37.5, 2.2, "#fff", 0), line("M-26-20h40", WALL_SHADE, 3, dash="6 6"))
     sprite("brazier", (-25, -46, 50, 48), brazier())
-    sprite("hand", centred(72), big(2.2, at(0, 0, motifs.hand(), turn=-25)))
     ring = (around(16, path("M-13-96L0-124 13-96z", AMBER)) + around(16, circle(0, -105, 5, ROSA, THIN), start=11.25)
             + circle(0, 0, 99, "#6f5296") + around(24, at(-5, -94, frets(0, 0, 1, 13, MAIZE)))
             + circle(0, 0, 77, "#4a2a80") + around(8, path("M-9-58L0-75 9-58z", TEAL, THIN)) + circle(0, 0, 58, "#35206b", THIN))

@@ -208,6 +208,7 @@ void PlanetController::ShowDescriptions(bool bought)
     m_PerkIcon->sprite = SpriteResources::Instance->m_PerkSprites[m_previousSelected];
 
     const float cost = perks.m_Perks[m_previousSelected].m_PerkCost;
+    m_TextOwned->SetEnabled(bought);
     m_ButtonPurchasePerk->GetNode().SetActive(!bought);
     m_ButtonPurchasePerk->interactable = GameData::Instance->m_CosmicSeedAmount >= cost;
     m_TextBtnPurchaseCost->SetText(bought ? "" : SeedText(cost));

@@ -71,6 +71,7 @@ public:
     Label* m_TextPerkPurchasedDesc = nullptr;
     Label* m_TextPerkForSaleTitle = nullptr;
     Label* m_TextPerkForSaleDesc = nullptr;
+    Label* m_TextOwned = nullptr;
     Label* m_TextBtnPurchaseCost = nullptr;
     Label* m_PlanetSeedCounter = nullptr;
     Image* m_PerkIcon = nullptr;

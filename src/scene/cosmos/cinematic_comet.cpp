@@ -8,7 +8,7 @@ enum Animators { Comet, Astronaut, Stars, Worlds, Streaks, Curtain, Extra };
 
 constexpr float Length = 5.5f;
 constexpr float Climb = 20; // degrees
-constexpr Vec2 Seat{0, 40}; // the top of the taco
+constexpr Vec2 Seat{0, 29}; // the top of the taco
 constexpr int MostProps = 3;
 
 struct Pose {
@@ -40,7 +40,7 @@ constexpr std::array<Act, ResetAnimManager::AstronautVariants> Acts{{
     // Plants a flag and waves
     {4, Stand, "flag", 1,
      [](float t, float) {
-         return Pose{{66, 22 + 300 * Clamp01(1.6f - t)}, -10 + 4 * Wave(t, 2)};
+         return Pose{{60, 18 + 300 * Clamp01(1.6f - t)}, -10 + 4 * Wave(t, 2)};
      }},
     // Surfs the tail
     {3,

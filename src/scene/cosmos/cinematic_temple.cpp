@@ -5,6 +5,7 @@
 #include "core/effects/particle_rotator.h"
 #include "progression/ritual/lightning_to_anim_manager.h"
 #include "progression/ritual/reset_tuto_hand.h"
+#include "scene/tutorials/guide_figure.h"
 
 namespace zanto::scene {
 namespace {
@@ -37,8 +38,8 @@ Node& BuildLandscape(const CinematicSet& set)
         .Scale(world, {{0.5f, 0.6f}, {2.4f, 1, Ease::InOut}})
         .MoveY(world, {{0.5f, -spareHeight}, {2.4f, 0, Ease::InOut}})
         .MoveY(volcanoes, {{0.5f, -70}, {2.4f, -30, Ease::InOut}})
-        .Scale(jungle, {{0.5f, 1}, {2.4f, 1.5f, Ease::InOut}})
-        .MoveY(jungle, {{0.5f, 0}, {2.4f, -70, Ease::InOut}})
+        .Scale(jungle, {{0.5f, 1}, {2.4f, 1.9f, Ease::InOut}})
+        .MoveY(jungle, {{0.5f, 0}, {2.4f, -96, Ease::InOut}})
         .Signal(IntroSeconds, "Scene01IntroFinished");
     return world;
 }
@@ -264,8 +265,8 @@ void BuildHint(const CinematicSet& set)
 {
     CanvasGroup& hint = MakeGroup(set.node, "hint");
     hint.alpha = 0;
-    MakeTitle(hint.GetNode(), "caption", {"Label", "tap_jade"}, {{0, 214}, {280, 34}}, 24);
-    Node& hand = MakePicture(hint.GetNode(), "hand", "cinematic/hand", {Hover + Vec2{34, -48}}).GetNode();
+    MakeTitle(hint.GetNode(), "caption", {"Label", "tap_jade"}, {{0, Summit - 30}, {280, 38}}, 28);
+    Node& hand = MakeHandImage(hint.GetNode(), "hand", Hover + Vec2{18, -22}).GetNode();
 
     auto& animator = MakeSignallingAnimator(hint.GetNode(), set.director);
     animator.AddClip("TutoHand_Idle", 1).Fade(hint, {{0, 0}});

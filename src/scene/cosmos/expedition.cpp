@@ -127,8 +127,8 @@ void BuildControls(Node& card, TacoStatueManager& statue)
 void BuildPanel(Node& parent, TempleSignpost& signpost, TacoStatueManager& statue)
 {
     Node& panel = parent.AddChild("panel", FillParent);
-    MakeBlocker(panel, "shade", Palette::Night.WithAlpha(0.7f));
-    const float middle = (Band::Bottom + Band::Belt - Band::TopBar) / 2;
+    MakeBlocker(panel, "shade", Palette::Night.WithAlpha(0.85f));
+    const float middle = BetweenBars.at.y + 4;
     Node& card = MakeSurface(panel, "card", Surface::Card, {{0, middle}, PictureSize + Vec2{16, 22}}).GetNode();
 
     Node& picture = card.AddChild("picture", {{0, 2}, PictureSize});

@@ -65,17 +65,19 @@ void BuildBarrel(Node& cellar, PrestigeBarrelPopup& popup)
     idle.Show(whole.GetNode(), {{0, true}})
         .Squash(whole.GetNode(), {{0, {1, 1}}})
         .Rotate(whole.GetNode(), {{1.6f, 0}, {1.7f, 4}, {1.82f, -4}, {1.94f, 3}, {2.06f, 0}});
-    Clip& burst = popup.m_BarrelAnimator->AddClip("Barrel_Destroyed", 1);
+    Clip& burst = popup.m_BarrelAnimator->AddClip("Barrel_Destroyed", 2);
     burst.Squash(whole.GetNode(), {{0, {1, 1}}, {0.15f, {1.35f, 0.75f}, Ease::Out}})
         .Show(whole.GetNode(), {{0, true}, {0.15f, false}});
     for (const auto& [sprite, side] : {std::pair{"barrel/left", -1.f}, {"barrel/right", 1.f}}) {
-        Node& half = MakePicture(*slider.handle, "half", sprite).GetNode();
+        Image& picture = MakePicture(*slider.handle, "half", sprite);
+        Node& half = picture.GetNode();
         idle.Show(half, {{0, false}});
         burst.Show(half, {{0, false}, {0.15f, true}})
-            .MoveX(half, {{0.15f, 0}, {0.7f, side * 72, Ease::Out}})
+            .MoveX(half, {{0.15f, 0}, {0.7f, side * 66, Ease::Out}})
             .MoveY(half, {{0.15f, 0}, {0.35f, 34, Ease::Out}, {1, -14, Ease::Bounce}})
             .Rotate(half, {{0.15f, 0}, {0.7f, -side * 84, Ease::Out}})
-            .Scale(half, {{0.15f, 1}, {0.7f, 0.8f}});
+            .Scale(half, {{0.15f, 1}, {0.7f, 0.7f}})
+            .Fade(picture, {{1.5f, 1}, {2, 0}});
     }
 
     ParticleSettings dust = SmokePuff(10);

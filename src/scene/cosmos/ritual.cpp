@@ -1,6 +1,7 @@
 #include "scene/cosmos/cosmos.h"
 
 #include "core/shared/signal_manager.h"
+#include "progression/inventory/ui_inventory_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/planets/space_manager.h"
 #include "progression/ritual/reset_confirm_popup.h"
@@ -55,6 +56,11 @@ ResetRitualPopup& BuildBriefRitual(Stage& stage, ResetConfirmPopup& confirmation
     return question;
 }
 
+void VisitPlanets()
+{
+    SignalManager::EmmiSignal_Bool(eSignalTag::Btn_ShowSpace, true);
+}
+
 void BuildAltar(Node& parent, UIResetManager& ritual)
 {
     Node& altar = MakePicture(parent, "altar", "temple/altar", {.anchor = Anchor::Top, .pivot = {0.5f, 1}}).GetNode();
@@ -80,8 +86,24 @@ void BuildAltar(Node& parent, UIResetManager& ritual)
                                         .anchor = Anchor::TopRight,
                                         .look = Look::Turquoise,
                                         .icon = "icons/inline-19"});
-    visit.OnClick([] { SignalManager::EmmiSignal_Bool(eSignalTag::Btn_ShowSpace, true); });
+    visit.OnClick(VisitPlanets);
     EveryFrame(altar, [&button = visit.node] { button.SetActive(PerkManager::Instance->m_PerksUnlocked > 0); });
+}
+
+// The list of perks leads to the planets as well, since the ritual is out of reach early in a run.
+void AddVisitToPerkList(Node& card)
+{
+    const KitButton visit = MakeButton(card, "visit-planets",
+                                       {.at = {0, 33},
+                                        .size = {200, 42},
+                                        .anchor = Anchor::Bottom,
+                                        .look = Look::Turquoise,
+                                        .icon = "icons/inline-19",
+                                        .label = {"Button", "visit_planets"}});
+    visit.OnClick(VisitPlanets);
+    EveryFrame(card, [&button = visit.node] {
+        button.SetActive(UIInventoryManager::Instance->m_DataType == InventoryItemType::Perk);
+    });
 }
 
 } // namespace
@@ -115,6 +137,7 @@ void BuildRitual(Stage& stage)
                 .textSize = 19})
         .OnClick([&confirmation] { confirmation.DisplayResetConfirmPopup(false); });
     SpaceManager::Instance()->m_ResetRitualPopup = &BuildBriefRitual(stage, confirmation);
+    AddVisitToPerkList(stage.At("page/details"));
 }
 
 } // namespace zanto::scene

@@ -7,6 +7,7 @@
 #include "progression/planets/planet_controller.h"
 #include "progression/planets/planets.h"
 #include "progression/planets/space_manager.h"
+#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/guide_figure.h"
 
 namespace zanto::scene {
@@ -20,7 +21,7 @@ constexpr float DotSpacing = 14;
 
 void PaintDots(Painter& painter, const Rect& rect, float offset, float size, Color color)
 {
-    static const Sprite dot("space/dot");
+    const Sprite dot("space/dot");
     for (float x = rect.min.x + offset * DotSpacing; x < rect.max.x; x += DotSpacing)
         painter.Quad(dot, Rect::Around({x, 0}, {size, size}), color);
 }
@@ -28,7 +29,7 @@ void PaintDots(Painter& painter, const Rect& rect, float offset, float size, Col
 // A beam of light, drawn from the parent outwards, with sparks running along it.
 void PaintLivingLink(Painter& painter, const Material& material, const Image&, const Rect& rect)
 {
-    static const Sprite beam("space/link");
+    const Sprite beam("space/link");
     const Rect drawn{rect.min, rect.At({material.GetFloat("_Completion1"), 1})};
     const float sparks = material.GetFloat("_Completion2");
     painter.Quad(beam, drawn, Palette::Turquoise);
@@ -38,7 +39,7 @@ void PaintLivingLink(Painter& painter, const Material& material, const Image&, c
 
 void PaintDormantLink(Painter& painter, const Material& material, const Image&, const Rect& rect)
 {
-    PaintDots(painter, rect, 0, 6, Color::Hex(0xb9a4ff, material.GetFloat("_TotalAlpha")));
+    PaintDots(painter, rect, 0, 8, Color::Hex(0xb9a4ff, material.GetFloat("_TotalAlpha")));
 }
 
 void BuildMaterials(Stage& stage, PlanetController& tree)
@@ -142,8 +143,11 @@ void BuildTree(Node& system, PlanetController& tree, CameraKeyMovement& camera)
         camera.m_TopRight = {std::max(camera.m_TopRight.x, at.x), std::max(camera.m_TopRight.y, at.y)};
     }
     tree.m_ParentPlanet = tree.m_AllPlanets.front();
-    for (const Planets* first : tree.m_ParentPlanet->m_ConnectsTo)
-        tree.m_Manos.push_back(&MakeTapHand(system, "hand", first->GetNode().Position()));
+    for (const Planets* first : tree.m_ParentPlanet->m_ConnectsTo) {
+        Node& spot = system.AddChild("hint", {first->GetNode().Position()});
+        spot.SetScale({-0.7f, 0.7f}); // from the left, clear of the perk's badge
+        tree.m_Manos.push_back(&MakeTapHand(spot, "hand"));
+    }
 }
 
 void BuildTopBar(Node& interface, PlanetController& tree)
@@ -190,13 +194,14 @@ void BuildPerkPanel(Node& parent, PlanetController& tree)
     tree.m_TextPerkPurchasedDesc =
         &MakeText(panel, "owned-description", {}, description, 14, Palette::Cream, Align::Left);
 
-    // The button covers this line while the planet is for sale.
-    MakeTitle(panel, "owned", {"Label", "perk_owned"}, {{0, 38}, {200, 26}, Anchor::Bottom}, 17, Palette::Turquoise);
+    tree.m_TextOwned = &MakeTitle(panel, "owned", {"Label", "perk_owned"}, {{0, 38}, {200, 26}, Anchor::Bottom}, 17,
+                                  Palette::Turquoise);
     const KitButton buy = MakeButton(panel, "buy", {.at = {0, 38}, .size = {220, 44}, .anchor = Anchor::Bottom});
     MakeTitle(buy.node, "label", {"Button", "awaken"}, {{-48, 2}, {104, 30}}, 18);
     tree.m_TextBtnPurchaseCost = &MakeTitle(buy.node, "cost", {}, {{54, 2}, {92, 30}}, 18, Palette::Maize);
     tree.m_ButtonPurchasePerk = &buy.button;
     buy.OnClick([&tree] { tree.TryBuy(); });
+    EveryFrame(buy.node, [buy] { buy.face.sprite = ButtonSprite(buy.button.interactable ? Look::Go : Look::Grey); });
 }
 
 ClosePerksPopup& BuildLeaveQuestion(Stage& stage)

@@ -3,7 +3,7 @@
 #include "core/effects/ui_scale_fade_anim.h"
 #include "progression/events/zanta_suerte_popup.h"
 #include "scene/kit/kit.h"
-#include "scene/shell/shell.h"
+#include "scene/shell/shell_parts.h"
 
 namespace zanto::scene {
 namespace {
@@ -81,6 +81,9 @@ void BuildButtons(Node& frame, ZantaSuertePopup& popup)
 
     popup.m_FreeButton = button("video", Look::Turquoise, {}, &ZantaSuertePopup::FreeButton);
     Node& video = popup.m_FreeButton->GetNode();
+    EveryFrame(video, [free = popup.m_FreeButton] {
+        free->GetImage()->sprite = ButtonSprite(free->interactable ? Look::Turquoise : Look::Grey);
+    });
     MakePicture(video, "icon", "icons/video", {{22, 2}, {28, 28}, Anchor::Left});
     popup.m_FreeHeader = &MakeTitle(video, "offer", {}, {{16, 9}, {72, 19}}, 15);
     popup.m_FreeContent = &MakeTitle(video, "price", {}, {{16, -6}, {72, 17}}, 13, Palette::Maize);

@@ -1,0 +1,95 @@
+#include "core/state/game_data.h"
+#include "economy/city/city_builder.h"
+#include "engine/engine.h"
+#include "progression/prestige/prestige_barrel_popup.h"
+#include "progression/prestige/ui_prestige_manager.h"
+#include "services/store/ui_store_manager.h"
+#include "support/game_test.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/worlds/ui_display_controller.h"
+
+namespace zanto {
+namespace {
+
+class Barrel : public GameTest {
+protected:
+    void SetUp() override { LoadSave("unlocked"); }
+
+    void SetPrestige(int from, int to, int level)
+    {
+        for (int id = from; id < to; ++id)
+            game.Set(fmt::format("V2_R{}PRESTIGE", id), level);
+    }
+
+    void OpenScreen()
+    {
+        Boot();
+        UIStoreManager::Instance->DisplayPrestige();
+        game.Wait(1);
+    }
+
+    void Lift(float units)
+    {
+        const Vec2 barrel = *game.Locate(*Popup().m_BarrelSlider->handle);
+        game.Swipe(barrel, barrel - Vec2{0, units});
+    }
+
+    static PrestigeBarrelPopup& Popup() { return *Scene::Current().Find<PrestigeBarrelPopup>(); }
+    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
+};
+
+TEST_F(Barrel, BreaksOnlyFromTheTopAndRaisesOneRestaurantThatHasRoom)
+{
+    SetPrestige(0, 2, 10);
+    OpenScreen();
+    Play("tap buy-barrel\nwait 1");
+    EXPECT_EQ(Coins(), 5);
+
+    Lift(50);
+    game.Wait(4);
+    EXPECT_FALSE(game.CanTap("barrel/ok"));
+    Lift(150);
+    Play("await barrel/ok 4\ntap barrel/ok");
+    Popup().ForceQuit();
+    game.Wait(2);
+
+    EXPECT_EQ(game.Get("V2_R2PRESTIGE"), "1");
+    EXPECT_TRUE(UIDisplayController::Instance->IsCityDisplayed());
+    EXPECT_EQ(CityBuilder::CentredIndex(), 2);
+}
+
+TEST_F(Barrel, ACrashBeforeTheThrowKeepsWhatWasPaidFor)
+{
+    OpenScreen();
+    Play("tap buy-barrel\nwait 1\ncrash 1\nwait 3");
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 1);
+}
+
+TEST_F(Barrel, ARefusedLayerChargesNothing)
+{
+    OpenScreen();
+    PopUpManager::Instance->DisplayPopupOfSize(PopUpSize::px300, PopUpColor::Color0, PopUpLayer::Bot, false);
+    Popup().TryBuyBarrel();
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 0);
+}
+
+TEST_F(Barrel, AfterAResetAnyRestaurantCanWinUntilAllAreAtTheTop)
+{
+    game.Set("V2_GameResets", 1);
+    SetPrestige(0, 30, 10);
+    SetPrestige(17, 18, 9);
+    OpenScreen();
+    Play("tap buy-barrel\nwait 1");
+    Lift(150);
+    Play("await barrel/ok 4\ntap barrel/ok\nwait 1");
+    EXPECT_EQ(game.Get("V2_R17PRESTIGE"), "10");
+    EXPECT_FALSE(game.CanTap("buy-barrel"));
+
+    CityBuilder::Instance->m_RestaurantCount = 0;
+    EXPECT_FALSE(UIPrestigeManager::Instance->CalculateProbs());
+}
+
+} // namespace
+} // namespace zanto

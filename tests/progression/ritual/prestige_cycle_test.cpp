@@ -1,0 +1,223 @@
+#include "core/shared/signal_manager.h"
+#include "core/state/game_data.h"
+#include "economy/city/city_builder.h"
+#include "engine/engine.h"
+#include "progression/perks/perk_manager.h"
+#include "progression/planets/camera_key_movement.h"
+#include "progression/planets/planet_controller.h"
+#include "progression/planets/space_manager.h"
+#include "progression/ritual/reset_anim_manager.h"
+#include "support/game_test.h"
+
+namespace zanto {
+namespace {
+
+class PrestigeCycle : public GameTest {
+protected:
+    // Six restaurants, the first of them open for business, and one carne.
+    void SetUp() override
+    {
+        LoadSave("unlocked");
+        game.Set("V2_RestaurantCount", 6);
+        for (int id = 0; id < 6; ++id)
+            game.Set(fmt::format("V2_R{}", id), id == 0 ? "20#900#0#1#2" : "1#-1#0#1#2");
+    }
+
+    void OpenRitual() { Play("tap navigation/menu\nwait 1\ntap more/ritual\nwait 1"); }
+
+    void AcceptRitual()
+    {
+        OpenRitual();
+        Play("tap start-ritual\nwait 1");
+        if (game.CanTap("suggestion/close"))
+            Play("tap suggestion/close\nwait 1");
+        Play("tap ritual-confirm/accept");
+    }
+
+    void TapJade(int taps)
+    {
+        for (int tap = 0; tap < taps; ++tap)
+            game.Tap(Vec2{160, 230});
+    }
+
+    void WatchCinematic()
+    {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Tap the jade"); }, 15));
+        TapJade(30);
+        Play("await top/leave 40\nwait 1");
+    }
+
+    void BeginNewRun() { Play("tap top/leave\nwait 1\ntap leave-space/continue\nwait 4"); }
+
+    // A later run, in which the planets can be visited.
+    void BootWithPlanets(std::string_view bought, std::string_view seeds)
+    {
+        game.Set("V2_Perks", bought);
+        game.Set("V2_CosmicSeedsAmount", seeds);
+        game.Set("V2_GameResets", 1);
+        game.Set("V2_TUTOGameReset", 1);
+        Boot();
+    }
+
+    void VisitPlanets()
+    {
+        OpenRitual();
+        Play("tap visit-planets\nawait top/leave");
+    }
+
+    double Stored(std::string_view key) { return std::stod(game.Get(key).value_or("0")); }
+};
+
+TEST_F(PrestigeCycle, RunsFromTheRitualToANewRunWithItsPerksInForce)
+{
+    Boot();
+    const double yield = GameData::Instance->m_PlanetSeedCalculated;
+    const double price = CityBuilder::Instance->GetRestaurantCost(0);
+    ASSERT_GT(price, 0);
+    ASSERT_GE(yield, 98);
+
+    AcceptRitual();
+    ResetAnimManager::Instance->StartReset();
+    EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), yield) << "a second press grants nothing";
+    EXPECT_EQ(Stored("V2_CosmicSeedsGenerated"), yield);
+
+    WatchCinematic();
+    const auto cost = [](int planet) { return PerkManager::Instance->m_Perks[planet].m_PerkCost; };
+    Play("tap planet-4\ntap perk/buy\nwait 2");
+    EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), yield - cost(0) - cost(4));
+
+    Play("tap top/leave\nwait 1\ntap leave-space/back\nwait 1");
+    EXPECT_EQ(game.Get("V2_ResetStatus"), "2");
+    BeginNewRun();
+
+    EXPECT_EQ(game.Get("V2_ResetStatus"), "0");
+    EXPECT_EQ(game.Get("V2_GameResets"), "1");
+    EXPECT_EQ(GameData::Instance->m_TacosAmount, 0) << "the old city must not pay into the new run";
+    EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
+    EXPECT_TRUE(game.Get("V2_R0")->starts_with("1#"));
+    EXPECT_EQ(PerkManager::Instance->GetPerksUnlocked(), 2);
+    EXPECT_EQ(CityBuilder::Instance->GetRestaurantCost(0), 0);
+}
+
+TEST_F(PrestigeCycle, SurvivesACrashOrAPauseAtEveryStage)
+{
+    game.Set("V2_TalismanPlanetSeedStatus", 1);
+    Boot();
+    const double granted = 2 * GameData::Instance->m_PlanetSeedCalculated;
+    const double left = granted - PerkManager::Instance->m_Perks[0].m_PerkCost;
+
+    AcceptRitual();
+    Play("wait 2\nbackground 600\nwait 2\ncrash 600");
+    WatchCinematic();
+    Play("background 600\nwait 3\ncrash 600\nawait top/leave 15\nwait 1");
+    EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), left);
+
+    Play("tap top/leave\nwait 1\ntap leave-space/continue\nwait 0.3\ncrash 5\nwait 4");
+    EXPECT_FALSE(ResetAnimManager::Instance->OnResetZone());
+    EXPECT_EQ(game.Get("V2_GameResets"), "1");
+    EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, left);
+    EXPECT_EQ(GameData::Instance->m_CosmicSeedsGenerated, granted);
+    EXPECT_EQ(GameData::Instance->m_TacosAmount, 0);
+    EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
+}
+
+TEST_F(PrestigeCycle, TheResetEndsAnExpeditionUnderWay)
+{
+    game.Set("ExpeditionInfo", "1,0,0,3000");
+    Boot();
+    AcceptRitual();
+    WatchCinematic();
+    BeginNewRun();
+    EXPECT_EQ(game.Get("ExpeditionInfo"), "0, 0, 0, 0");
+}
+
+TEST_F(PrestigeCycle, TheJadeBreaksAtTheThirtiethTapAfterItsEntrance)
+{
+    game.Set("V2_ResetStatus", 1);
+    Boot();
+    TapJade(10);
+    game.Wait(5);
+    TapJade(29);
+    EXPECT_TRUE(ResetAnimManager::Instance->m_JadeImage->IsEnabled());
+    TapJade(1);
+    EXPECT_FALSE(ResetAnimManager::Instance->m_JadeImage->IsEnabled());
+}
+
+// A missing clip would lock the save for good, and logs an error.
+TEST_F(PrestigeCycle, EveryAstronautReachesThePlanets)
+{
+    for (int resets = 1; resets <= ResetAnimManager::AstronautVariants; ++resets) {
+        game.Set("V2_ResetStatus", 1);
+        game.Set("V2_GameResets", resets);
+        WatchCinematic();
+        EXPECT_EQ(ResetAnimManager::Instance->m_CurAstronautAnimation, resets % 13);
+        game.Crash();
+    }
+}
+
+TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
+{
+    BootWithPlanets("1", "100");
+    VisitPlanets();
+    EXPECT_FALSE(game.CanTap("navigation/taco"));
+    EXPECT_FALSE(game.CanTap("planet-5")) << "its parent is not bought";
+
+    Play("tap planet-1\ntap perk/buy\nwait 2");
+    EXPECT_GT(PerkManager::Instance->GetEmpireBonus(), 0);
+    Play("tap planet-5");
+    EXPECT_FALSE(game.CanTap("perk/buy")) << "too few seeds";
+
+    SignalManager::EmmiSignal_Bool(eSignalTag::Btn_DoSpaceReset, true);
+    Play("tap top/leave");
+    EXPECT_FALSE(SpaceManager::Instance()->IsVisible());
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("navigation/taco"));
+    EXPECT_EQ(game.Get("V2_RestaurantCount"), "6");
+    EXPECT_EQ(game.Get("V2_Perks"), "11" + std::string(36, '0'));
+}
+
+TEST_F(PrestigeCycle, ReopeningWhileALineIsDrawnFinishesThePurchase)
+{
+    BootWithPlanets("1", "1000");
+    VisitPlanets();
+    Play("tap planet-1\ntap perk/buy\ntap top/leave\nawait visit-planets");
+    ASSERT_TRUE(PlanetController::Instance->IS_APPEARING());
+    Play("tap visit-planets\nawait top/leave\nwait 1\ntap planet-2\ntap perk/buy");
+    EXPECT_EQ(PerkManager::Instance->GetPerksUnlocked(), 3);
+}
+
+TEST_F(PrestigeCycle, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
+{
+    BootWithPlanets("1", "0");
+    VisitPlanets();
+    const CameraKeyMovement& view = *PlanetController::Instance->m_CamKeyMovement;
+    const Vec2 knob = *game.Locate(*view.m_Slider->handle);
+    game.Swipe(knob, knob - Vec2{0, 150});
+    EXPECT_FLOAT_EQ(view.m_Cam->zoom, 1.f / 3);
+    EXPECT_EQ(view.m_Cam->GetNode().Position(), Vec2{});
+
+    game.Swipe({250, 200}, {20, 220});
+    EXPECT_EQ(view.m_Cam->GetNode().Position().x, view.m_TopRight.x);
+    EXPECT_NEAR(view.m_Cam->GetNode().Position().y, 60, 1);
+}
+
+TEST_F(PrestigeCycle, AllPerksApplyOnceAndEarnTheirAchievement)
+{
+    BootWithPlanets(std::string(45, '1'), "0");
+    Play("background 10\nwait 3");
+    const PerkManager& perks = *PerkManager::Instance;
+    EXPECT_EQ(perks.GetPerksUnlocked(), 38);
+    EXPECT_EQ(perks.GetBigPantry(), 2);
+    EXPECT_GT(perks.GetRestaurantCostMultiplier(), 0);
+    EXPECT_GT(perks.GetCarneCostMultiplier(), 0);
+    EXPECT_TRUE(game.Get(fmt::format("V2_ACHV_{}", Index(AchievementType::ALL_PERKS_BUY)))->starts_with("1"));
+
+    VisitPlanets();
+    for (int planet = 0; planet < 38; ++planet) {
+        PlanetController::Instance->SelectOnePlanet(planet, false);
+        EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace zanto

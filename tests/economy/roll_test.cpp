@@ -1,6 +1,7 @@
 #include "economy/roll/animation_manager.h"
 #include "economy/roll/combo_manager.h"
 #include "economy/roll/taco_manager.h"
+#include "progression/events/event_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "support/taco_test.h"
 
@@ -111,6 +112,17 @@ TEST_F(RollTest, TheFastCombosPerkGetsThereSooner)
     PerkManager::Instance->m_FastCombos = true;
     RollSteadily(2, 8.5);
     EXPECT_EQ(ComboManager::Instance->GetCurCombo(), 4);
+}
+
+TEST_F(RollTest, AnEclipseHalvesARollRoundingUp)
+{
+    game.Set("V2_TacoLevel", "0#3");
+    game.Set("V2_EventManagerState", Index(EventManager::EventManagerState::ONEVENT));
+    game.Set("V2_ActiveEvent", Index(TacoEventType::ECLIPSE));
+    game.Set("V2_EventBonus", 'F', "60");
+    Boot();
+    const double whole = TacoManager::Instance->GetSlideBaseProduction();
+    EXPECT_EQ(Earned([&] { Roll(); }), std::ceil(whole / 2));
 }
 
 TEST_F(RollTest, WithoutACarneARollIsCountedButPaysNothing)

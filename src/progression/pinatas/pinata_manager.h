@@ -31,7 +31,7 @@ public:
     void SetPinataPermissions(bool active);
     void SaveTimeToNextPinata();
     bool IsPinataReady() const { return m_PinatasInStock > 0; }
-    void SetCurTimeToNextPinata(float fill) { m_CurTimeToNextPinata = fill; }
+    void CurTimeToNextPinata(float fill) { m_CurTimeToNextPinata = fill; }
 
     // Hanging and breaking.
     void DisplayNormalPinata();

@@ -25,7 +25,7 @@ void Tune(TacoDropManager& drops, const Table& tuning)
 
     drops.m_ParabolaHorizontalDisplacement = 62;
     drops.m_ScalingDuration = 0.25f;
-    drops.m_BottomHeights = {-12, 10};
+    drops.m_BottomHeights = {-6, 16};
 }
 
 void AddDropCanvas(Node& restaurant, Layer layer, TacoDropManager& drops)

@@ -1,4 +1,5 @@
 #include "core/shared/sprite_resources.h"
+#include "economy/city/city_builder.h"
 #include "economy/roll/animation_manager.h"
 #include "economy/roll/input_manager.h"
 #include "economy/roll/taco_manager.h"
@@ -143,6 +144,16 @@ void AddSideDishes(Node& table)
     MakePicture(table, "salsa-roja", "table/salsa-roja", {{-84, 142}});
 }
 
+// City taps count on the restaurant's picture, wherever the screen's height puts it.
+void FitCityBand(InputManager& input)
+{
+    constexpr float Height = 185;
+    const float screen = Screen::Size().y;
+    const float foot = CityBuilder::Instance->m_RestaurantCanvasRectTs.front()->WorldPosition().y + screen / 2;
+    input.m_MIN_YCityLMultiplier = foot / screen;
+    input.m_MAX_YCityLMultiplier = (foot + Height) / screen;
+}
+
 } // namespace
 
 void BuildPlate(Stage& stage, const TacoScreen& screen)
@@ -172,6 +183,7 @@ void BuildPlate(Stage& stage, const TacoScreen& screen)
     input.m_minYTortillaValue = (Band::Bottom + Band::Belt) / Screen::Size().y;
     input.m_maxYTortillaValue = 1 - Band::TopBar / Screen::Size().y;
     stage.Later([&stage, &input] {
+        FitCityBand(input);
         input.m_SliderMain = UIDisplayController::Instance->m_SliderCanvas;
         input.m_PerkCamera = stage.One<CameraKeyMovement>().m_Cam;
     });

@@ -32,8 +32,8 @@ void BuildTaco(Stage& stage)
     CanvasGroup& beltButtons = GroupBeltButtons(stage);
 
     BuildTacoBackdrop(stage, screen);
-    BuildFiesta(stage, screen, beltButtons);
     BuildCombo(stage, screen);
+    BuildFiesta(stage, screen, beltButtons);
     BuildPlate(stage, screen);
     BuildVisitors(stage, screen);
     BuildTappers(stage, screen);

@@ -4,6 +4,7 @@
 #include "economy/tappers/auto_tapper.h"
 #include "economy/tappers/free_taco_tapper.h"
 #include "economy/tappers/free_taco_tapper_popup.h"
+#include "economy/visitors/popup_person.h"
 #include "scene/shell/shell.h"
 #include "scene/taco/taco_screen.h"
 
@@ -17,7 +18,21 @@ constexpr int Levels = 4;
 constexpr Place TapperPlace{{-6, -118}, {}, Anchor::TopRight, {1, 0.5f}};
 constexpr Place RunningPlace{{-6, -152}, {}, Anchor::TopRight, {1, 0.5f}};
 
-FreeTacoTapperPopup& BuildOffer(Stage& stage)
+// A passer-by, or someone in a costume, cheers the offer on.
+void AddOnlooker(Node& frame, bool costumed, Button& opener, Button& closer)
+{
+    Image& image = frame.AddChild("onlooker", {{costumed ? 92.0f : -92.0f, 74}}).Add<Image>();
+    image.flipX = costumed;
+    image.GetNode().SetScale(0.66f);
+
+    auto& person = image.GetNode().Add<PopupPerson>();
+    person.m_Img = &image;
+    person.m_Botarga = costumed;
+    opener.OnClick([&person] { person.ActivatePerson(); });
+    closer.OnClick([&person] { person.TerminatePerson(); });
+}
+
+FreeTacoTapperPopup& BuildOffer(Stage& stage, Button& opener)
 {
     const Popup popup = MakePopup(stage, "tapper-offer", {.size = PopUpSize::px630, .titled = true});
     auto& offer = popup.node.Add<FreeTacoTapperPopup>();
@@ -46,6 +61,8 @@ FreeTacoTapperPopup& BuildOffer(Stage& stage)
     close.OnClick([&offer] { offer.ClosePopup(); });
     offer.m_CancelButton = &close.button;
     offer.m_CancelContent = close.label;
+    for (const bool costumed : {false, true})
+        AddOnlooker(popup.node, costumed, opener, close.button);
     return offer;
 }
 
@@ -62,7 +79,7 @@ void AddFreeTapper(Stage& stage, Node& parent)
     tapper.m_FreeTacoTapperIcon = counter.m_ButtonIcon;
     tapper.m_IconSize = {44, 33};
     tapper.m_TacoTapperScreenCounter = &MakeScreenCounter(parent, "tapper-time", "treats/tapper-0", RunningPlace);
-    tapper.m_Popup = &BuildOffer(stage);
+    tapper.m_Popup = &BuildOffer(stage, *counter.m_Button);
 }
 
 void AddAutoTapper(Stage& stage, Node& parent)

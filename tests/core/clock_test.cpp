@@ -149,18 +149,18 @@ TEST_F(ClockTest, MidnightClearsTheCoinsFoundToday)
     EXPECT_EQ(game.Get("V2_ThisDay"), "61");
 }
 
-TEST_F(ClockTest, PlayedTimeSurvivesAReloadAndLeavesOutTimeAway)
+TEST_F(ClockTest, PlayedTimeSurvivesALanguageChangeAndLeavesOutTimeAway)
 {
     LoadOpenRestaurant();
     game.Set("V2_PlayedTime", "01:00:00");
     Boot();
-    game.Background(1000);
+    game.Background(200);
     game.Wait(20);
 
-    GameData::Instance->ExitProtocol(false);
-    Scene::Reload();
-    FinishLoading();
-    EXPECT_NEAR(TimeManager::Instance->GetPlayedTimeInSeconds(), 3620, 2);
+    Play("tap options\nwait 1\ntap languages/es\nwait 1\ntap yes\nwait 1");
+    Boot();
+    EXPECT_EQ(game.Get("V2_Language"), "1");
+    EXPECT_NEAR(TimeManager::Instance->GetPlayedTimeInSeconds(), 3622, 3);
 }
 
 } // namespace

@@ -37,6 +37,9 @@ int TutorialManager::GetTutoStatus() const
 
 void TutorialManager::ResetApplied()
 {
+    // The planets are still fading out. The intro counts as begun, which keeps a pause from rebuilding the old run, but
+    // it plays only after the reload.
+    m_OnIntroSequence = true;
     m_TUTOMainMecs->ApplyResetTuto();
 }
 

@@ -156,7 +156,7 @@ TEST_F(RandomEvents, EachEventPaysOrTakesAndCoinsDoubleOrAvoidIt)
             const double before = test.measure();
             game.Tap(paid ? "event/coins" : "event/accept");
             EXPECT_NEAR(test.measure() - before, paid ? test.paidFor : test.accepted, 1e-6);
-            EXPECT_EQ(Coins(), paid ? 18 : 20);
+            EXPECT_EQ(Coins(), paid ? 20 - GameData::Instance->m_DoubleEventCost : 20);
             game.Crash();
         }
     }

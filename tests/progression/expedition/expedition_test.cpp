@@ -48,7 +48,7 @@ TEST_F(Expedition, ACrashLosesNeitherThePaymentNorTheWayAlreadyGone)
     OpenPanel();
     GameData::Instance->m_TacosAmount = Statue().GetExpeditionCost();
     Play("tap start-expedition\ncrash 0\nwait 30\ncrash 1200\nwait 2");
-    EXPECT_NEAR(Statue().m_RemainingTicks, 3600 - 1232, 4);
+    EXPECT_NEAR(Statue().m_RemainingTicks, Statue().m_MaxStatueTime - 1232, 4);
 }
 
 TEST_F(Expedition, ADamagedRecordReadsAsTheNearestStage)
@@ -61,7 +61,7 @@ TEST_F(Expedition, ADamagedRecordReadsAsTheNearestStage)
         game.Set("ExpeditionInfo", record);
         Play("wait 4");
         EXPECT_EQ(Statue().GetStage(), stage) << record;
-        EXPECT_LE(Statue().m_RemainingTicks, 3600);
+        EXPECT_LE(Statue().m_RemainingTicks, Statue().m_MaxStatueTime);
         game.Crash();
     }
 }

@@ -13,7 +13,13 @@ namespace {
 
 class Barrel : public GameTest {
 protected:
-    void SetUp() override { LoadSave("unlocked"); }
+    static constexpr int Purse = 100;
+
+    void SetUp() override
+    {
+        LoadSave("unlocked");
+        game.Set("V2_PremiumCoin", Purse);
+    }
 
     void SetPrestige(int from, int to, int level)
     {
@@ -43,7 +49,7 @@ TEST_F(Barrel, BreaksOnlyFromTheTopAndRaisesOneRestaurantThatHasRoom)
     SetPrestige(0, 2, 10);
     OpenScreen();
     Play("tap buy-barrel\nwait 1");
-    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Coins(), Purse - UIPrestigeManager::Instance->m_PrestigeCost);
 
     Lift(50);
     game.Wait(4);
@@ -62,7 +68,7 @@ TEST_F(Barrel, ACrashBeforeTheThrowKeepsWhatWasPaidFor)
 {
     OpenScreen();
     Play("tap buy-barrel\nwait 1\ncrash 1\nwait 3");
-    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Coins(), Purse - UIPrestigeManager::Instance->m_PrestigeCost);
     EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 1);
 }
 
@@ -71,7 +77,7 @@ TEST_F(Barrel, ARefusedLayerChargesNothing)
     OpenScreen();
     PopUpManager::Instance->DisplayPopupOfSize(PopUpSize::px300, PopUpColor::Color0, PopUpLayer::Bot, false);
     Popup().TryBuyBarrel();
-    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Coins(), Purse);
     EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 0);
 }
 

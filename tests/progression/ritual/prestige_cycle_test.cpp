@@ -112,7 +112,7 @@ TEST_F(PrestigeCycle, SurvivesACrashOrAPauseAtEveryStage)
     Play("background 600\nwait 3\ncrash 600\nawait top/leave 15\nwait 1");
     EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), left);
 
-    Play("tap top/leave\nwait 1\ntap leave-space/continue\nwait 0.3\ncrash 5\nwait 4");
+    Play("tap top/leave\nwait 1\ntap leave-space/continue\nwait 0.3\nbackground 60\nwait 0.3\ncrash 5\nwait 4");
     EXPECT_FALSE(ResetAnimManager::Instance->OnResetZone());
     EXPECT_EQ(game.Get("V2_GameResets"), "1");
     EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, left);
@@ -157,7 +157,8 @@ TEST_F(PrestigeCycle, EveryAstronautReachesThePlanets)
 
 TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
 {
-    BootWithPlanets("1", "100");
+    BootWithPlanets("1", "0");
+    GameData::Instance->m_CosmicSeedAmount = PerkManager::Instance->m_Perks[1].m_PerkCost;
     VisitPlanets();
     EXPECT_FALSE(game.CanTap("navigation/taco"));
     EXPECT_FALSE(game.CanTap("planet-5")) << "its parent is not bought";
@@ -178,7 +179,7 @@ TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
 
 TEST_F(PrestigeCycle, ReopeningWhileALineIsDrawnFinishesThePurchase)
 {
-    BootWithPlanets("1", "1000");
+    BootWithPlanets("1", "1000000");
     VisitPlanets();
     Play("tap planet-1\ntap perk/buy\ntap top/leave\nawait visit-planets");
     ASSERT_TRUE(PlanetController::Instance->IS_APPEARING());

@@ -3,6 +3,7 @@
 #include "progression/fiesta/fiesta_manager.h"
 #include "services/store/ui_store_manager.h"
 #include "store_test.h"
+#include "ui/avisos/avisos_controller.h"
 
 namespace zanto {
 namespace {
@@ -79,6 +80,24 @@ TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)
     game.Wait(3);
     EXPECT_FALSE(game.CanTap("new-dawn/take") || game.CanTap("carnaval/take"));
     EXPECT_TRUE(game.CanTap("zanto-taco/take") && game.CanTap("fiesta/take"));
+}
+
+TEST_F(BoostsTest, TheNewDawnOfferNeedsNoStoreAndStartsNoCooldown)
+{
+    Boot();
+    GameData::Instance->m_NewDawnMinRestForAviso = 0;
+    const int before = Coins();
+    AvisosController& banners = *AvisosController::Instance;
+    banners.TrySubscribeAviso(AvisoID::OfferNewDawn);
+    const int slot = banners.GetIndexOfAvisoType(AvisoID::OfferNewDawn);
+    ASSERT_GE(slot, 0);
+    game.Wait(1);
+    Tap(fmt::format("banner-{}", banners.m_SubscribedAvisos[slot].m_RecTAnimID));
+    Tap("new-dawn-offer/ok");
+    Tap("pinata-prize/ok");
+    EXPECT_EQ(GameData::Instance->GetSleepingRestaurants(), 0);
+    EXPECT_EQ(before - Coins(), Store().GetNewDawnCost());
+    EXPECT_EQ(Store().GetBoostsSaveStr(), "0#0#0#0");
 }
 
 TEST_F(BoostsTest, WithoutTheCoinsTheWayLeadsToThePremiumStore)

@@ -1,4 +1,5 @@
 // Consent, notifications, the rating prompt and links.
+#include "economy/city/city_builder.h"
 #include "platform/cloud.h"
 #include "platform/notifications.h"
 #include "services/analytics/analytics_service.h"
@@ -61,7 +62,7 @@ TEST_F(OutsideWorldTest, NotificationsAreScheduledForTheTimeAwayOnly)
         const auto& pending = platform::Notifications().Pending();
         ASSERT_EQ(pending.size(), 4u);
         EXPECT_EQ(pending.front().notification.title, "Siesta time");
-        EXPECT_LT(pending.front().notification.seconds, 600);
+        EXPECT_EQ(pending.front().notification.seconds, CityBuilder::Instance->GetTicksForFirstRestaurantToGoSleep());
         EXPECT_EQ(game.Get("V2_NotifsIDsToCancel"), "notifid_0,notifid_1,notifid_2,notifid_3");
         Scene::Current().Pause(false);
         EXPECT_TRUE(pending.empty());
@@ -85,8 +86,9 @@ TEST_F(OutsideWorldTest, ADeniedPermissionLeadsToTheSettings)
 
 TEST_F(OutsideWorldTest, TheCactusPaysOnceAndOnlyThoseWhoAgree)
 {
-    const std::pair<const char*, int> dialogues[] = {{"nn", 0}, {"ynn", 0}, {"nynynn", 10}, {"", 0}};
     Boot();
+    const int bribe = RatePopup::Instance->m_CoinBribe;
+    const std::pair<const char*, int> dialogues[] = {{"nn", 0}, {"ynn", 0}, {"nynynn", bribe}, {"", 0}};
     for (const auto& [answers, coins] : dialogues) {
         const int before = Coins();
         RatePopup::Instance->DisplayRatePopup(false);

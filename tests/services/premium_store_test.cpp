@@ -46,20 +46,22 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
     Boot();
     OpenPremiumStore();
     const double tacosBefore = GameData::Instance->m_TacosAmount;
+    const int starter = PremiumStoreManager::Instance->m_WelcomePackChilicoins;
+    const auto packs = PremiumStoreManager::Instance->m_ChilicoinsValues;
     const int foundToday = GameData::Instance->m_PremiumCoinThisDay;
 
-    for (const auto& [entry, coins] : {std::pair{"welcome-pack", 30},
-                                       {"basic-pack", 30},
-                                       {"coins-0", 60},
-                                       {"coins-1", 180},
-                                       {"coins-2", 420},
-                                       {"coins-3", 960}}) {
+    for (const auto& [entry, coins] : {std::pair{"welcome-pack", starter},
+                                       {"basic-pack", starter},
+                                       {"coins-0", packs[0]},
+                                       {"coins-1", packs[1]},
+                                       {"coins-2", packs[2]},
+                                       {"coins-3", packs[3]}}) {
         const int before = Coins();
         Take(entry);
         EXPECT_EQ(Coins() - before, coins) << entry;
     }
     EXPECT_GE(GameData::Instance->m_TacosAmount - tacosBefore,
-              2 * 6000 * TacoManager::Instance->GetSlideBaseProduction());
+              2 * UIStoreManager::Instance->m_BasicPackMult * TacoManager::Instance->GetSlideBaseProduction());
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, foundToday);
     EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
     EXPECT_THROW(ScrollAndTap("welcome-pack/take"), harness::DriverError);

@@ -11,9 +11,11 @@
 #include "services/store/store_look.h"
 #include "services/store/ui_store_manager.h"
 #include "tutorials/tutorial_manager.h"
+#include "ui/belts/screen_button_controller.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 namespace {
@@ -25,6 +27,15 @@ std::string PriceText(int cost)
 {
     return TacoBase::GetStringColorized(std::to_string(cost) + TacoBase::GetInlineStr(InlineGraphID::CHILICOIN),
                                         DorvoColor::YELLOW);
+}
+
+// An open overlay leaves the navigation bar without a current world, and closing it does not put the mark back.
+void MarkCurrentWorld()
+{
+    const UIDisplayController& worlds = *UIDisplayController::Instance;
+    worlds.m_ScreenBtnCtrl->TryDisplayState(worlds.IsCityDisplayed()        ? ButtonState::City
+                                                : worlds.IsChozaDisplayed() ? ButtonState::Choza
+                                                                            : ButtonState::Taco);
 }
 
 } // namespace
@@ -100,6 +111,7 @@ void UIStoreManager::BuyBoostClick(int idx)
     UIOverlayManager::Instance->ButtonClicked(OverlayID::Close);
     PinataManager::Instance->DisplayGoldenPinata(false);
     UIContextualBeltsManager::Instance->ShowWorldBelt();
+    MarkCurrentWorld();
     m_ButtonRemainingTicks[idx] = m_ButtonCooldownTicks[idx];
     DisableBoostButton(idx);
 }

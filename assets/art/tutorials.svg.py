@@ -55,7 +55,7 @@ def large(motif, scale=2.7):
 
 
 PRIZES = [at(x, 0, map_pieces(3)[i], scale=0.9) for i, x in enumerate((52, 0, -52))] + [
-    large(motifs.sun(GOLD, AMBER)), large(motifs.shop()), at(0, 34, [at(0, 0, line("M0 0v-14", LEAF, 1.6), at(0, -18, solid(scallop_d(0, 0, 5.5, 5), CACTUS, edge=THIN, depth=1)), turn=turn) for turn in (-30, 30, 0)], scale=3), large(motifs.chef_hat()),
+    large(use("relics/item-7"), 1.45), large(motifs.shop()), large(use("ingredients/item-0"), 1.45), large(motifs.chef_hat()),
     large(motifs.crown()), large(motifs.pinata_star()),
     at(-10, -14, motifs.taco(), scale=2) + at(8, -6, glove(-2), scale=0.72),
     at(0, 14, motifs.pyramid(), scale=2.2) + at(0, -26, motifs.flame(), scale=1.4)]

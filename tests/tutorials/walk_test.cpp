@@ -3,7 +3,7 @@
 #include "economy/restaurants/restaurant.h"
 #include "harness/lesson_follower.h"
 #include "progression/events/event_manager.h"
-#include "progression/inventory/inventory.h"
+#include "progression/expedition/taco_statue_manager.h"
 #include "progression/pinatas/pinata_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "support/game_test.h"
@@ -17,7 +17,7 @@
 namespace zanto {
 namespace {
 
-enum class Interruption { None, Restart, Crash, Background };
+enum class Interruption { None, Restart, Crash, Background, Fidget };
 
 constexpr std::array LessonKeys{
     "V2_TUTOMainMecs", "V2_FreeTacoTapperTUTOEnd", "V2_TUTOPinata",     "V2_TUTOEdit",       "V2_TUTOIngredients",
@@ -25,7 +25,8 @@ constexpr std::array LessonKeys{
     "V2_TUTORelics",   "V2_TUTOPrestige",          "V2_TUTOGodStatue",  "V2_TUTOResetRitual"};
 
 // A new player, from an empty folder through every lesson, by touch. He is handed tacos to save time, and can be
-// interrupted once at every part that a lesson rests at. With WALK_SHOTS set to a folder he takes pictures.
+// interrupted once at every part that a lesson rests at. WALK_SHOTS names a folder for his pictures, and WALK_SEED
+// another game.
 class LessonWalk : public GameTest, public testing::WithParamInterface<Interruption> {
 protected:
     int Part(const char* key) { return std::stoi(game.Get(key).value_or("0")); }
@@ -45,14 +46,14 @@ protected:
     // Plays until the goal is reached. Lessons and whatever else comes up go first; `move` is the player's own idea.
     void Pursue(const char* what, const std::function<bool()>& goal, const std::function<void()>& move)
     {
-        const double start = game.Elapsed();
-        while (!HasFailure() && !(goal() && IsQuiet())) {
+        constexpr int Patience = 2500;
+        for (int moves = 0; !HasFailure() && !(goal() && IsQuiet()); ++moves) {
             if (!NoticeNewPart() && !follower.Step() && !Answer()) {
                 if (IsQuiet())
                     move();
                 game.Wait(0.2);
             }
-            if (game.Elapsed() - start > 400)
+            if (moves == Patience)
                 FAIL() << "Stuck on the way to " << what << "\n"
                        << Parts() << "\n"
                        << Play("buttons\ntexts") << Shoot("stuck");
@@ -128,8 +129,7 @@ private:
     // What is no lesson but stands in the way: questions, prizes, piñatas, jars and the barrel.
     bool Answer()
     {
-        if (TryTap({"question/right", "pinata-prize/ok", "event/accept", "welcome/ok", "notify-question/no",
-                    "rating/no", "suggestion/close", "barrel/ok", "promotion/cancel"}))
+        if (TryTap({"question/right", "event/accept", "ok", "no", "cancel", "suggestion/close", "links/close"}))
             return true;
         const PinataManager& pinatas = *PinataManager::Instance;
         if (TryTap({pinatas.m_SpecialPinataButton->GetNode().Path().c_str()}))
@@ -138,8 +138,8 @@ private:
             follower.Roll();
             return true;
         }
-        if (PopUpManager::Instance->IsPopupActive() && Part("V2_TUTOPrestige") == 3)
-            game.Tap(game.ScreenSize() / 2);
+        if (game.Shows("Drag the barrel"))
+            game.Swipe({160, 340}, {160, 120}, 0.6);
         return false;
     }
 
@@ -173,9 +173,25 @@ private:
             game.Restart(5);
         } else if (GetParam() == Interruption::Crash) {
             game.Crash(5);
+        } else if (GetParam() == Interruption::Fidget) {
+            Fidget();
         }
         game.Start();
         return true;
+    }
+
+    // Taps about at random, sparing only what would end the run or the language.
+    void Fidget()
+    {
+        for (int taps = 0; taps < 12; ++taps) {
+            std::vector<harness::ButtonSpot> buttons = game.Buttons();
+            std::erase_if(buttons, [](const auto& button) {
+                return button.path.find("ritual") != std::string::npos || button.path.starts_with("options");
+            });
+            if (!buttons.empty())
+                game.Tap(buttons[Random::Int(0, static_cast<int>(buttons.size()))].at);
+            game.Wait(Random::Real(0, 0.6f));
+        }
     }
 
     std::string Shoot(std::string_view name)
@@ -197,10 +213,16 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
         Pursue(
             key, [=, this] { return Part(key) == part; }, move);
     };
+    if (const char* seed = std::getenv("WALK_SEED"))
+        game.Options().seed = std::stoi(seed);
     game.Start();
     until("V2_TUTOMainMecs", 12, [&] { RollATaco(); });
-    until("V2_TUTOPinata", 6, [&] { RollATaco(); });
-    until("V2_TUTOEdit", 3, [&] { InCity({"restaurant/edit"}); });
+    until("V2_TUTOPinata", 6, [&] {
+        if (!TryTap({"pinata-rope/pinata"}))
+            RollATaco();
+    });
+    Pursue(
+        "the kitchen", [&] { return Part("V2_TUTOEdit") >= 3; }, [&] { InCity({"restaurant/edit"}); });
     BuyUpTo(3);
     until("V2_TUTOChoza", 7, [&] { WorkOnQuests(); });
     until("V2_TUTONotifPopup", 3, [&] {
@@ -224,7 +246,7 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
     until("V2_TUTOPrestige", 5, [&] { InCity({"kitchen-belt/prestige", "restaurant/edit"}); });
     until("V2_TUTOGodStatue", 2, [&] {
         if (game.CanTap("start-expedition")) {
-            GameData::Instance->AddTacos(1e30, false);
+            GameData::Instance->AddTacos(TacoStatueManager::Instance->GetExpeditionCost(), false);
             game.Tap("start-expedition");
             game.Wait(3);
             game.Restart(86400);
@@ -235,6 +257,7 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
     });
 
     // Nothing is left locked.
+    ASSERT_FALSE(HasFailure());
     for (const Worlds world : {Worlds::Choza, Worlds::City, Worlds::Tortilla})
         Pursue(
             "another world", [&] { return UIDisplayController::Instance->m_curWorld == world; }, [&] { GoTo(world); });
@@ -245,7 +268,7 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
 
 INSTANTIATE_TEST_SUITE_P(Interrupted, LessonWalk,
                          testing::Values(Interruption::None, Interruption::Restart, Interruption::Crash,
-                                         Interruption::Background),
+                                         Interruption::Background, Interruption::Fidget),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace

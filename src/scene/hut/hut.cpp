@@ -75,12 +75,13 @@ void BuildQuestCard(Node& hut, QuestManager& quests)
     // What the card says before there is a quest, and while the oven waits for its taps.
     Node& closed = MakeStrong(card, "closed", {"Hut", "closed"}, {{0, 0}, {260, 60}}, 16).GetNode();
     Node& stoke =
-        MakeTitle(card, "stoke", {"Hut", "stoke"}, {{0, 32}, {280, 22}, Anchor::Top}, 16, Palette::Maize).GetNode();
+        MakeStrong(card, "stoke", {"Hut", "stoke"}, {{0, -32}, {260, 38}, Anchor::Top}, 18, Palette::Chili).GetNode();
     Pulse(stoke);
     EveryFrame(card, [&quests, &closed, &stoke, &oven = oven.node, skip] {
         closed.SetActive(!quests.m_Initialized);
         oven.SetActive(quests.m_Initialized);
         stoke.SetActive(quests.m_CurStatus == QuestStatus::Complete);
+        quests.m_QuestDescription->m_ThisText->SetEnabled(!stoke.IsActive());
         skip.face.sprite = ButtonSprite(skip.button.interactable ? Look::Premium : Look::Grey);
     });
 }

@@ -92,6 +92,15 @@ void BuildSmoke(Hut& hut, Node& chimney)
     }
 }
 
+void BuildThermometer(Hut& hut, Node& wall)
+{
+    Node& glass = MakePicture(wall, "thermometer", "hut/thermometer", {{-53, 40}}).GetNode();
+    glass.SetScale(0.55f);
+    hut.m_BarFiller = &MakePicture(glass, "mercury", "hut/mercury-0", {{0, 15}});
+    hut.m_BarFiller->fill = Image::Fill::Bottom;
+    hut.m_BarFiller->fillAmount = 0;
+}
+
 void BuildHouse(Hut& hut, Node& house)
 {
     Node& chimney = MakePart(hut, house, "chimney", {50, 116}, 1.4f).GetNode();
@@ -103,6 +112,8 @@ void BuildHouse(Hut& hut, Node& house)
     hut.m_ChozaDoor = &MakeJoint(walls, "door", {-26, 0},
                                  {Once({To({}, {1, 1}, 0.1f)}), Once({}), Once({To({}, {-0.45f, 1}, 0.35f)})});
     MakePicture(hut.m_ChozaDoor->GetNode(), "leaf", "hut/door", {{27, 34}});
+
+    BuildThermometer(hut, walls);
 
     Node& roof = MakePart(hut, house, "roof", {0, 94}, 1).GetNode();
     MakePicture(roof, "thatch", "hut/roof", {{0, 44}});
@@ -130,10 +141,10 @@ void BuildHouse(Hut& hut, Node& house)
 
 void BuildGuide(Hut& hut, Node& yard)
 {
-    hut.m_ShowPos = {-108, -20};
-    hut.m_HidePos = {-240, -20};
+    hut.m_ShowPos = {112, -20};
+    hut.m_HidePos = {240, -20};
     Node& node = yard.AddChild("guide", {.at = hut.m_ShowPos, .size = GuideSize, .pivot = {0.5f, 0}});
-    node.SetScale(0.62f);
+    node.SetScale({-0.62f, 0.62f});
     hut.m_GuideMoveAnim = &node.Add<RecTMove>();
     hut.m_GuideImageAnim = &node.Add<ImageAnim>();
     hut.m_GuideImageAnim->m_Image = &node.Add<Image>(Sprite("guide/neutral-0"));
@@ -154,14 +165,6 @@ void BuildGuide(Hut& hut, Node& yard)
     acts[Hut::GuideThumbsUp] = ImageAnim::Frames(GuideFrames(BAnimID::ThumbsUp), 0.4f, 2);
 }
 
-void BuildThermometer(Hut& hut, Node& yard)
-{
-    Node& glass = MakePicture(yard, "thermometer", "hut/thermometer", {{132, 68}}).GetNode();
-    hut.m_BarFiller = &MakePicture(glass, "mercury", "hut/mercury-0", {{0, 15}});
-    hut.m_BarFiller->fill = Image::Fill::Bottom;
-    hut.m_BarFiller->fillAmount = 0;
-}
-
 } // namespace
 
 ChozaAnimController& BuildHutGarden(Node& parent, float groundHeight)
@@ -176,13 +179,12 @@ ChozaAnimController& BuildHutGarden(Node& parent, float groundHeight)
     MakeBunting(parent, "bunting", {{0, -Band::TopBar + 4}, {}, Anchor::Top});
 
     hut.m_BackgroundAnim = &MakeJoint(
-        yard, "heat", {14, 80},
+        yard, "heat", {-10, 80},
         {Once({To({}, {0, 0}, 0.5f)}), Looped({To({}, {1.15f, 1.15f}, 0.25f), To({}, {0.95f, 0.95f}, 0.25f)})});
     hut.m_BackgroundAnim->GetNode().SetScale(0);
     MakePicture(hut.m_BackgroundAnim->GetNode(), "glow", "hut/heat");
 
-    BuildHouse(hut, yard.AddChild("house", {{14, 0}}));
-    BuildThermometer(hut, yard);
+    BuildHouse(hut, yard.AddChild("house", {{-10, 0}}));
     BuildGuide(hut, yard);
     return hut;
 }

@@ -90,7 +90,6 @@ void BuildAmountControls(Node& card, UIInventoryManager& screen)
 {
     Node& amount = card.AddChild("amount", {{92, -62}, {}, Anchor::Top});
     screen.m_AmountControls = &amount;
-    MakeSurface(amount, "holder", Surface::Dark, {{}, {60, 28}});
     screen.m_AmountText = &MakeTitle(amount, "count", {}, {{}, {28, 26}}, 19);
     const auto button = [&amount](const char* name, float x, const char* icon) {
         return MakeButton(amount, name, {.at = {x, 0}, .size = {34, 36}, .look = Look::Improve, .icon = icon});
@@ -102,10 +101,12 @@ void BuildAmountControls(Node& card, UIInventoryManager& screen)
 void BuildCard(Node& page, UIInventoryManager& screen)
 {
     Node& card =
-        MakeSurface(page, "details", Surface::Card, {{0, CardHeight / 2}, {304, CardHeight}, Anchor::Bottom}).GetNode();
-    screen.m_Header = &MakeStrong(card, "name", {}, {{0, -18}, {280, 24}, Anchor::Top}, 18, Palette::Rosa);
-    screen.m_LongDescription = &MakeText(card, "description", {}, {{0, -65}, {280, 70}, Anchor::Top});
-    screen.m_ShortDescription = &MakeText(card, "summary", {}, {{-52, -65}, {178, 70}, Anchor::Top});
+        MakeSurface(page, "details", Surface::Dark, {{0, CardHeight / 2}, {304, CardHeight}, Anchor::Bottom}).GetNode();
+    screen.m_Header = &MakeTitle(card, "name", {}, {{0, -18}, {280, 24}, Anchor::Top}, 18, Palette::Maize);
+    screen.m_LongDescription =
+        &MakeText(card, "description", {}, {{0, -65}, {280, 70}, Anchor::Top}, 15, Palette::Cream);
+    screen.m_ShortDescription =
+        &MakeText(card, "summary", {}, {{-52, -65}, {178, 70}, Anchor::Top}, 14, Palette::Cream);
     BuildAmountControls(card, screen);
 
     const KitButton buy =

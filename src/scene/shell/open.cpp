@@ -5,6 +5,7 @@
 #include "progression/quests/quest_manager.h"
 #include "scene/shell/shell_parts.h"
 #include "services/store/ui_store_manager.h"
+#include "tutorials/tutorial_manager.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -70,6 +71,8 @@ void Inventory(PermissionLevel list, SelectionCtrls group, int button)
 bool IsReachable(OverlayID overlay)
 {
     const UIOverlayManager& overlays = *UIOverlayManager::Instance;
+    if (overlay == OverlayID::Store && TutorialManager::Instance->IsLessonRunning())
+        return false;
     if (overlays.m_CurState == overlay)
         return overlay == OverlayID::Stats || overlay == OverlayID::Inventory || overlay == OverlayID::Store;
     return overlays.Accepts(overlay);

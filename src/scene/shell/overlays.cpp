@@ -1,4 +1,5 @@
 #include "scene/shell/shell_parts.h"
+#include "tutorials/tutorial_manager.h"
 #include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/overlay_anim_controller.h"
 #include "ui/overlays/taco_legacy_anim_controller.h"
@@ -113,6 +114,9 @@ Overlay MakeOverlay(Stage& stage, std::string name, const OverlayOptions& option
     if (options.titled || !options.title.IsEmpty())
         title = &MakeRibbon(panel, "ribbon", options.title, {{0, -28}, {226, 40}, Anchor::Top}).label;
     const KitButton close = MakeCloseButton(panel, {-24, -27}).OnClick(CloseOverlay);
+    // The lessons that lead through these two show their own way out.
+    if (options.id == OverlayID::RestaurantEdit || options.id == OverlayID::Inventory)
+        UsableWhen(close.node, [] { return !TutorialManager::Instance->IsLessonRunning(); });
     return {pass.camera, panel, sheet, body, slider, title, close};
 }
 

@@ -8,7 +8,7 @@ namespace zanto::scene {
 namespace {
 
 // How far the hand reaches to the right of and below its fingertip.
-constexpr Vec2 HandReach{58, 74};
+constexpr Vec2 HandReach{72, 80};
 constexpr float FadeSeconds = 0.15f;
 
 } // namespace

@@ -64,7 +64,7 @@ Routine KitchenLesson::EnterKitchen(int restaurant, Pace pace)
     OnKitchenOpened();
 }
 
-// With the navigation locked, a player who got out by way of the store would have nothing left to tap.
+// With the navigation locked, a player who got out by way of another screen would have nothing left to tap.
 void KitchenLesson::OnFrame(float)
 {
     const UIOverlayManager& overlays = *UIOverlayManager::Instance;

@@ -29,7 +29,7 @@ protected:
     // Obstructs the screen, opens the restaurant's slots and points at the first.
     void OpenKitchen(int restaurant, Pace pace);
     virtual void OnKitchenOpened() { }
-    // Picks the lesson up again after a restart, or after the player left through the store.
+    // Picks the lesson up again after a restart, or after the player found another way out.
     virtual void ReturnToKitchen() = 0;
 
     void PointAtFirstItem(int restaurant, PermissionLevel list);

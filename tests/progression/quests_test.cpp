@@ -1,0 +1,164 @@
+#include "core/state/game_data.h"
+#include "progression/pinatas/pinata_manager.h"
+#include "progression/quests/quest_manager.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace zanto {
+namespace {
+
+class Quests : public GameTest {
+protected:
+    static QuestManager& Hut() { return *QuestManager::Instance; }
+    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
+
+    void Stoke()
+    {
+        if (game.CanTap("navigation/hut"))
+            Play("tap navigation/hut");
+        Play("await quest/oven");
+        for (int taps = 0; taps < 40 && game.CanTap("quest/oven"); ++taps)
+            Play("tap quest/oven\nwait 0.1");
+    }
+
+    void BreakSuperPinata()
+    {
+        const std::string pinata = PinataManager::Instance->m_SpecialPinataButton->GetNode().Path();
+        for (int hits = 0; hits < 100 && !game.CanTap("pinata-prize/ok"); ++hits) {
+            if (game.CanTap(pinata))
+                game.Tap(pinata);
+            game.Wait(0.3);
+        }
+        Play("tap pinata-prize/ok\nwait 1");
+    }
+};
+
+TEST_F(Quests, TheFirstSixComeInOrderAndEveryThirdBringsTheSuperPinata)
+{
+    LoadSave("unlocked");
+    game.Set("V2_QuestProgress", 0);
+    game.Set("V2_TUTOZantaSuerte", 0);
+    game.Set("V2_TUTOChoza", 6);
+    Boot();
+
+    using enum QuestType;
+    int done = 0;
+    for (const QuestType type :
+         {DragTaco, OpenPinata, CollectTacoDrop, WakeUpRestaurant, ActivateFiesta, LevelUpRestaurant}) {
+        ASSERT_EQ(Hut().m_CurQuestType, type);
+        const int coins = Coins();
+        Hut().UpdateQuestStatus(ActivateLucky, 9999);
+        EXPECT_EQ(Hut().m_CurAmount, 0);
+        Hut().UpdateQuestStatus(type, 9999);
+        EXPECT_EQ(Hut().m_CurAmount, Hut().m_NeededAmount);
+        Stoke();
+        if (++done % 3 == 0) {
+            EXPECT_EQ(Coins(), coins);
+            BreakSuperPinata();
+            EXPECT_GE(Coins(), coins + Hut().GetQuestCoins());
+        } else {
+            EXPECT_EQ(Coins(), coins + Hut().GetQuestCoins());
+        }
+    }
+    EXPECT_EQ(GameData::Instance->m_QuestsCompleted, 6);
+}
+
+TEST_F(Quests, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
+{
+    LoadSave("unlocked");
+    game.Set("V2_TUTOZantaSuerte", 0);
+    Boot();
+    Play("tap navigation/hut\nwait 1");
+    std::set<QuestType> seen;
+    for (int quest = 0; quest < 100 && seen.size() < QuestManager::QuestTypeCount; ++quest) {
+        const QuestType type = Hut().m_CurQuestType;
+        const int coins = Coins();
+        seen.insert(type);
+        EXPECT_GT(Hut().m_NeededAmount, 0);
+        EXPECT_THAT(game.Overflows(), testing::IsEmpty());
+        Hut().m_QuestIteration = 0;
+        Hut().UpdateQuestStatus(type, Hut().m_NeededAmount);
+        Stoke();
+        EXPECT_GT(Coins(), coins);
+        ASSERT_NE(Hut().m_CurQuestType, type);
+    }
+    EXPECT_EQ(seen.size(), QuestManager::QuestTypeCount);
+}
+
+TEST_F(Quests, TargetsGrowWithTheCity)
+{
+    Boot("unlocked");
+    Hut().DEBUGFORCEQUEST = true;
+    using enum QuestType;
+    for (const auto& [type, size, target] : {std::tuple{UseIngredient, 10.f, 4},
+                                             {LevelUpRestaurant, 5.f, 8},
+                                             {ActivateLucky, 15.f, 3},
+                                             {DragTaco, 70.f, 70}}) {
+        Hut().DEBUGQUESTTYPE = type;
+        Hut().m_Quests[Index(type)] = {"", {1}, {size}};
+        Hut().TransitionTo(QuestStatus::Selecting);
+        EXPECT_EQ(Hut().m_NeededAmount, target) << EnumName(type);
+    }
+}
+
+TEST_F(Quests, ASkipCostsCoinsAndTheOvenGoesColdWithoutTaps)
+{
+    Boot("unlocked");
+    const int coins = Coins();
+    Play("tap navigation/hut\nwait 1\ntap quest/skip\nwait 0.2\ntap quest/oven\ntap quest/oven");
+    EXPECT_EQ(Coins(), coins - GameData::Instance->m_ResetQuestCost);
+    EXPECT_FALSE(game.CanTap("quest/skip"));
+    EXPECT_NEAR(Hut().m_MiniGameProgress, 60, 2);
+    game.Wait(2);
+    EXPECT_EQ(Hut().m_MiniGameProgress, 0);
+    EXPECT_EQ(Hut().m_CurStatus, QuestStatus::Complete);
+}
+
+TEST_F(Quests, ProgressAndAnUnbrokenSuperPinataSurviveLeaving)
+{
+    LoadSave("unlocked");
+    game.Set("V2_QuestIteration", 2);
+    Boot();
+    Hut().UpdateQuestStatus(QuestType::DragTaco, 7);
+    game.Restart(1);
+    Boot();
+    EXPECT_EQ(Hut().m_CurAmount, 7);
+
+    Hut().UpdateQuestStatus(QuestType::DragTaco, 9999);
+    Stoke();
+    Play("wait 4\ncrash 1");
+    Boot();
+    Stoke();
+    Play("wait 4\nbackground 1\nwait 2");
+    BreakSuperPinata();
+    EXPECT_EQ(Hut().m_CurStatus, QuestStatus::InProgress);
+    EXPECT_EQ(Hut().m_QuestIteration, 0);
+}
+
+TEST_F(Quests, DamagedValuesGiveAPlayableQuest)
+{
+    for (const auto& [key, value] : {std::pair{"V2_QuestStatus", 0},
+                                     {"V2_QuestStatus", 6},
+                                     {"V2_QuestType", 11},
+                                     {"V2_QuestType", -1},
+                                     {"V2_QuestAmountNeeded", 0},
+                                     {"V2_QuestIteration", 9},
+                                     {"V2_QuestProgress", -4},
+                                     {"V2_QuestCurAmount", -5}}) {
+        SCOPED_TRACE(key);
+        LoadSave("unlocked");
+        game.Set(key, value);
+        Boot();
+        ASSERT_EQ(Hut().m_CurStatus, QuestStatus::InProgress);
+        Hut().UpdateQuestStatus(Hut().m_CurQuestType, Hut().m_NeededAmount);
+        Stoke();
+        EXPECT_NE(Hut().m_CurStatus, QuestStatus::Complete);
+        game.Restart();
+    }
+}
+
+} // namespace
+} // namespace zanto

@@ -1,0 +1,213 @@
+#include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
+#include "economy/city/city_builder.h"
+#include "economy/restaurants/restaurant.h"
+#include "harness/lesson_follower.h"
+#include "progression/events/event_manager.h"
+#include "support/game_test.h"
+#include "tutorials/guide/guide_anim_controller.h"
+#include "tutorials/intro/intro_anim_manager.h"
+#include "tutorials/tutorials.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/pop_up_manager.h"
+#include "ui/widgets/dimmer_ctrl.h"
+#include "ui/worlds/ui_display_controller.h"
+
+#include <gmock/gmock.h>
+
+namespace zanto {
+namespace {
+
+class Lessons : public GameTest {
+protected:
+    // The finished game with some lessons set back.
+    void BootAt(std::initializer_list<std::pair<const char*, int>> parts)
+    {
+        LoadSave("unlocked");
+        for (const auto& [key, part] : parts)
+            game.Set(key, part);
+        Boot();
+    }
+
+    // Follows the lessons until they have wanted nothing for a while.
+    void Follow()
+    {
+        for (int moves = 0, idle = 0; idle < 20; ++moves) {
+            ASSERT_LT(moves, 500);
+            idle = follower.Step() ? 0 : idle + 1;
+            game.Wait(0.2);
+        }
+    }
+
+    static TutorialManager& Director() { return *TutorialManager::Instance; }
+
+    harness::LessonFollower follower{game};
+};
+
+TEST_F(Lessons, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
+{
+    game.Set("QSV-user-consent", 1);
+    game.Start();
+    ASSERT_TRUE(game.WaitUntil([] { return Director().m_GlowIntro->IsActive(); }, 30));
+    game.Wait(4);
+    EXPECT_FALSE(game.Shows("Swipe to roll"));
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("Swipe to roll"));
+
+    for (int quick = 0; quick < 3; ++quick)
+        follower.Roll();
+    game.Wait(4);
+    EXPECT_TRUE(Director().IsInIntroSequece());
+
+    Play("swipe 160 370 160 170\nwait 1.2\nswipe 160 370 160 170\nawait lesson/next 6");
+    EXPECT_EQ(game.Get("CreatedData"), "DONE");
+}
+
+TEST_F(Lessons, TheIntroAfterAResetShowsTheCountAndGivesTheGameBack)
+{
+    BootAt({{"V2_TUTOMainMecs", 13}, {"V2_GameResets", 42}});
+    game.Wait(2);
+    const IntroAnimManager& film = *IntroAnimManager::Instance;
+    EXPECT_TRUE(game.Locate(film.m_TacoSymbolsLeft[0]->GetNode()));
+    EXPECT_EQ(film.m_TacoSymbolsLeft[0]->sprite, film.m_ResetSymbols[4]);
+    EXPECT_EQ(film.m_TacoSymbolsRight[0]->sprite, film.m_ResetSymbols[2]);
+
+    Follow();
+    EXPECT_EQ(game.Get("V2_TUTOMainMecs"), "12");
+    EXPECT_FALSE(GameData::Instance->IsInputLocked());
+    EXPECT_TRUE(game.CanTap("navigation/city"));
+}
+
+TEST_F(Lessons, ALoyalPlayerIsPaidForHisOldSaveOnce)
+{
+    BootAt({{"V2_TUTOMainMecs", 1},
+            {"V2_LoyaltyEnabled", 1},
+            {"V2_LoyaltyCoins", 7},
+            {"V2_LoyaltySlotsCoins", 30},
+            {"V2_LoyaltyTacosCoins", 100}});
+    for (int page = 0; page < 10; ++page) {
+        Play("await lesson/next\nwait 0.2");
+        EXPECT_THAT(game.Overflows(), testing::IsEmpty());
+        EXPECT_EQ(game.Shows(" = "), page >= 3 && page <= 7) << page;
+        game.Tap("lesson/next");
+        game.Wait(0.1);
+    }
+    Play("wait 2\ncrash 1\nwait 5");
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 20 + 137);
+}
+
+TEST_F(Lessons, TheFirstInLoadOrderGetsTheGuideAndTheOtherWaitsForTheNextStart)
+{
+    BootAt({{"V2_TUTOGodStatue", 1}, {"V2_TUTOMapPieces", 3}});
+    Follow();
+    EXPECT_EQ(game.Get("V2_TUTOMapPieces"), "4");
+    EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "1");
+
+    game.Restart();
+    Boot();
+    Follow();
+    EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "2");
+}
+
+TEST_F(Lessons, TheGuideWaitsForAnOpenPopupAndEventsWaitForTheGuide)
+{
+    BootAt({{"V2_TUTOGodStatue", 0}});
+    PopUpManager::Instance->DisplayMessagePopup(0);
+    Director().m_TUTOGodStatue->IncidentCheck(Incident::FinishedExpedition, -1);
+    game.Wait(5);
+    EXPECT_FALSE(game.CanTap("lesson/next"));
+
+    game.Tap("earning/ok");
+    EventManager::Instance->m_RemainingCountTime = 1;
+    game.Wait(10);
+    EXPECT_FALSE(EventManager::Instance->m_ProcessingEvent);
+    Play("tap lesson/next\nwait 0.1\ntap lesson/next\nwait 0.1\ntap lesson/next");
+    EXPECT_TRUE(game.WaitUntil([] { return EventManager::Instance->m_ProcessingEvent; }));
+    EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "2");
+}
+
+TEST_F(Lessons, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
+{
+    BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 3}});
+    Director().m_TUTO_FreeTacoTapper->MoveToPart(1);
+    game.Wait(0.2);
+    ASSERT_TRUE(follower.Step());
+    game.Wait(2);
+    EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
+    EXPECT_FALSE(Director().m_DimmerCtrl->m_Canvas->IsEnabled());
+}
+
+TEST_F(Lessons, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
+{
+    BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 1}});
+    UIDisplayController::Instance->DisplayCity(false);
+    game.Wait(1);
+    ASSERT_TRUE(follower.Step());
+    EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
+}
+
+TEST_F(Lessons, ALateChefGiftLeavesTheSlotsOpen)
+{
+    BootAt({{"V2_TUTOChefs", 1}});
+    Follow();
+    EXPECT_EQ(game.Get("V2_TUTOChefs"), "3");
+    EXPECT_EQ(game.Get("V2_TUTOEdit"), "5");
+}
+
+TEST_F(Lessons, APlayerWhoLeavesTheKitchenIsLedBack)
+{
+    BootAt({{"V2_TUTOIngredients", 2}});
+    Play("await slot-0\ntap slot-0\nawait item-0\nwait 1");
+    EXPECT_FALSE(game.CanTap("close"));
+    UIOverlayManager::Instance->ButtonClicked(OverlayID::Close);
+    Follow();
+    EXPECT_EQ(game.Get("V2_TUTOIngredients"), "8");
+    EXPECT_TRUE(CityBuilder::Instance->At(0).IsSlotBusy(0));
+}
+
+TEST_F(Lessons, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
+{
+    BootAt({{"V2_TUTORelics", 2}});
+    Play("await slot-0\ntap slot-0\nwait 1");
+    ASSERT_EQ(game.Get("V2_TUTORelics"), "3");
+    CityBuilder::Instance->SetupSlotInfo(SlotType::Ingredient, 2, 0, 0, 1);
+    Play("background 1\nwait 3");
+    EXPECT_EQ(game.Get("V2_TUTORelics"), "4");
+    for (const char* button : {"navigation/taco", "top-bar/options", "kitchen-belt/kitchen"})
+        EXPECT_TRUE(game.CanTap(button)) << button;
+}
+
+TEST_F(Lessons, TheRelicLessonDoesNotWaitForASlotThePlayerCannotPay)
+{
+    BootAt({{"V2_TUTORelics", 2}, {"V2_PremiumCoin", 0}});
+    EXPECT_EQ(game.Get("V2_TUTORelics"), "4");
+    EXPECT_EQ(game.Get("V2_RelicInvData"), "0000000100000000");
+}
+
+TEST_F(Lessons, TheNotificationQuestionSurvivesTheBackground)
+{
+    BootAt({{"V2_TUTONotifPopup", 1}});
+    Play("tap navigation/city\nawait restaurant/wake\ntap restaurant/wake\nawait notify-question/no");
+    Play("background 5\nwait 3\ntap notify-question/no");
+    EXPECT_EQ(game.Get("V2_TUTONotifPopup"), "3");
+}
+
+TEST_F(Lessons, TheGuideCanChangeToAnyMoodFromAnyFrame)
+{
+    Boot("unlocked");
+    GuideAnimController& guide = *Director().m_GuideController;
+    for (int mood = 0; mood < Index(BAnimID::NONE); ++mood) {
+        guide.DisplayGuide(BAnimID::Fiesta2);
+        game.Wait(0.2 + 0.28 * (mood % 3));
+        guide.DisplayGuide(static_cast<BAnimID>(mood));
+        game.Wait(0.3);
+        const auto& frames = guide.m_Animations[mood].m_Frames;
+        const auto& pictures = SpriteResources::Instance->m_GuideSprites;
+        EXPECT_TRUE(std::ranges::any_of(frames, [&](const auto& frame) {
+            return pictures[frame.m_ID] == guide.m_Image->sprite;
+        })) << mood;
+    }
+}
+
+} // namespace
+} // namespace zanto

@@ -55,7 +55,7 @@ def perks():
         (BLUE, at(2, -6, path(CLOUD, WHITE), scale=0.68) + at(-10, 10, taco(), scale=0.45, turn=-20) + at(9, 14, taco(), scale=0.45, turn=15)),
         (TEAL, at(-2, 0, PINATA, scale=0.78) + at(14, 11, bolt, scale=0.9)),
         (BROWN, jars + rect(-17, -2, 34, 3, "#f2b679", THIN) + rect(-19, 16, 38, 3, "#f2b679", THIN)),
-        (PURPLE, at(0, 0, line("M-23 0a23 8 0 1 0 46 0a23 8 0 1 0-46 0", MAIZE, 2), turn=-25) + at(0, 0, SEED, scale=1.6)),
+        (PURPLE, at(0, 0, line("M-23 0a23 8 0 1 0 46 0a23 8 0 1 0-46 0", MAIZE, 2), turn=-25) + at(0, 0, SEED, scale=1.25)),
         (SPACE, at(0, 0, rocket, turn=40) + at(-13, -13, sparkle(0, 0, 4)) + at(15, 12, sparkle(0, 0, 3))),
         (TEAL, rect(-15, -18, 26, 33, CREAM, THIN, 3) + line("M-9-10h14M-9-3h14M-9 4h7", WOOD, 2) + at(10, 10, COIN)),
         (BLUE, at(-3, 2, chef, scale=1.1) + at(13, 11, up)),

@@ -26,7 +26,7 @@ def ritual():
            path("M0 136l40-34 44 36 130 0 38-40 36 34v40H0z", "#35206b", 0), circle(144, 56, 58, halo, 0),
            at(144, 172, pyramid(3, 210, 24, 22, "#9b7bb8", "#765a9e", ROSA, 22)), at(34, 172, brazier()), at(254, 172, brazier()),
            *(at(x, 103, MARIAMBER, scale=0.8) for x in (102, 116, 172, 186)))
-    sprite("seed", (-30, -38, 60, 74), big(3.1, SEED))
+    sprite("seed", (-30, -38, 60, 74), big(2.35, SEED))
     for i in range(6):
         sprite(f"fire-{i}", (-20, -50, 40, 52), flame(i / 6))
 

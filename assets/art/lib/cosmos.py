@@ -9,7 +9,7 @@ SPACE = "#1c0f3a"
 SKIN = "#ffc6d6"
 
 SEED = motifs.seed()
-COIN = motifs.coin()
+COIN = at(0, 0, motifs.coin(), scale=0.72)
 SHOP = motifs.shop()
 PINATA = at(0, 0, motifs.pinata_star(), scale=1.6)
 

@@ -7,8 +7,8 @@
 namespace zanto::platform {
 namespace {
 
-constexpr float kRewardedSeconds = 6;
-constexpr float kInterstitialSeconds = 3;
+constexpr float RewardedSeconds = 6;
+constexpr float InterstitialSeconds = 3;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void AdvertService::ShowRewardedVideo()
         Report(AdEvent::RewardedShowFailed);
         return;
     }
-    m_Clip = Clip{AdUnit::RewardedVideo, kRewardedSeconds, kRewardedSeconds};
+    m_Clip = Clip{AdUnit::RewardedVideo, RewardedSeconds, RewardedSeconds};
     Report(AdEvent::RewardedOpened);
     Report(AdEvent::RewardedUnavailable);
 }
@@ -51,7 +51,7 @@ void AdvertService::ShowInterstitial()
         return;
     }
     m_InterstitialLoaded = false;
-    m_Clip = Clip{AdUnit::Interstitial, kInterstitialSeconds, kInterstitialSeconds};
+    m_Clip = Clip{AdUnit::Interstitial, InterstitialSeconds, InterstitialSeconds};
     Report(AdEvent::InterstitialOpened);
     Report(AdEvent::InterstitialShowSucceeded);
 }

@@ -42,7 +42,7 @@ void AnalyticsLog::MakeRoomFor(std::size_t bytes) const
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(m_File, error);
-    if (!error && size + bytes > kLargestFile)
+    if (!error && size + bytes > LargestFile)
         std::filesystem::rename(m_File, m_File.string() + ".old", error);
 }
 

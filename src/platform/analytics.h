@@ -11,11 +11,11 @@ class Mailbox;
 class TimeSource;
 
 // The desktop's analytics: one JSON line per event in a file that never leaves the machine. Nothing is written before
-// StartDataCollection. A full file becomes "<file>.old", so the log never takes more than twice kLargestFile.
+// StartDataCollection. A full file becomes "<file>.old", so the log never takes more than twice LargestFile.
 class AnalyticsLog {
 public:
     using Parameters = std::map<std::string, std::string>;
-    static constexpr std::size_t kLargestFile = 256 << 10;
+    static constexpr std::size_t LargestFile = 256 << 10;
 
     AnalyticsLog(Mailbox& mailbox, const TimeSource& clock, std::filesystem::path file);
 

@@ -10,21 +10,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kExtension = ".save";
-constexpr std::string_view kHeaderWord = "zanto-taco-record ";
+constexpr std::string_view RecordExtension = ".save";
+constexpr std::string_view HeaderWord = "zanto-taco-record ";
 
 // A half-synced file can end anywhere and still look like a save, so a record opens by saying how long it is.
 std::string HeaderFor(std::string_view text)
 {
-    return fmt::format("{}{}\n", kHeaderWord, text.size());
+    return fmt::format("{}{}\n", HeaderWord, text.size());
 }
 
 // A file without the header, such as the backup of an older version, is taken as it is.
 CloudRecord ReadRecord(const fs::path& file)
 {
     const CloudRecord damaged{CloudRecord::State::Damaged, {}};
-    std::string text = ReadFile(file, CloudStore::kLargestRecord).value_or("");
-    if (kHeaderWord.starts_with(std::string_view(text).substr(0, kHeaderWord.size()))) {
+    std::string text = ReadFile(file, CloudStore::LargestRecord).value_or("");
+    if (HeaderWord.starts_with(std::string_view(text).substr(0, HeaderWord.size()))) {
         const std::size_t headerLength = text.find('\n') + 1;
         const std::string header = text.substr(0, headerLength);
         text.erase(0, headerLength);
@@ -72,7 +72,7 @@ bool CloudStore::ReadFolder(Records& records) const
     fs::create_directories(m_Folder, error);
     if (!error) {
         for (fs::directory_iterator file(m_Folder, error), end; !error && file != end; file.increment(error)) {
-            if (file->path().extension() == kExtension)
+            if (file->path().extension() == RecordExtension)
                 records[file->path().stem().string()] = ReadRecord(file->path());
         }
     }
@@ -88,8 +88,8 @@ bool CloudStore::Upload(const std::string& key, const std::string& text, Records
         return false;
     }
     const std::string contents = HeaderFor(text) + text;
-    if (key.find('/') != std::string::npos || contents.size() > kLargestRecord
-        || !ReplaceFile(m_Folder / (key + std::string(kExtension)), contents, Durability::OnDisk))
+    if (key.find('/') != std::string::npos || contents.size() > LargestRecord
+        || !ReplaceFile(m_Folder / (key + std::string(RecordExtension)), contents, Durability::OnDisk))
         return false;
     records[key] = {CloudRecord::State::Readable, text};
     return true;

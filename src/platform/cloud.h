@@ -33,7 +33,7 @@ struct CloudEvent {
 // The game works on a local copy, which only Synchronize exchanges with the folder.
 class CloudStore {
 public:
-    static constexpr std::size_t kLargestRecord = 1 << 20;
+    static constexpr std::size_t LargestRecord = 1 << 20;
 
     CloudStore(Mailbox& mailbox, std::filesystem::path folder);
 

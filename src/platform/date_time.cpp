@@ -10,8 +10,8 @@
 namespace zanto::platform {
 namespace {
 
-constexpr std::string_view kDateShape = "0000-00-00 00:00:00";
-constexpr std::string_view kOffsetShape = "00:00";
+constexpr std::string_view DateShape = "0000-00-00 00:00:00";
+constexpr std::string_view OffsetShape = "00:00";
 
 // True when the text has a digit wherever the shape has a 0, and the shape's own character elsewhere.
 bool HasShape(std::string_view text, std::string_view shape)
@@ -36,7 +36,7 @@ int Number(std::string_view text, std::size_t from, std::size_t digits)
 
 std::optional<std::tm> ReadFields(std::string_view text)
 {
-    if (!HasShape(text, kDateShape))
+    if (!HasShape(text, DateShape))
         return std::nullopt;
     std::tm fields{};
     fields.tm_year = Number(text, 0, 4) - 1900;
@@ -65,14 +65,14 @@ std::tm LocalFields(DateTime instant)
 
 std::optional<DateTime> DateTime::Parse(std::string_view text)
 {
-    auto fields = ReadFields(text.substr(0, kDateShape.size()));
+    auto fields = ReadFields(text.substr(0, DateShape.size()));
     if (!fields)
         return std::nullopt;
 
-    const std::string_view offset = text.substr(kDateShape.size());
+    const std::string_view offset = text.substr(DateShape.size());
     if (offset.empty())
         return DateTime{static_cast<double>(std::mktime(&*fields))};
-    if ((offset[0] != '+' && offset[0] != '-') || !HasShape(offset.substr(1), kOffsetShape))
+    if ((offset[0] != '+' && offset[0] != '-') || !HasShape(offset.substr(1), OffsetShape))
         return std::nullopt;
 
     const int ahead = (Number(offset, 1, 2) * 60 + Number(offset, 4, 2)) * (offset[0] == '-' ? -60 : 60);

@@ -11,7 +11,7 @@
 namespace zanto::platform {
 namespace {
 
-constexpr double kLatestBootDate = 253402300799.0; // the end of the year 9999
+constexpr double LatestBootDate = 253402300799.0; // the end of the year 9999
 
 double Read(clockid_t clock)
 {
@@ -35,7 +35,7 @@ DateTime BootDate(const std::filesystem::path& anchorFile)
     long long notedMilliseconds = 0;
     if (std::ifstream(anchorFile) >> notedBoot >> notedMilliseconds && notedBoot == thisBoot) {
         const DateTime noted{static_cast<double>(notedMilliseconds) / 1000};
-        if (noted.unixSeconds >= 0 && noted.unixSeconds < kLatestBootDate)
+        if (noted.unixSeconds >= 0 && noted.unixSeconds < LatestBootDate)
             return noted;
     }
 

@@ -11,7 +11,7 @@
 namespace zanto::platform {
 namespace {
 
-constexpr std::pair<std::string_view, DeviceLanguage> kLanguages[] = {
+constexpr std::pair<std::string_view, DeviceLanguage> LanguageCodes[] = {
     {"de", DeviceLanguage::German}, {"en", DeviceLanguage::English},    {"es", DeviceLanguage::Spanish},
     {"fr", DeviceLanguage::French}, {"it", DeviceLanguage::Italian},    {"ja", DeviceLanguage::Japanese},
     {"ko", DeviceLanguage::Korean}, {"pt", DeviceLanguage::Portuguese}, {"zh", DeviceLanguage::ChineseSimplified},
@@ -28,7 +28,7 @@ DeviceLanguage LanguageOf(std::string_view locale)
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@:"));
     if (code == "zh" && WritesTraditionalChinese(locale))
         return DeviceLanguage::ChineseTraditional;
-    for (const auto& [known, language] : kLanguages) {
+    for (const auto& [known, language] : LanguageCodes) {
         if (code == known)
             return language;
     }

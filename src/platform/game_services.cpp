@@ -8,8 +8,8 @@
 namespace zanto::platform {
 namespace {
 
-constexpr double kComplete = 100;
-constexpr std::size_t kLargestProfile = 64 << 10;
+constexpr double CompletePercent = 100;
+constexpr std::size_t LargestProfile = 64 << 10;
 
 } // namespace
 
@@ -32,7 +32,7 @@ void PlayerProfile::LoadAchievements(std::function<void(const std::vector<Achiev
 {
     std::vector<AchievementStatus> achievements;
     for (const auto& [id, percent] : m_Progress)
-        achievements.push_back({id, percent >= kComplete});
+        achievements.push_back({id, percent >= CompletePercent});
     m_Mailbox.Post([done = std::move(done), achievements = std::move(achievements)] { done(achievements); });
 }
 
@@ -59,7 +59,7 @@ void PlayerProfile::ReportProgress(const std::string& id, double percent, Done d
 bool PlayerProfile::IsCompleted(const std::string& id) const
 {
     const auto progress = m_Progress.find(id);
-    return progress != m_Progress.end() && progress->second >= kComplete;
+    return progress != m_Progress.end() && progress->second >= CompletePercent;
 }
 
 void PlayerProfile::ReportScore(const std::string& board, std::int64_t score, Done done)
@@ -80,7 +80,7 @@ std::string PlayerProfile::Load()
     if (!std::filesystem::exists(m_File, error))
         return {};
     try {
-        const auto profile = nlohmann::json::parse(ReadFile(m_File, kLargestProfile).value_or(""));
+        const auto profile = nlohmann::json::parse(ReadFile(m_File, LargestProfile).value_or(""));
         profile.at("achievements").get_to(m_Progress);
         profile.at("bestScores").get_to(m_BestScores);
         return {};

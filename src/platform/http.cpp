@@ -10,9 +10,9 @@
 namespace zanto::platform {
 namespace {
 
-constexpr std::size_t kLongestBody = 64 << 10;
-constexpr long kTimeoutSeconds = 20;
-constexpr long kMostRedirects = 5;
+constexpr std::size_t LongestBody = 64 << 10;
+constexpr long TimeoutSeconds = 20;
+constexpr long MostRedirects = 5;
 
 struct Request {
     HttpResponse response;
@@ -22,7 +22,7 @@ struct Request {
 std::size_t AppendToBody(char* data, std::size_t /*itemSize*/, std::size_t length, void* target)
 {
     auto& body = *static_cast<std::string*>(target);
-    if (body.size() + length > kLongestBody)
+    if (body.size() + length > LongestBody)
         return 0; // ends the transfer with an error
     body.append(data, length);
     return length;
@@ -33,8 +33,8 @@ void Configure(CURL* handle, const std::string& address, std::string& body)
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MostRedirects);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, TimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);

@@ -19,7 +19,7 @@ namespace zanto::platform {
 namespace {
 
 // The two kernel clocks are read a moment apart, so a tiny difference between them is not a sleep.
-constexpr double kShortestSleep = 1;
+constexpr double ShortestSleep = 1;
 
 DeviceInfo SimulatedDevice(const Simulation& simulation, Recording& recording)
 {
@@ -105,7 +105,7 @@ void Platform::EndFrame()
 
 bool Platform::WakeFromSleep(const std::function<void()>& goToBackground)
 {
-    if (m_Services->clock.SecondsHeldBack() < kShortestSleep)
+    if (m_Services->clock.SecondsHeldBack() < ShortestSleep)
         return false;
     goToBackground();
     EndFrame();

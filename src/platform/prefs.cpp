@@ -8,7 +8,7 @@ namespace zanto::platform {
 namespace {
 
 // A disk that is full now will be full in the next frame too: try about once a second.
-constexpr int kCommitsBetweenRetries = 60;
+constexpr int CommitsBetweenRetries = 60;
 
 } // namespace
 
@@ -96,7 +96,7 @@ void PreferenceStore::WriteChanges()
         if (wasInTrouble)
             spdlog::info("The game is being saved again");
     } else {
-        m_CommitsUntilRetry = kCommitsBetweenRetries;
+        m_CommitsUntilRetry = CommitsBetweenRetries;
         if (!wasInTrouble)
             spdlog::error("The game cannot be saved: {}", m_Trouble);
     }

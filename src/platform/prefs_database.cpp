@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using Connection = PrefsDatabase::Connection;
 using Statement = PrefsDatabase::Statement;
 
-constexpr std::size_t kLargestCopy = 64 << 20;
+constexpr std::size_t LargestCopy = 64 << 20;
 
 bool Run(sqlite3* connection, const char* sql)
 {
@@ -178,7 +178,7 @@ void PrefsDatabase::Recover()
     if (!fs::exists(m_GoodCopy))
         return;
 
-    const auto copy = ReadFile(m_GoodCopy, kLargestCopy);
+    const auto copy = ReadFile(m_GoodCopy, LargestCopy);
     if (!copy || !ReplaceFile(m_File, *copy, Durability::OnDisk))
         Refuse(m_File, "its good copy cannot be put in its place");
     if (Load()) {

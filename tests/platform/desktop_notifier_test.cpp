@@ -7,8 +7,8 @@
 namespace zanto::platform {
 namespace {
 
-constexpr const char* kServerName = "org.freedesktop.Notifications";
-constexpr const char* kServerInterface = R"(<node><interface name="org.freedesktop.Notifications">
+constexpr const char* ServerName = "org.freedesktop.Notifications";
+constexpr const char* ServerInterface = R"(<node><interface name="org.freedesktop.Notifications">
   <method name="GetServerInformation">
     <arg type="s" direction="out"/><arg type="s" direction="out"/>
     <arg type="s" direction="out"/><arg type="s" direction="out"/>
@@ -42,13 +42,13 @@ std::string ListenWhile(const char* busAddress, const std::function<void()>& gam
     const auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT
                                                          | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
     GDBusConnection* bus = g_dbus_connection_new_for_address_sync(busAddress, flags, nullptr, nullptr, nullptr);
-    GDBusNodeInfo* description = g_dbus_node_info_new_for_xml(kServerInterface, nullptr);
+    GDBusNodeInfo* description = g_dbus_node_info_new_for_xml(ServerInterface, nullptr);
     const GDBusInterfaceVTable methods{.method_call = Answer};
     std::string heard;
     g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", description->interfaces[0], &methods,
                                       &heard, nullptr, nullptr);
     g_variant_unref(g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/", "org.freedesktop.DBus", "RequestName",
-                                                g_variant_new("(su)", kServerName, 0), nullptr, G_DBUS_CALL_FLAGS_NONE,
+                                                g_variant_new("(su)", ServerName, 0), nullptr, G_DBUS_CALL_FLAGS_NONE,
                                                 -1, nullptr, nullptr));
 
     const auto running = std::async(std::launch::async, game);

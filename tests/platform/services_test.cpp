@@ -40,7 +40,7 @@ TEST_F(CloudStoreTest, ARecordCutShortAnywhereOrOversizedIsDamaged)
         Synchronize();
         EXPECT_EQ(Cloud().Get("game").state, CloudRecord::State::Damaged) << length;
     }
-    Overwrite(file, std::string(CloudStore::kLargestRecord + 1, 'x'));
+    Overwrite(file, std::string(CloudStore::LargestRecord + 1, 'x'));
     Synchronize();
     EXPECT_EQ(Cloud().Get("game").state, CloudRecord::State::Damaged);
 
@@ -103,7 +103,7 @@ TEST_F(PlatformTest, TheAnalyticsLogNeedsConsentAndStaysBounded)
     for (int i = 0; i < 100; ++i)
         Analytics().SendEvent("LONG", {{"TEXT", std::string(10000, 'x')}});
     Analytics().SendEvent("LAST", {{"TEXT", "two\nlines \xff"}});
-    EXPECT_LE(fs::file_size(log), AnalyticsLog::kLargestFile);
+    EXPECT_LE(fs::file_size(log), AnalyticsLog::LargestFile);
     EXPECT_NE(Contents(log).find("two\\nlines"), std::string::npos);
 }
 

@@ -67,7 +67,7 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
     EXPECT_THROW(ScrollAndTap("welcome-pack/take"), harness::DriverError);
 }
 
-TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndKept)
+TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndTakesEffect)
 {
     const std::tuple<const char*, const char*, const char*> items[] = {
         {"tapper-1", "V2_TacoTapStatus", "1"},
@@ -88,6 +88,18 @@ TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndKept)
         Take(entry);
         EXPECT_EQ(game.Get(key), value) << entry;
     }
+
+    Tap("store/close");
+    GameData& state = *GameData::Instance;
+    EXPECT_EQ(state.MaxChilicoinPerDay(), state.m_BonusPremiumCoinPerDay);
+    const double tacos = state.m_TacosAmount;
+    state.AddTacos(100, false);
+    EXPECT_DOUBLE_EQ(state.m_TacosAmount, tacos + 200);
+    Tap("taco-screen/auto-tapper");
+    game.Wait(2);
+    EXPECT_GT(state.m_TacosAmount, tacos + 200);
+    Tap("talisman");
+    EXPECT_NE(game.Get("V2_MultiPinataPending").value_or("0"), "0");
 
     game.Restart();
     Boot();

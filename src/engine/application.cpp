@@ -46,7 +46,8 @@ void Application::LoadScene()
     m_Settings.buildScene(*m_Scene);
     m_Scene->UpdateLayouts();
     m_Scene->CreatePending();
-    ++m_Loads;
+    static int loadsEver = 0;
+    m_Loads = ++loadsEver;
 }
 
 void Application::RunFrame(double seconds)

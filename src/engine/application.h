@@ -35,7 +35,7 @@ public:
 
     Scene& GetScene() const { return *m_Scene; }
     TouchRouter& Touches() { return m_Touches; }
-    // Counts up with every load of the scene.
+    // Changes with every load of a scene, by any application.
     int Loads() const { return m_Loads; }
 
     // What engine/world.h reads

@@ -153,6 +153,8 @@ struct Driver::State {
     std::optional<platform::Platform> platform;
     std::optional<Game> game;
     std::optional<Window> window;
+    std::function<void()> beforeFrame = [] {};
+    std::function<void()> afterFrame = [] {};
     unsigned starts = 0;
     double elapsed = 0;
     Vec2 finger;
@@ -195,7 +197,15 @@ void Driver::Frame()
 {
     Start();
     m_State->Pass(FrameSeconds);
+    m_State->beforeFrame();
     m_State->game->RunFrame(FrameSeconds);
+    m_State->afterFrame();
+}
+
+void Driver::ObserveFrames(std::function<void()> before, std::function<void()> after)
+{
+    m_State->beforeFrame = std::move(before);
+    m_State->afterFrame = std::move(after);
 }
 
 void Driver::Wait(double seconds)

@@ -58,6 +58,7 @@ public:
     void Start();
     bool IsRunning() const;
     void Frame();
+    void ObserveFrames(std::function<void()> before, std::function<void()> after);
     void Wait(double seconds);
     // Whether it came true in time.
     bool WaitUntil(const std::function<bool()>& condition, double limit = 10);

@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_service.h"
 #include "tutorials/intro/intro_anim_manager.h"
 #include "tutorials/tutorials.h"
+#include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/worlds/ui_display_controller.h"
 
@@ -43,6 +44,7 @@ bool TutorialManager::BeginIntro()
 void TutorialManager::DisplaySpace(bool displayTaco)
 {
     UIDisplayController::Instance->DisplayTaco(true);
+    m_MenuButtons->Dismiss(); // out of sight, it would still keep touches off the lower half of the tortilla
     SetGameCamerasEnabled(false);
     if (displayTaco)
         ShowGlow();

@@ -129,12 +129,14 @@ private:
     // What is no lesson but stands in the way: questions, prizes, piñatas, jars and the barrel.
     bool Answer()
     {
-        if (TryTap({"question/right", "event/accept", "ok", "no", "cancel", "suggestion/close", "links/close"}))
+        if (TryTap({"question/right", "event/accept", "ok", "no", "cancel", "suggestion/close", "links/close",
+                    "advert/screen/bottom/collect", "best-scores/close", "profile/achievements/close"}))
             return true;
         const PinataManager& pinatas = *PinataManager::Instance;
         if (TryTap({pinatas.m_SpecialPinataButton->GetNode().Path().c_str()}))
             return true;
-        if (EventManager::Instance->m_ProcessingEvent && EventManager::Instance->IsJarronesBeingDisplayed()) {
+        if (game.Shows("at a jar")) {
+            game.Wait(Random::Real(0, 0.5f));
             follower.Roll();
             return true;
         }
@@ -222,7 +224,10 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
             RollATaco();
     });
     Pursue(
-        "the kitchen", [&] { return Part("V2_TUTOEdit") >= 3; }, [&] { InCity({"restaurant/edit"}); });
+        "the kitchen", [&] { return Part("V2_TUTOEdit") >= 3; },
+        [&] {
+            InCity({"restaurant/edit", "map/row/icon-0"});
+        });
     BuyUpTo(3);
     until("V2_TUTOChoza", 7, [&] { WorkOnQuests(); });
     until("V2_TUTONotifPopup", 3, [&] {
@@ -243,7 +248,10 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(CityBuilder::Instance->At(9).IsThereARelicHere());
     BuyUpTo(20);
-    until("V2_TUTOPrestige", 5, [&] { InCity({"kitchen-belt/prestige", "restaurant/edit"}); });
+    until("V2_TUTOPrestige", 5, [&] {
+        if (!TryTap({"kitchen-belt/prestige", "restaurant/edit"}) && !TryTap({"close", "navigation/city"}))
+            game.Swipe({60, 250}, {260, 250});
+    });
     until("V2_TUTOGodStatue", 2, [&] {
         if (game.CanTap("start-expedition")) {
             GameData::Instance->AddTacos(TacoStatueManager::Instance->GetExpeditionCost(), false);

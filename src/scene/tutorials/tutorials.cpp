@@ -2,6 +2,7 @@
 
 #include "core/shared/sprite_resources.h"
 #include "scene/shell/shell.h"
+#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/lesson_screens.h"
 #include "tutorials/tutorials.h"
 #include "ui/belts/ui_more_buttons.h"
@@ -49,6 +50,11 @@ void WireLocks(const Shell& shell, TutorialManager& director)
     director.m_ScoreLayerSwitchBtn = shell.currencyBar;
     director.m_MenuBtnAlert = shell.menuAlert;
     director.m_MenuButtons = UIMoreButtons::Instance();
+    // The menu's drawer would cover the buttons that the lessons point at.
+    UsableWhen(*shell.menu.node, [&director] {
+        const bool isTaught = director.m_TUTOMenu->GetCurTutoPart() > 0 && !director.IsLessonRunning();
+        return isTaught || director.m_MenuButtons->m_IsShowing;
+    });
 
     SpriteResources& sprites = *SpriteResources::Instance;
     const Sprite lock("icons/lock");

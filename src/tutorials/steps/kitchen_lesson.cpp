@@ -7,6 +7,7 @@
 #include "tutorials/guide/mano_tap.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_center_on_child.h"
@@ -22,6 +23,7 @@ bool KitchenLesson::GetDeactivateObstructionPermission() const
 void KitchenLesson::OpenKitchen(int restaurant, Pace pace)
 {
     HideHands();
+    Director().m_MenuButtons->Dismiss();
     m_InKitchen = false;
     m_ObstructionNeeded = true;
     UIOverlayManager::Instance->SetUIObstruction(true);

@@ -288,12 +288,14 @@ void TUTOMainMecs::OnTacosSpent()
 void TUTOMainMecs::OnWorldShown(bool city)
 {
     const LocalStage stage = GetCurStageTutoPart();
+    // A world button pressed while the carnes slide in does not close them.
+    const bool carnesClosed = UIOverlayManager::Instance->M_isNoneState();
     if (stage == WaitCityClick0 || stage == WaitRestBuy0)
         MoveToStagePart(city ? WaitRestBuy0 : WaitCityClick0);
-    else if (stage == WaitCarneBuy)
+    else if (stage == WaitCarneBuy && carnesClosed)
         MoveToStagePart(WaitOverlayOpen);
-    else if (stage == WaitOverlayClose && UIOverlayManager::Instance->M_isNoneState())
-        MoveToStagePart(WaitRestCost0); // the carnes were left through the store, which reports nothing
+    else if (stage == WaitOverlayClose && carnesClosed)
+        MoveToStagePart(WaitRestCost0); // they were left by way of another screen, which reports nothing
 }
 
 void TUTOMainMecs::MoveToStagePart(LocalStage stage)

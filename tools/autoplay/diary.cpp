@@ -1,0 +1,189 @@
+#include "autoplay/diary.h"
+
+#include "autoplay/habits.h"
+#include "core/state/game_data.h"
+#include "economy/carnes/carne_manager.h"
+#include "economy/city/city_builder.h"
+#include "economy/roll/taco_manager.h"
+#include "progression/inventory/inventory.h"
+#include "progression/perks/perk_manager.h"
+#include "progression/ritual/reset_anim_manager.h"
+#include "tutorials/tutorial_manager.h"
+
+#include <fmt/ostream.h>
+
+namespace zanto::autoplay {
+namespace {
+
+template <int Count>
+bool Owns()
+{
+    return CityBuilder::Instance->m_RestaurantCount >= Count;
+}
+
+bool HasLastCarne()
+{
+    return CarneManager::Instance->GetLastUnlockedCarne() == TacoBase::MAXCARNES;
+}
+
+bool HasAllPlanets()
+{
+    return PerkManager::Instance->GetPerksUnlocked() == std::ssize(PerkManager::Instance->m_Perks);
+}
+
+struct Milestone {
+    const char* name;
+    bool (*isReached)();
+};
+
+constexpr Milestone Milestones[] = {
+    {"intro-over",
+     [] { return !TutorialManager::Instance->IsInIntroSequece() && GameData::Instance->m_UserDrags > 0; }},
+    {"restaurant-1", Owns<1>},
+    {"restaurant-3", Owns<3>},
+    {"restaurant-4", Owns<4>},
+    {"restaurant-6", Owns<6>},
+    {"first-ritual", [] { return ResetAnimManager::Instance->OnResetZone(); }},
+    {"second-run",
+     [] { return GameData::Instance->m_GameResets > 0 && Owns<3>() && !ResetAnimManager::Instance->OnResetZone(); }},
+    {"restaurant-10", Owns<10>},
+    {"restaurant-20", Owns<20>},
+    // But for the one that is not in the shop.
+    {"all-relics", [] { return Inventory::Instance->GetRelicsUnlocked() >= Inventory::RelicCount - 1; }},
+    {"restaurant-30", Owns<30>},
+    {"carne-30", HasLastCarne},
+    {"all-planets", HasAllPlanets},
+    {"everything",
+     [] { return Owns<30>() && HasLastCarne() && HasAllPlanets() && !ResetAnimManager::Instance->OnResetZone(); }},
+};
+
+std::string ClockText(double seconds)
+{
+    const int whole = int(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+} // namespace
+
+std::vector<std::string> Diary::MilestoneNames()
+{
+    std::vector<std::string> names;
+    for (const Milestone& milestone : Milestones)
+        names.push_back(milestone.name);
+    return names;
+}
+
+void Diary::BeginVisit()
+{
+    m_Visits.push_back({.began = m_Game.Elapsed()});
+    m_HasLoaded = false;
+}
+
+void Diary::Observe(double seconds)
+{
+    m_Played += seconds;
+    if (GameData::Instance->m_IsLoading)
+        return;
+    NoteMilestones();
+    NoteRun();
+    NoteIncome(seconds);
+    NoteDeeds();
+}
+
+void Diary::EndVisit()
+{
+    VisitRecord& visit = m_Visits.back();
+    visit.run = int(m_Runs.size());
+    visit.restaurants = CityBuilder::Instance->m_RestaurantCount;
+    visit.perRoll = CarneManager::Instance->GetSwipeProduction();
+    for (const Restaurant* restaurant : CityBuilder::Instance->Owned())
+        visit.perSecond += restaurant->M_Production();
+}
+
+void Diary::NoteMilestones()
+{
+    for (const auto& [name, isReached] : Milestones) {
+        if (isReached() && m_Reached.emplace(name, m_Played).second) {
+            fmt::print(m_Out, "{:<14} day {:>3}  after {:>8} of play  in run {}\n", name,
+                       int(m_Game.Elapsed() / Day) + 1, ClockText(m_Played), std::max<std::size_t>(m_Runs.size(), 1));
+            m_Out.flush();
+        }
+    }
+}
+
+void Diary::NoteRun()
+{
+    if (ResetAnimManager::Instance->OnResetZone())
+        return;
+    if (GameData::Instance->m_GameResets >= std::ssize(m_Runs))
+        m_Runs.push_back({.beganPlayed = m_Played});
+    Run& run = m_Runs.back();
+    if (CityBuilder::Instance->m_RestaurantCount > std::ssize(run.reached))
+        run.reached.push_back(m_Played - run.beganPlayed);
+}
+
+void Diary::NoteIncome(double seconds)
+{
+    const GameData& game = *GameData::Instance;
+    VisitRecord& visit = m_Visits.back();
+    if (!std::exchange(m_HasLoaded, true)) {
+        for (const Restaurant* restaurant : CityBuilder::Instance->Owned())
+            visit.away += restaurant->m_OfflineProduction;
+    }
+    visit.city += CityBuilder::Instance->GetCityBaseProduction() * seconds;
+    if (const double rolls = game.m_UserDrags - std::exchange(m_Rolls, game.m_UserDrags); rolls > 0) {
+        visit.rolled += rolls * TacoManager::Instance->m_SlideProduction;
+        m_LastActive = m_Played;
+    }
+    visit.coins += std::max(0, game.m_PremiumCoinAmout - std::exchange(m_Coins, game.m_PremiumCoinAmout));
+    m_MostTacos = std::max(m_MostTacos, game.m_TacosAmount);
+}
+
+void Diary::NoteDeeds()
+{
+    const GameData& game = *GameData::Instance;
+    const CityBuilder& city = *CityBuilder::Instance;
+    const std::array counters{city.GetLevelCount(),
+                              CarneManager::Instance->GetLevelCount(),
+                              game.m_NormalPinatasOpened,
+                              game.m_QuestsCompleted,
+                              game.m_DropsCollectedThisReset,
+                              game.m_MedalsAmount,
+                              PerkManager::Instance->GetPerksUnlocked()};
+    const int sleeping = city.GetCurSleepingRestaurants();
+    const bool wokeOne = sleeping < std::exchange(m_Sleeping, sleeping);
+    if (std::exchange(m_Counters, counters) == counters && !wokeOne)
+        return;
+    if (m_Visits.size() == 1 && city.m_RestaurantCount > 0)
+        m_LongestLull = std::max(m_LongestLull, m_Played - m_LastDeed);
+    m_LastActive = m_LastDeed = m_Played;
+}
+
+void Diary::WriteSummary() const
+{
+    for (std::size_t run = 0; run < m_Runs.size(); ++run) {
+        const std::vector<double>& reached = m_Runs[run].reached;
+        if (reached.empty())
+            continue;
+        fmt::print(m_Out, "run {}: {} restaurants in {}", run + 1, reached.size(), ClockText(reached.back()));
+        const std::vector<double>& before = m_Runs[run > 0 ? run - 1 : 0].reached;
+        if (run > 0 && !before.empty() && reached.size() >= before.size())
+            fmt::print(m_Out, ", the last run's {} in {:.0f}% of its time", before.size(),
+                       100 * reached[before.size() - 1] / before.back());
+        m_Out << "\n";
+    }
+    fmt::print(m_Out, "longest lull of the first sitting: {:.0f} s\n", m_LongestLull);
+    fmt::print(m_Out, "most tacos held: {:.2g}\n", m_MostTacos);
+}
+
+void Diary::WriteVisits(std::ostream& out) const
+{
+    out << "day,run,restaurants,per_second,per_roll,away,city,rolled,coins\n";
+    for (const VisitRecord& visit : m_Visits) {
+        fmt::print(out, "{:.3f},{},{},{:.4g},{:.4g},{:.4g},{:.4g},{:.4g},{}\n", visit.began / Day, visit.run,
+                   visit.restaurants, visit.perSecond, visit.perRoll, visit.away, visit.city, visit.rolled,
+                   visit.coins);
+    }
+}
+
+} // namespace zanto::autoplay

@@ -27,7 +27,6 @@ public:
 
     void DisplayGuide(BAnimID id);
     void HideGuide();
-    bool IsDisplaying() const { return m_Displaying; }
 
     std::vector<BAnimation> m_Animations; // by BAnimID
     Animator* m_Anim = nullptr;

@@ -28,16 +28,16 @@ def lamp_post():
 
 
 def signpost():
-    """Half of it shows at either edge of the screen, with a board that points the way on."""
+    """Half of it shows at either edge of the screen, with a board that points the way on, low enough to clear the banners."""
     board = join(rect(-27, -11, 23, 22, MAIZE, r=6), line("M-18-5l6 5-6 5", PLUM, 3))
-    return join(lamp_post(), at(0, -104, mirrored(board)))
+    return join(lamp_post(), at(0, -60, mirrored(board)))
 
 
 def road_end():
     stripes = [path(f"M{x} -14l9 0-12 28h-9z", CHILI, 0) for x in range(-24, 48, 18)]
     return join(
         lamp_post(),
-        at(0, -104, painted(box_d(-29, -13, 58, 26, 5), CREAM, stripes)),
+        at(0, -60, painted(box_d(-29, -13, 58, 26, 5), CREAM, stripes)),
         at(-17, 0, solid("M-8 0l5-20h6l5 20z", ORANGE, rect(-9, -13, 18, 5, CREAM, 0), edge=THIN, depth=2), rect(-10, -2, 20, 4, ORANGE, THIN, r=2)),
     )
 
@@ -53,12 +53,11 @@ def table():
 
 
 def flagpole():
-    """A barrel with a pole and an arm for each slot's flag."""
+    """A barrel with a striped pole; each flag brings its own arm."""
     hoops = [line(f"M-16 {y}q16 4 32 0", SLATE, 2.5) for y in (-8, -22)]
     return join(
         ellipse(0, -1, 16, 3, PLUM, 0, 0.18),
-        [tube(f"M0 {y}h-28", WOOD, 2, THIN) for y in (-146, -110, -74)],
-        tube("M0-26V-152", CREAM, 3, THIN),
+        painted(box_d(-2.5, -154, 5, 130), CREAM, [line(f"M-4 {y}l8-6", ROSA, 4) for y in range(-28, -150, -12)], edge=THIN),
         circle(0, -155, 4, MAIZE, THIN),
         solid("M-11-2q-6-13 0-26h22q6 13 0 26-11 3-22 0z", WOOD, line("M-4-28q-2 13 0 28M4-28q2 13 0 28", BROWN, 1), hoops),
     )
@@ -69,15 +68,17 @@ sprite("signpost", (-30, -226, 60, 230), signpost())
 sprite("road-end", (-30, -226, 60, 230), road_end())
 sprite("table", (-24, -34, 48, 36), table())
 sprite("flagpole", (-32, -162, 64, 164), flagpole())
+sprite("flag-arm", centred(36, 10), tube("M-13 1H13", WOOD, 2, THIN), circle(-13, 1, 2.5, MAIZE, THIN))
 sprite("cloud", (0, -3, 84, 37), path("M14 33a12 12 0 0 1-1-24 15 13 0 0 1 28-1 12 11 0 0 1 20 7h10a9 9 0 0 1 0 18z", WHITE, 0))
 for i in range(6):
     fallen = at((-1) ** i * 3, i * 7, pennant(CREAM), scale=(1 - i * 0.08, 1 - i * 0.11), turn=(-1) ** i * i * 6)
     sprite(f"flag-down-{i}", (-20, 0, 40, 64), faded(1 - i * 0.15, fallen))
 
 # Speech globes. The pointer overlaps the body's outline, so that the two read as one shape.
+tail = "M-6-.9Q0 24 2 55 6 24 6-.9"
 for i, paper in enumerate((WHITE, "#fff0b0", "#d9f7ee", "#ffe0ea")):
     sprite(f"globe-{i}", (0, 0, 28, 28), rect(1, 1, 26, 26, paper, 1.6, r=10), slices=(12, 12, 12, 12))
-    sprite(f"pointer-{i}", (-8, -3, 16, 14), path("M-5-3V-.8L-4 9 5-.8V-3z", paper, 0), line("M-5-.9L-4 9 5-.9", PLUM, 1.6))
+    sprite(f"pointer-{i}", (-8, -3, 16, 60), path(tail + "V-3H-6z", paper, 0), line(tail, PLUM, 1.6))
 
 # The minimap
 

@@ -51,15 +51,15 @@ def streak(x, y, scale, color):
 
 def sky_light(phase, rng):
     if phase is NIGHTTIME:
-        stars = [(rng.uniform(6, 314), rng.uniform(6, 230)) for _ in range(54)]
+        stars = [(rng.uniform(6, 314), rng.uniform(10, 230)) for _ in range(54)]
         moon = path("M4-19A19 19 0 1 0 18 7 15 15 0 0 1 4-19z", CREAM, 0)
         return (
             dots(stars[10:], 0.9, "#d9d0ff"),
             [sparkle(x, y, rng.uniform(2.5, 4.5), CREAM) for x, y in stars[:10]],
-            glow(266, 108, 50, "#b9a4f5", 0.5),
-            at(266, 108, moon),
+            glow(78, 132, 50, "#b9a4f5", 0.5),
+            at(78, 132, moon),
         )
-    x, y, r, color = {EARLY: (52, 140, 20, "#fff6c9"), MID: (262, 104, 22, "#fff3a8"), LATE: (270, 168, 26, "#ffe27a")}[
+    x, y, r, color = {EARLY: (66, 156, 20, "#fff6c9"), MID: (226, 128, 22, "#fff3a8"), LATE: (262, 196, 26, "#ffe27a")}[
         phase
     ]
     return circle(x, y, r * 2.1, color, 0, 0.16), circle(x, y, r * 1.5, color, 0, 0.3), circle(x, y, r, color, 0)
@@ -585,7 +585,8 @@ FLOORS = (meadow, pinewood, pier, garden, promenade, scrub, beach, thicket, wate
 
 for kind, view in enumerate(VIEWS):
     for number, phase in enumerate(PHASES):
-        sprite(f"sky-{kind}-{number}", (0, 0, 320, 320), sky(kind, phase))
+        # On a tall screen only the topmost rows stretch, so that the sun stays round.
+        sprite(f"sky-{kind}-{number}", (0, 0, 320, 320), sky(kind, phase), slices=(0, 1, 0, 317))
         sprite(f"city-{kind}-{number}", (0, -200, 320, 200), recolor(view(), phase.grade))
 for number, floor in enumerate(FLOORS):
     sprite(f"floor-{number}", (0, -50, 320, 110), floor())

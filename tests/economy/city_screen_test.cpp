@@ -1,5 +1,7 @@
 #include "city_test.h"
+#include "economy/city/block_data.h"
 #include "economy/city/ui_map_manager.h"
+#include "economy/city/visual_restaurant_controller.h"
 #include "economy/crowd/barrel_balloon.h"
 #include "economy/crowd/barrel_object.h"
 #include "economy/crowd/crowd_globe_text.h"
@@ -8,8 +10,12 @@
 #include "economy/crowd/crowd_people.h"
 #include "economy/crowd/frame_player.h"
 #include "economy/restaurants/ingredient_fx.h"
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "economy/sky/background_controller.h"
+#include "economy/visitors/taco_phrases.h"
 #include "progression/perks/perk_manager.h"
+#include "progression/quests/quest_manager.h"
+#include "ui/avisos/avisos_controller.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_center_on_child.h"
 
@@ -68,7 +74,14 @@ TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)
     Visit({Asleep, Asleep});
     GameData::Instance->m_GoodLuckChances = 0;
     Tacos() = 0;
+    QuestManager& quest = *QuestManager::Instance;
+    quest.m_CurQuestType = QuestType::WakeUpRestaurant;
+    quest.m_CurStatus = QuestStatus::InProgress;
+    quest.m_CurAmount = 0;
+    quest.m_NeededAmount = 10;
     game.Tap("restaurant/wake");
+    Rest(1).m_Controller->m_BlockData->WakeUP(); // as when the same tap reaches the strip too
+    EXPECT_EQ(quest.m_CurAmount, 1);
     EXPECT_EQ(Tacos(), 100);
     EXPECT_EQ(Rest(1).M_CurHappiness(), 4);
 
@@ -78,6 +91,23 @@ TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)
     EXPECT_TRUE(Rest(0).m_IsAwake);
     EXPECT_EQ(Rest(0).M_CurHappiness(), 4);
     EXPECT_FALSE(PopUpManager::Instance->IsPopupActive());
+}
+
+TEST_F(CityScreenTest, ATapOnABannerIsNotAlsoATapOnTheStreet)
+{
+    Visit({Open, Open, Open});
+    AvisosController& banners = *AvisosController::Instance;
+    banners.TrySubscribeAviso(AvisoID::QuestFinished);
+    banners.TrySubscribeAviso(AvisoID::FinishedIngredient, 2);
+    Rest(0).SetTicksInRestaurant(1);
+    game.Wait(2);
+    const int slot = banners.GetIndexOfAvisoType(AvisoType::SleepRest);
+    ASSERT_GE(slot, 2) << "only the lower banners lie over the street";
+
+    const Node& banner = banners.m_AvisosButtons[banners.m_SubscribedAvisos[slot].m_RecTAnimID]->GetNode();
+    TapAndWait(*game.Locate(banner) + Vec2{15, 0});
+    EXPECT_EQ(Centred(), 0);
+    EXPECT_FALSE(Rest(0).m_IsAwake);
 }
 
 TEST_F(CityScreenTest, TheMinimapReachesOnlyWhatIsOwnedOrForSale)
@@ -125,6 +155,16 @@ TEST_F(CityScreenTest, SlotsAreOfferedOneAtATime)
     EXPECT_FALSE(Rest(0).m_BonusSlots[2].m_IsUnlocked);
 }
 
+TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)
+{
+    Visit({Open});
+    TapAndWait("restaurant/edit");
+    UIRestaurantEditManager::Instance->ClosingOverlay(false);
+    UIRestaurantEditManager::Instance->OpeningOverlay(false);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("level-up"));
+}
+
 TEST_F(CityScreenTest, ACrowdGrowsWithTheLevelAndNeverWaitsForSomebodyWhoIsNotThere)
 {
     Visit({Open, "60#50000#0#1#5"});
@@ -151,6 +191,36 @@ TEST_F(CityScreenTest, ScrollingAwaySilencesTheSpeaker)
     game.Wait(0.1);
     EXPECT_FALSE(globe.IsVisible());
     EXPECT_TRUE(std::ranges::none_of(CrowdAt(1).crowd, &CrowdPeople::SPEAKING));
+}
+
+TEST_F(CityScreenTest, NobodyIsLeftSpeakingWithoutAPhraseOrAGlobe)
+{
+    Visit({Open});
+    CrowdManager& crowds = *CrowdManager::Instance;
+    const CrowdGlobeText& globe = *crowds.cgt_Ref;
+    CrowdInstantiator& panel = CrowdAt(0);
+    const auto askOften = [&] {
+        for (int i = 0; i < 20; ++i)
+            crowds.MakeMessage();
+        return std::ranges::count_if(panel.crowd, &CrowdPeople::SPEAKING);
+    };
+
+    ASSERT_TRUE(game.WaitUntil([&] { return globe.IsVisible() && !globe.Appearing(); }, 90));
+    EXPECT_EQ(askOften(), 1) << "while the globe shrinks";
+    ASSERT_TRUE(game.WaitUntil([&] { return !globe.IsVisible(); }));
+
+    TacoPhrases::Instance->m_Language.front().m_RestaurantStates[Index(RestaurantStates::Awake)].m_Special.clear();
+    for (CrowdPeople* person : panel.crowd)
+        person->SetIDs(true, true, -1);
+    EXPECT_EQ(askOften(), 0) << "when nobody has anything to say";
+
+    for (CrowdPeople* person : panel.crowd)
+        person->SetIDs(false, false, -1);
+    EXPECT_EQ(askOften(), 0) << "in an empty street";
+
+    crowds.cgt_Ref->AssignMessage(panel.crowd.front(), &panel.crowd.front()->GetNode(), {-100, 100});
+    crowds.cgt_Ref->MakeMessage("");
+    EXPECT_FALSE(globe.IsVisible());
 }
 
 TEST(CrowdGlobe, WrapsByCharactersAndKeepsALoneMarkWithItsWord)

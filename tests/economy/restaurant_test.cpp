@@ -279,6 +279,15 @@ TEST_F(RestaurantTest, NotificationsFollowTheRestaurantsThatAreStillOpen)
     ASSERT_TRUE(game.WaitUntil([] { return !Rest(0).m_IsAwake; }, 15));
     EXPECT_EQ(City().GetTicksForFirstRestaurantToGoSleep(), Rest(2).GetRemainingTicks());
     EXPECT_EQ(City().GetTicksForLastRestaurantToGoSleep(), Rest(1).GetRemainingTicks());
+
+    // The longest period is cut short, and then the only one left is both first and last.
+    Rest(1).SetTicksInRestaurant(1);
+    Ticks(1);
+    EXPECT_EQ(City().GetTicksForLastRestaurantToGoSleep(), -1);
+    Rest(2).SetTicksInRestaurant(1);
+    Ticks(1);
+    Rest(0).NewDawn(false, false);
+    EXPECT_EQ(City().GetTicksForFirstRestaurantToGoSleep(), Rest(0).GetRemainingTicks());
 }
 
 } // namespace

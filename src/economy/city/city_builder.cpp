@@ -244,6 +244,8 @@ bool CityBuilder::LevelUpRestaurant(int idx)
         RecalculateBonusesForIngredients(idx);
     if (GetRestaurantLastCost(idx) != 0)
         SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetRestaurantLvUpCost(idx), false);
+    else
+        Log::Info("Free last cost");
     return true;
 }
 
@@ -378,8 +380,11 @@ void CityBuilder::RemoveAnItemFromSlot(int resID, int slotID)
 
 void CityBuilder::RecalculateBonusesForIngredients(int restID)
 {
-    for (int slot = 0; slot < Restaurant::SlotCount; ++slot)
-        At(restID).RecalcBonus(slot);
+    Restaurant& restaurant = At(restID);
+    for (int slot = 0; slot < Restaurant::SlotCount; ++slot) {
+        if (restaurant.m_BonusSlots[slot].Holds(SlotType::Ingredient, SlotStatus::Hold))
+            restaurant.RecalcBonus(slot);
+    }
 }
 
 float CityBuilder::GetBonusPerSlot(int resID, int slotID) const
@@ -538,12 +543,18 @@ void CityBuilder::RetreatFromNotifications(int idx)
 
 int CityBuilder::GetTicksForFirstRestaurantToGoSleep() const
 {
-    return TicksUntilSleep(m_FirstRestToGoSleep);
+    const int ticks = TicksUntilSleep(m_FirstRestToGoSleep);
+    if (ticks >= 0)
+        Log::Info("FRC: {}", GetRestaurantName(m_FirstRestToGoSleep));
+    return ticks;
 }
 
 int CityBuilder::GetTicksForLastRestaurantToGoSleep() const
 {
-    return m_LastRestToGoSleep == m_FirstRestToGoSleep ? -1 : TicksUntilSleep(m_LastRestToGoSleep);
+    const int ticks = m_LastRestToGoSleep == m_FirstRestToGoSleep ? -1 : TicksUntilSleep(m_LastRestToGoSleep);
+    if (ticks >= 0)
+        Log::Info("LRC: {}", GetRestaurantName(m_LastRestToGoSleep));
+    return ticks;
 }
 
 // Statistics

@@ -5,18 +5,22 @@
 
 namespace zanto {
 
+void BarrelBalloon::SetActive(bool active)
+{
+    m_isActive = active;
+    i_Flag->SetEnabled(active);
+    i_Arm->SetEnabled(active);
+    i_FlagDown->SetEnabled(false);
+}
+
 void BarrelBalloon::Startup()
 {
-    m_isActive = false;
-    i_Flag->SetEnabled(false);
-    i_FlagDown->SetEnabled(false);
+    SetActive(false);
 }
 
 void BarrelBalloon::StartVisible()
 {
-    m_isActive = true;
-    i_Flag->SetEnabled(true);
-    i_FlagDown->SetEnabled(false);
+    SetActive(true);
     // Neighbouring flags should not wave in step.
     m_FlagIdx = Random::Int(0, static_cast<int>(SpriteResources::instance->m_IngredientFlags.front().m_Flag.size()));
     m_ETAFlagAnimation = 0;
@@ -24,8 +28,7 @@ void BarrelBalloon::StartVisible()
 
 void BarrelBalloon::MakeInvisible()
 {
-    m_isActive = false;
-    i_Flag->SetEnabled(false);
+    SetActive(false);
     i_FlagDown->SetEnabled(true);
     i_FlagDown->sprite = SpriteResources::instance->m_FlagDown.front();
     m_FlagDownIdx = 0;
@@ -48,7 +51,7 @@ void BarrelBalloon::SetRelicFlag(int visualIdx)
 
 void BarrelBalloon::SetFlagColor(Color color)
 {
-    i_Flag->color = color;
+    i_Flag->color = i_Arm->color = i_FlagDown->color = color;
 }
 
 void BarrelBalloon::DrawFlag()

@@ -26,11 +26,14 @@ public:
     float m_FlagOffAnimationSpeed = 0;
     Image* i_Flag = nullptr;
     Image* i_FlagDown = nullptr;
+    // The crossbar, there only while a flag hangs from it.
+    Image* i_Arm = nullptr;
 
 protected:
     void OnFrame(float dt) override;
 
 private:
+    void SetActive(bool active);
     void DrawFlag();
     void Wave(float dt);
     void Fall(float dt);

@@ -12,6 +12,8 @@ class Restaurant;
 // A barrel with a flagpole that flies one flag for each filled slot of a restaurant.
 class BarrelObject : public Component {
 public:
+    // A pedestal is drawn at its natural size, whatever the scale of the people beside it.
+    void FakeStart(float /*scale*/) { }
     void AssignRestaurant(Restaurant* r, bool over);
     // With shuffle the pedestal has just changed restaurant, so old flags vanish instead of falling.
     void UpdateBalloons(bool shuffle);

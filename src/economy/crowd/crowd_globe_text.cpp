@@ -8,7 +8,7 @@ namespace zanto {
 
 namespace {
 
-// The globe's centre, in heights of the speaker above his feet; each further line lifts it by half its own height.
+// The globe's place, in heights of the speaker above his feet.
 constexpr float HeightOverSpeaker = 1.25f;
 constexpr float ExtraLineShare = 0.6f;
 // How much the body is larger than the letters' cells.
@@ -88,6 +88,7 @@ void CrowdGlobeText::CalculateMessageGlobe()
     m_Phase = Phase::Growing;
     ETA_Globe = ETA_Text = ETA_TTL = 0;
     m_GlobeBody->SetEnabled(true);
+    m_GlobeBody->GetNode().SetSize(GlobeSize + BodyPadding);
     m_GlobeText->GetNode().SetSize(GlobeSize + BodyPadding - m_TextBoxOffset);
     Resize(0);
     PositionMessage();
@@ -99,7 +100,7 @@ void CrowdGlobeText::PositionMessage()
     const Vec2 feet = target->Position();
     const float reach = std::max(0.0f, minMaxWidth.y - GlobeSize.x / 2);
     const float x = std::clamp(feet.x, -reach, reach);
-    const float height = HeightOverSpeaker * target->Size().y * target->Scale().y + (GlobeSize.y - charHeight) / 2;
+    const float height = HeightOverSpeaker * target->Size().y * target->Scale().y;
     GetNode().SetPosition({x, feet.y + height});
 
     Node& pointer = m_GlobePointer->GetNode();
@@ -110,7 +111,6 @@ void CrowdGlobeText::PositionMessage()
 
 void CrowdGlobeText::Resize(float share)
 {
-    m_GlobeBody->GetNode().SetSize(GlobeSize + BodyPadding);
     m_GlobeBody->GetNode().SetScale(share);
 }
 
@@ -134,7 +134,6 @@ void CrowdGlobeText::MakeMessageAppear(float dt)
     if (ETA_Globe <= globeTimeToAppear)
         return;
     m_Phase = Phase::Typing;
-    m_GlobePointer->SetEnabled(true);
     m_GlobeText->SetText(messageToSend);
     Type(0);
 }
@@ -144,6 +143,7 @@ void CrowdGlobeText::Type(float dt)
     ETA_Text += dt;
     if (ETA_Text >= textTimeToAppear) {
         m_GlobeText->visibleCharacters = -1;
+        m_GlobePointer->SetEnabled(true);
         m_Phase = Phase::Shown;
         return;
     }

@@ -75,11 +75,11 @@ void CrowdInstantiator::GenerateCrowd(int mustHaveRelic)
     ResetPeepsArrays();
     HidePersons(PoolSize() - shown);
     if (mustHaveRelic != -1) {
-        if (const int wearer = MakeOneSpecial(); wearer >= 0)
+        if (const int wearer = MakeOneSpecial(0); wearer >= 0)
             relicPeeps[wearer] = true;
     }
-    for (int wanted = SpecialsWanted(); wanted > 0; --wanted)
-        MakeOneSpecial();
+    for (int wanted = SpecialsWanted(), next = 0; wanted > 0; --wanted)
+        next = MakeOneSpecial(next) + 1;
 
     const float backRow = helper_OUR->Position().y;
     const float rowStep = (backRow - helper_OLL->Position().y) / static_cast<float>(PoolSize());
@@ -114,10 +114,10 @@ void CrowdInstantiator::HidePersons(int count)
     }
 }
 
-int CrowdInstantiator::MakeOneSpecial()
+int CrowdInstantiator::MakeOneSpecial(int from)
 {
-    const int chosen =
-        Pick(PoolSize(), percentPerLevel_special, [this](int i) { return livingPeeps[i] && !specialPeeps[i]; });
+    const int chosen = Pick(
+        PoolSize(), percentPerLevel_special, [this](int i) { return livingPeeps[i] && !specialPeeps[i]; }, from);
     if (chosen >= 0)
         specialPeeps[chosen] = true;
     return chosen;

@@ -54,8 +54,8 @@ private:
     int PoolSize() const { return static_cast<int>(crowd.size()); }
     int SpecialsWanted() const;
     void HidePersons(int count);
-    // Answers who was made special, -1 when everybody shown already is.
-    int MakeOneSpecial();
+    // Goes round the pool from that index. Answers who was made special, -1 when everybody shown already is.
+    int MakeOneSpecial(int from);
     CrowdPeople* ChooseSpeaker() const;
     bool GivePhrase(CrowdPeople* speaker, const std::string& phrase);
 

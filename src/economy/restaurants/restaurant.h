@@ -127,8 +127,8 @@ public:
     double CalcIngredientBonus(int ingrID, int amount) const;
     int CalcIngredientDuration(int ingrID, int amount) const;
     double CalcRelicBonus(int relicID) const;
-    // Redraws the flags of the pedestal that shows this restaurant, if one does.
-    void RefreshPedestal();
+    // Redraws the flags of the pedestal that shows this restaurant; false when none does.
+    bool RefreshPedestal();
 
     // Slot time
     void SetBonusSlotActive(int slotID);

@@ -97,7 +97,10 @@ void Restaurant::EndPeriodIn(int ticks)
 
 void Restaurant::AddTickToRestaurant(int amount)
 {
-    SetTicksInRestaurant(SaturatingAdd(m_RemainingTicks, amount));
+    if (!m_IsAwake)
+        return;
+    EndPeriodIn(SaturatingAdd(m_RemainingTicks, amount));
+    Save();
 }
 
 void Restaurant::SetTicksInRestaurant(int amount)
@@ -164,7 +167,8 @@ void Restaurant::NewDawn(bool newlyAcquired, bool tryLuckyChance)
     CityBuilder::Instance->ApplyForNotifications(m_ID);
     m_IsAwake = true;
     ChangeButtonState();
-    RefreshPedestal();
+    if (!RefreshPedestal())
+        Log::Info("BARREL ES NULL: {}", m_ID);
 }
 
 float Restaurant::GetLuckyChanceValue() const

@@ -89,10 +89,11 @@ void Restaurant::SaveSlot(int slotID)
     SaveDataManager::Instance->SaveBonusSlot(slotID, m_ID, m_BonusSlots[slotID].ToString());
 }
 
-void Restaurant::RefreshPedestal()
+bool Restaurant::RefreshPedestal()
 {
     if (m_Barrel)
         m_Barrel->UpdateBalloons(false);
+    return m_Barrel != nullptr;
 }
 
 bool Restaurant::CanFill(int slotID) const
@@ -114,7 +115,8 @@ void Restaurant::SetupIngredientInSlot(int slotID, int ingrID, int amount)
     slot.m_Amount = amount;
     slot.m_Bonus = CalcIngredientBonus(ingrID, amount);
     slot.globalTickEndTime = CalcIngredientDuration(ingrID, amount);
-    RefreshPedestal();
+    if (!RefreshPedestal())
+        Log::Info("Setup: Barrel is null{}", m_ID);
     SaveSlot(slotID);
     QuestManager::Instance->UpdateQuestStatus(QuestType::UseIngredient, amount);
 }
@@ -157,7 +159,8 @@ void Restaurant::ClearSlot(int slotID)
     slot.Clear();
     slot.m_Bonus = 0;
     slot.m_Amount = 0;
-    RefreshPedestal();
+    if (!RefreshPedestal())
+        Log::Info("Barrel is null, clearSlot {}", m_ID);
     SaveSlot(slotID);
 }
 
@@ -406,6 +409,8 @@ bool Restaurant::SlotsTick()
         if (TimeManager::Instance->IsTickPassed(slot.globalTickEndTime)) {
             RemoveItemInSlot(i);
             ClearSlot(i);
+            if (!m_Barrel)
+                Log::Info("Barrel is null, slotsTick");
             oneEnded = true;
         } else {
             oneRuns = true;
@@ -423,7 +428,11 @@ void Restaurant::VerifyIngredientStatusAtSleepingRestaurant()
         BonusSlot& slot = m_BonusSlots[i];
         if (!IsRunning(slot))
             continue;
-        const int left = HasDuration(slot) ? TimeManager::Instance->GetRemainingTicks(slot.globalTickEndTime) : 0;
+        int left = 0;
+        if (HasDuration(slot)) {
+            left = TimeManager::Instance->GetRemainingTicks(slot.globalTickEndTime);
+            Log::Info("REMAINING TIME: {}", left);
+        }
         m_RemainingTicksPerSlot[i] = slot.globalTickEndTime = left;
         if (left == 0) {
             RemoveItemInSlot(i);

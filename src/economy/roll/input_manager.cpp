@@ -184,7 +184,7 @@ bool InputManager::CityTakesTouches() const
     const bool eventInTheWay = events.m_ProcessingEvent && !events.IsOnEclipse() && !events.IsOnTacoTapper();
     return !eventInTheWay && !GameData::Instance->m_MenuDisplayed && !PopUpManager::Instance->IsPopupActive()
         && m_SliderMain->IsEnabled() && !m_PerkCamera->IsActiveAndEnabled()
-        && !TempleSignpost::Instance->HoldsTheFinger();
+        && !TempleSignpost::Instance->HoldsTheFinger() && !AvisosController::Instance->WasJustTapped();
 }
 
 void InputManager::SaveIfValidPositionCity(Vec2 position)

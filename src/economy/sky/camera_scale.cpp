@@ -11,8 +11,7 @@ void CameraScale::OnCreate()
     m_Size = ratio / baseRatio * m_BaseSize;
     m_HPixels = static_cast<int>(m_Size * 2 * m_PixelPerPoint);
     m_WPixels = static_cast<int>(static_cast<float>(m_HPixels) / ratio);
-    if (m_Camera)
-        m_Camera->SetOrthographicSize(m_Size * m_PixelPerPoint);
+    m_Camera->SetOrthographicSize(m_Size * m_PixelPerPoint);
 }
 
 } // namespace zanto

@@ -13,7 +13,7 @@ public:
     float m_BaseSize = 2.84f;
     Vec2 m_BaseResolution{320, 568};
     float m_PixelPerPoint = 100;
-    // Optional: zoomed so that it shows that view.
+    // Zoomed so that it shows that view.
     Camera* m_Camera = nullptr;
 
     int m_HPixels = 0;

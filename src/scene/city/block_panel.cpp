@@ -19,9 +19,9 @@ constexpr Place CardPlace{{0, -92}, {284, 96}};
 constexpr Place NamePlace{{0, 2}, {176, 30}, Anchor::Top};
 constexpr Place MainButton{{-29, -17}, {206, 44}};
 
-TextMeshAnimated& MakeFigure(Node& parent, std::string name, float x)
+TextMeshAnimated& MakeFigure(Node& parent, std::string name, float x, Align align)
 {
-    Label& label = MakeTitle(parent, std::move(name), {}, {{x, 20}, {78, 20}}, 15);
+    Label& label = MakeTitle(parent, std::move(name), {}, {{x, 20}, {64, 20}}, 15, Palette::Cream, align);
     auto& figure = label.GetNode().Add<TextMeshAnimated>();
     figure.m_ThisText = &label;
     return figure;
@@ -34,8 +34,10 @@ void BuildHeader(Node& card, BlockData& block)
     MakeSurface(header, "figures", Surface::Well, {{0, 20}, {264, 22}});
     block.m_RestNameTxt = &MakePlaque(header, "name", {}, NamePlace).label;
     block.m_RestLevel = &MakeTitle(header, "level", {}, {{-88, 20}, {78, 20}}, 15);
-    block.m_ProductionPercentage = &MakeFigure(header, "production", 0);
-    block.m_CurHappiness = &MakeFigure(header, "happiness", 88);
+    MakePicture(header, "salsa", fmt::format("icons/inline-{}", Index(InlineGraphID::SALSABONUS)),
+                {{-21, 20}, {18, 18}});
+    block.m_ProductionPercentage = &MakeFigure(header, "production", 21, Align::Left);
+    block.m_CurHappiness = &MakeFigure(header, "happiness", 88, Align::Centre);
 }
 
 void BuildOpenInfo(Node& card, BlockData& block)

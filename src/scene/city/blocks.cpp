@@ -17,8 +17,9 @@ namespace {
 constexpr float FloorBottom = -48;
 constexpr float Horizon = 12;
 constexpr float CounterTop = 38;
-// The sky stops just inside the top bar, which keeps the sun and the moon in sight.
+// The sky reaches at least to just inside the top bar, and is never squashed.
 constexpr float BehindTopBar = Band::TopBar - 6;
+constexpr float LowestSky = 320;
 
 constexpr Vec2 DinersTable{-106, -4};
 constexpr float TableTop = 22;
@@ -84,12 +85,12 @@ SkyController& BuildLandscape(Node& block, const Table& row, float groundLevel, 
     sky.m_SkyType = sky.m_CityType = Named<LandscapeType>(row, "landscape");
     sky.m_FloorType = Named<LandscapeFloorType>(row, "floor");
 
-    const float skyHeight = Screen::Size().y - groundLevel - Horizon - BehindTopBar;
+    const float skyHeight = std::max(Screen::Size().y - groundLevel - Horizon - BehindTopBar, LowestSky);
     sky.m_SkyBottomColor = &MakeScenery(block, "haze", {}, FloorBottom, Horizon - FloorBottom + 1);
     sky.m_SkyBottomColor->solid = true;
     sky.m_SkySpriteBase = &MakeScenery(block, "sky", {}, Horizon, skyHeight);
     sky.m_SkySpriteTrans = &MakeScenery(block, "next-sky", {}, Horizon, skyHeight);
-    Image& clouds = block.AddChild("clouds", Standing({0, 150}, {Street::BlockWidth, skyHeight - 200}))
+    Image& clouds = block.AddChild("clouds", Standing({0, 150}, {Street::BlockWidth, skyHeight - 225}))
                         .Add<Image>(Sprite("city/cloud"));
     clouds.material = &looks.clouds;
     sky.m_CitySpriteBase = &MakeScenery(block, "skyline", {}, Horizon - 1, 200);

@@ -1,6 +1,7 @@
 // The street's life: three crowds with their flag pedestals, the speech globe, and the people's animations.
 #include "scene/city/city.h"
 
+#include "economy/city/block_position_set.h"
 #include "economy/crowd/barrel_balloon.h"
 #include "economy/crowd/barrel_manager.h"
 #include "economy/crowd/barrel_object.h"
@@ -56,17 +57,22 @@ BarrelObject& BuildPedestal(Node& panel)
     pedestal.rt_FlagPedestal = &node;
     pedestal.i_Flagpole = &MakePicture(node, "pole", "city/flagpole", {.pivot = {0.5f, 0}});
 
+    auto& arms = node.Add<BlockPositionSetVert>();
+    arms.m_Prefix = "flag-";
+    arms.m_XVal = -16;
+    arms.m_InitPos = 147;
+    arms.m_Distance = -36;
     constexpr Vec2 hanging{0.5f, 1};
     for (int slot = 0; slot < std::ssize(pedestal.m_Flags); ++slot) {
-        const auto step = static_cast<float>(slot);
-        Node& arm = node.AddChild(fmt::format("flag-{}", slot), {.at = {-16, 147 - 36 * step}});
+        Node& arm = arms.AddBlock();
         auto& flag = arm.Add<BarrelBalloon>();
         flag.i_Flag = &arm.AddChild("waving", {.size = {24, 32}, .pivot = hanging}).Add<Image>();
         flag.i_FlagDown = &arm.AddChild("falling", {.size = {40, 64}, .pivot = hanging}).Add<Image>();
+        flag.i_Arm = &MakePicture(arm, "arm", "city/flag-arm");
         flag.m_FlagAnimationSpeed = 0.15f;
         flag.m_FlagOffAnimationSpeed = 0.09f;
         flag.Startup();
-        Sway(flag.i_Flag->GetNode(), 7, 1.5f + 0.25f * step);
+        Sway(flag.i_Flag->GetNode(), 7, 1.5f + 0.25f * static_cast<float>(slot));
         pedestal.m_Flags[slot] = &flag;
     }
     return pedestal;
@@ -88,7 +94,7 @@ CrowdInstantiator& BuildPeople(Node& panel, const Table& balance)
     crowd.percentPerLevel_normal = balance.Float("fill_per_level");
     crowd.percentPerLevel_special = balance.Float("specials_per_level", {1, 100});
     crowd.percentageCeiling_special = balance.Float("most_specials");
-    for (int i = 0, people = balance.Int("people", {4, 40}); i < people; ++i) {
+    for (int i = 0, people = balance.Int("people", {11, 40}); i < people; ++i) {
         Node& node = panel.AddChild(fmt::format("person-{}", i), {.pivot = {0.5f, 0}});
         auto& person = node.Add<CrowdPeople>();
         person.spriteImage = &node.Add<Image>();
@@ -107,10 +113,11 @@ CrowdGlobeText& BuildGlobe(Node& layer, const Table& balance)
 {
     Node& node = layer.AddChild("globe");
     auto& globe = node.Add<CrowdGlobeText>();
-    globe.m_GlobeBody = &node.AddChild("body").Add<Image>();
-    globe.m_GlobePointer =
-        &globe.m_GlobeBody->GetNode().AddChild("pointer", {{0, -3.9f}, {16, 14}, Anchor::Bottom}).Add<Image>();
-    globe.m_GlobeText = &MakeStrong(node, "phrase", {}, {}, 13);
+    // The body floats clear of the cook's window, and a long pointer reaches down to the speaker.
+    Node& body = node.AddChild("body", {.at = {0, 33}, .pivot = {0.5f, 0}});
+    globe.m_GlobeBody = &body.Add<Image>();
+    globe.m_GlobePointer = &body.AddChild("pointer", {{0, 3.1f}, {16, 60}, Anchor::Bottom, {0.5f, 1}}).Add<Image>();
+    globe.m_GlobeText = &MakeStrong(body, "phrase", {}, {}, 14);
     globe.m_GlobeText->style.wrap = false;
     globe.m_TextBoxOffset = {10, 0};
     globe.spritesBody = Sprites("city/globe", GlobeLooks);

@@ -7,6 +7,7 @@
 #include "economy/sky/camera_scale.h"
 #include "economy/sky/manager_fx.h"
 #include "engine/engine.h"
+#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
 
@@ -22,13 +23,13 @@ ParticleSettings Fountain(std::vector<Sprite> sprites, int count)
 {
     return {.sprites = std::move(sprites),
             .burst = count,
-            .life = {1, 1.5f},
-            .size = {18, 30},
-            .speed = {170, 300},
+            .life = {1.1f, 1.6f},
+            .size = {24, 38},
+            .speed = {230, 370},
             .direction = {55, 125},
             .rotation = {-25, 25},
             .spin = {-160, 160},
-            .area = {50, 10},
+            .area = {80, 10},
             .gravity = {0, -430}};
 }
 
@@ -39,7 +40,7 @@ ParticleSettings Drift(Sprite sprite, int count, float direction = 90)
             .rate = static_cast<float>(count),
             .duration = 0.9f,
             .life = {0.8f, 1.3f},
-            .size = {18, 30},
+            .size = {24, 38},
             .speed = {60, 110},
             .direction = {direction},
             .area = {200, 90},
@@ -50,10 +51,10 @@ ParticleSettings Drift(Sprite sprite, int count, float direction = 90)
 ParticleSettings Shower(std::vector<Sprite> sprites)
 {
     return {.sprites = std::move(sprites),
-            .rate = 24,
+            .rate = 34,
             .duration = 1.4f,
             .life = {1.5f, 2.1f},
-            .size = {18, 32},
+            .size = {22, 38},
             .speed = {110, 200},
             .direction = {260, 280},
             .rotation = {-30, 30},
@@ -112,7 +113,7 @@ std::vector<Effect> ScreenEffects()
         {TACO_TAPPER, {}, {Fountain({Icon(InlineGraphID::TAPPER_1), taco}, 14), SparkleBurst(16)}},
         {AUTO_TAPPER, {}, {Fountain({taco}, 8), SparkleBurst(12)}},
         {ZANTO_TACO, top, {Shower({taco, Icon(InlineGraphID::SUNTACO)}), ConfettiBurst(40)}},
-        {ZANTO_TIP, {0, -40}, {Fountain({taco}, 22), SparkleBurst(18)}},
+        {ZANTO_TIP, {0, -40}, {Fountain({taco}, 18), SparkleBurst(18)}},
     };
 }
 
@@ -185,7 +186,9 @@ void BuildEffects(Stage& stage, const Street& street)
                ScreenEffects());
     BuildFanfare(manager, street.effects);
     BuildItemFireworks(street.effects);
-    stage.Manager<CameraScale>("camera-scale");
+    stage.Later([&scale = stage.Manager<CameraScale>("camera-scale")] {
+        scale.m_Camera = UIDisplayController::Instance->m_Taco3DCamera;
+    });
 }
 
 } // namespace zanto::scene

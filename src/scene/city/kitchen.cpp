@@ -3,6 +3,7 @@
 
 #include "core/effects/flashing_image.h"
 #include "core/shared/sprite_resources.h"
+#include "economy/city/block_position_set.h"
 #include "economy/restaurants/restaurant_interior_particle_controller.h"
 #include "economy/restaurants/salsa_button_data.h"
 #include "economy/restaurants/ui_kitchen_rest.h"
@@ -54,7 +55,7 @@ ParticleSettings Steam()
             .size = {9, 14},
             .speed = {18, 28},
             .direction = {80, 100},
-            .area = {40, 0},
+            .area = {16, 0},
             .sway = 4,
             .endScale = 2,
             .fadeIn = 0.2f,
@@ -79,7 +80,7 @@ UI_KitchenRest& BuildPicture(Node& page, const Place& place, RestaurantInteriorP
     MakePicture(node, "stove", "city/stove", onFloor);
     picture.m_FireSprites = Sprites("city/fire", 4);
     picture.m_Fire = &MakePicture(node, "fire", picture.m_FireSprites.front(), onFloor);
-    particles.m_Particles.push_back(&MakeParticles(node, "steam", Steam(), {StoveX - 32, 36}, Anchor::Bottom));
+    particles.m_Particles.push_back(&MakeParticles(node, "steam", Steam(), {StoveX - 46, 36}, Anchor::Bottom));
     MakePicture(node, "frame", "city/frame", FillParent);
     return picture;
 }
@@ -189,10 +190,9 @@ void BuildRestaurantTab(Node& page, Kitchen& kitchen, RestaurantInteriorParticle
     BuildChefSection(MakeSection(page, "chef", rows.Next(88)), kitchen);
 }
 
-void BuildSlot(Node& card, Kitchen& kitchen, int slot)
+void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
 {
-    const float x = static_cast<float>(slot - 1) * 95;
-    Node& shelf = MakeSurface(card, fmt::format("shelf-{}", slot), Surface::Well, {{x, -12}, {90, 176}}).GetNode();
+    MakeSurface(shelf, "well", Surface::Well, FillParent);
     Image& plate = MakePicture(shelf, "plate", "city/plate", {{0, 34}, {84, 84}});
     kitchen.m_SlotIcons[slot] = &shelf.AddChild("item", {{0, 34}, {58, 58}}).Add<Image>();
 
@@ -219,8 +219,14 @@ void BuildSalsaTab(Node& page, Kitchen& kitchen, RestaurantInteriorParticleContr
 
     const Section section = MakeSection(page, "slots", rows.Next(SectionsHeight));
     kitchen.m_SalsaBonus = &section.header;
-    for (int slot = 0; slot < std::ssize(kitchen.m_SlotButtons); ++slot)
-        BuildSlot(section.node, kitchen, slot);
+    auto& shelves = section.node.Add<BlockPositionMatrixSet>();
+    shelves.m_Prefix = "shelf-";
+    shelves.m_MaxElementsX = static_cast<int>(kitchen.m_SlotButtons.size());
+    shelves.m_InitPosX = -95;
+    shelves.m_DistanceX = 95;
+    shelves.m_InitPosY = -12;
+    for (int slot = 0; slot < shelves.m_MaxElementsX; ++slot)
+        BuildSlot(shelves.AddBlock({.size = {90, 176}}), kitchen, slot);
 
     Node& advice = MakeSurface(section.node, "advice", Surface::Well, {{47.5f, -12}, {185, 176}}).GetNode();
     kitchen.m_SlotInstructionsHolder = &advice;

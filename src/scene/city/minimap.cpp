@@ -3,6 +3,7 @@
 
 #include "core/shared/sprite_resources.h"
 #include "core/tweens/image_anim.h"
+#include "economy/city/block_position_set.h"
 #include "economy/city/map_button_data.h"
 #include "economy/city/ui_map_manager.h"
 #include "engine/engine.h"
@@ -17,11 +18,7 @@ constexpr float Height = 52;
 constexpr float Shown = -Band::TopBar - Height / 2;
 constexpr float Hidden = Shown + Height + 4;
 constexpr float SlideSeconds = 0.3f;
-
-Place Cell(int index)
-{
-    return {{(static_cast<float>(index) + 0.5f) * Step, -1}, {Step, Step}, Anchor::Left};
-}
+constexpr Place Cell{{0, -1}, {Step, Step}, Anchor::Left};
 
 void AddGift(MapButtonData& icon)
 {
@@ -33,9 +30,8 @@ void AddGift(MapButtonData& icon)
     icon.m_GiftImageAnim->m_Animations.front().m_IsLoop = true;
 }
 
-MapButtonData& MakeIcon(Node& row, int id, bool hasGift)
+MapButtonData& MakeIcon(Node& node, int id, bool hasGift)
 {
-    Node& node = row.AddChild(fmt::format("icon-{}", id), Cell(id));
     auto& icon = node.Add<MapButtonData>();
     icon.m_ID = id;
     icon.m_RectTransform = &node;
@@ -90,16 +86,20 @@ void BuildMinimap(Stage& stage, const Street& street)
     map.m_OverlayCanvas = &sheet.canvas;
     map.m_GraphRay = &sheet.raycaster;
     map.m_MapAnimator = &MakeSlide(sheet.node, bar);
-    map.m_Bar = &bar.Add<ScrollView>(row, ScrollView::Axis::Horizontal);
+    map.m_Bar = &bar.Add<ScrollView>(row, ScrollView::Axis::Horizontal, false);
     map.m_ScreenReference = &sheet.node;
     map.m_MapAreaReference = &bar;
     map.m_SliderContent = &row;
     map.m_StepWidth = map.m_DistanceBetweenElements = Step;
 
+    auto& cells = row.Add<BlockPositionSet>();
+    cells.m_Prefix = "icon-";
+    cells.m_InitPos = Step / 2;
+    cells.m_Distance = Step;
     const std::vector<Table> rows = RestaurantRows();
     for (int id = 0; id < TacoBase::RESTSIZE; ++id)
-        map.m_ButtonsData.push_back(&MakeIcon(row, id, rows[id].Has("gift") && rows[id].Bool("gift")));
-    MakePicture(row.AddChild("goal", Cell(TacoBase::RESTSIZE)), "trophy", "icons/trophy");
+        map.m_ButtonsData.push_back(&MakeIcon(cells.AddBlock(Cell), id, rows[id].Has("gift") && rows[id].Bool("gift")));
+    MakePicture(cells.AddBlock(Cell), "trophy", "icons/trophy");
 }
 
 } // namespace zanto::scene

@@ -152,6 +152,8 @@ void FitCityBand(InputManager& input)
     const float foot = CityBuilder::Instance->m_RestaurantCanvasRectTs.front()->WorldPosition().y + screen / 2;
     input.m_MIN_YCityLMultiplier = foot / screen;
     input.m_MAX_YCityLMultiplier = (foot + Height) / screen;
+    // The signposts' arrows reach right up to the block.
+    input.m_BaseSeparatorWidth = 0;
 }
 
 } // namespace

@@ -197,8 +197,14 @@ Routine AvisosController::NewOrderAvisos(int slot)
     m_IsBusy = false;
 }
 
+bool AvisosController::WasJustTapped() const
+{
+    return m_TappedInFrame == Time::Frame();
+}
+
 void AvisosController::OnClickAviso(int animatorIdx)
 {
+    m_TappedInFrame = Time::Frame();
     if (GameData::Instance->ValidatingPinataClick)
         return;
     const int slot = FirstSlot(m_SubscribedAvisos, [&](const AvisoData& aviso) {

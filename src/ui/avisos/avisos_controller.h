@@ -45,6 +45,8 @@ public:
     void OnClickAviso(int animatorIdx);
 
     bool ItsDisplayingAvisos() const;
+    // The lower banners lie over the street, which must not take their tap for its own.
+    bool WasJustTapped() const;
     void DisplayAlerts(bool show);
     void LockAvisosPermission(bool lock) { m_AvisosLocked = lock; }
 
@@ -77,6 +79,7 @@ private:
 
     int m_LastRestCount = 0;
     int m_LastCarneCount = 0;
+    long long m_TappedInFrame = -1;
 };
 
 } // namespace zanto

@@ -64,6 +64,7 @@ void RasterWorkers::Work(const std::stop_token& stop)
         lock.unlock();
         job.result = Rasterise(*job.drawing, job.pixelsPerUnit);
         ApplyInk(job.result, job.ink);
+        job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
         lock.lock();
         m_Finished.push_back(std::move(job));
         m_Changed.notify_all();

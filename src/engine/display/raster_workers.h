@@ -19,6 +19,7 @@ struct RasterJob {
     int level; // half octaves above the screen's density
     float pixelsPerUnit;
     Bitmap result;
+    bool opaque = false;
 
     bool IsFor(const RasterJob& o) const { return drawing == o.drawing && ink == o.ink && level == o.level; }
 };

@@ -14,8 +14,14 @@ constexpr float SinkDepth = 2;
 constexpr float SinkShade = 0.12f;
 // Pictures up to this area are prepared even when nothing shows them yet: frames of animations, icons.
 constexpr float SmallPicture = 100 * 100;
-// How far a label may plausibly reach beyond its rectangle.
-constexpr float LabelReach = 160;
+// What is this near the screen may reach into it, as a label can, or be about to scroll in.
+constexpr float Nearby = 320;
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
 
 Vec2 Rounded(Vec2 v)
 {
@@ -77,7 +83,7 @@ void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
         || sighting.clip.Height() <= 0)
         return;
     // Particles and meshes may paint anywhere; what has a rectangle stays near it.
-    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(LabelReach).Overlaps(sighting.clip))
+    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(Nearby).Overlaps(sighting.clip))
         return;
 
     Transform toScreen = sighting.toScreen;
@@ -91,26 +97,53 @@ void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
         graphic->Draw(*this, sighting.rect);
 }
 
-bool Renderer::IsVisible(std::span<const Vertex> vertices) const
+std::optional<Rect> Renderer::BoundsOf(std::span<const Vertex> vertices) const
 {
     Rect bounds{vertices[0].position, vertices[0].position};
     float alpha = 0;
     for (const Vertex& vertex : vertices) {
-        const Vec2 p = vertex.position;
-        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
-                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+        bounds = Union(bounds, {vertex.position, vertex.position});
         alpha = std::max(alpha, vertex.color.a);
     }
-    return alpha > 0 && m_ToPixels.Bounds(bounds).Overlaps(m_Clip);
+    return alpha > 0 ? std::optional(m_ToPixels.Bounds(bounds)) : std::nullopt;
+}
+
+bool Renderer::IsUprightRectangle(std::span<const Vertex> vertices) const
+{
+    if (vertices.size() != 4 || m_ToPixels.xAxis.y != 0 || m_ToPixels.yAxis.x != 0)
+        return false;
+    const Vec2 first = vertices[0].position;
+    const Vec2 third = vertices[2].position;
+    return vertices[1].position == Vec2{third.x, first.y} && vertices[3].position == Vec2{first.x, third.y};
+}
+
+// Screens lie over whole worlds that are still switched on, and filling pixels is most of what a frame costs.
+void Renderer::HideWhatIsBehind(const Rect& cover)
+{
+    const Rect generous = cover.Grown(0.25f);
+    for (Batch& batch : m_Batches)
+        batch.hidden |= generous.Contains(batch.bounds.min) && generous.Contains(batch.bounds.max);
 }
 
 void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
                          float magnify)
 {
-    if (indexes.empty() || !IsVisible(vertices))
+    const auto bounds = indexes.empty() ? std::nullopt : BoundsOf(vertices);
+    if (!bounds)
         return;
-    if (SDL_Texture* texture = m_Textures.Get(sprite, ink, magnify * m_Scale))
-        Append(texture, ink, vertices, indexes, sprite && sprite.GetDrawing()->IsSliced());
+    if (!bounds->Overlaps(m_Clip))
+        return m_Textures.Expect(sprite, ink, magnify * m_Scale);
+    const auto [texture, opaque] = m_Textures.Get(sprite, ink, magnify * m_Scale);
+    if (!texture)
+        return;
+
+    const Rect shown = bounds->Intersection(m_Clip);
+    const bool solid = opaque && ink != Ink::Glow && m_Tint.a >= 1
+        && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    if (solid && shown.Width() > m_Clip.Width() / 2 && IsUprightRectangle(vertices))
+        HideWhatIsBehind(shown);
+    Append(texture, solid ? SDL_BLENDMODE_NONE : m_Textures.BlendMode(ink), vertices, indexes, shown,
+           sprite && sprite.GetDrawing()->IsSliced());
 }
 
 void Renderer::Text(const TextBlock& block, Vec2 at, float alpha)
@@ -123,23 +156,26 @@ void Renderer::Text(const TextBlock& block, Vec2 at, float alpha)
                                       {corner + Vec2{size.x, -size.y}, {1, 0}, color},
                                       {corner + Vec2{0, -size.y}, {0, 0}, color}}};
     };
-    if (!IsVisible(quad(block.Size() + Vec2{2, 2} * block.Margin())))
+    const auto bounds = BoundsOf(quad(block.Size() + Vec2{2, 2} * block.Margin()));
+    if (!bounds || !bounds->Overlaps(m_Clip))
         return;
     const auto [texture, size] = m_Textures.Get(block, m_Scale);
-    Append(texture, Ink::Plain, quad(size), std::array{0, 1, 2, 0, 2, 3}, true);
+    Append(texture, m_Textures.BlendMode(Ink::Plain), quad(size), std::array{0, 1, 2, 0, 2, 3},
+           bounds->Intersection(m_Clip), true);
 }
 
 // Texts and frames are snapped to whole pixels while they are upright and unscaled, which keeps their edges crisp.
-void Renderer::Append(SDL_Texture* texture, Ink ink, std::span<const Vertex> vertices, std::span<const int> indexes,
-                      bool snap)
+void Renderer::Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+                      std::span<const int> indexes, const Rect& bounds, bool snap)
 {
     const Vec2 low = Rounded(m_Clip.min);
     const Vec2 high = Rounded(m_Clip.max);
     const SDL_Rect clip{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
-    const SDL_BlendMode blend = m_Textures.BlendMode(ink);
     const Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
-    if (!last || last->texture != texture || last->blend != blend || !SDL_RectEquals(&last->clip, &clip))
-        m_Batches.push_back({texture, blend, clip, int(m_Vertices.size()), int(m_Indexes.size())});
+    if (!last || last->hidden || last->texture != texture || last->blend != blend
+        || !SDL_RectEquals(&last->clip, &clip))
+        m_Batches.push_back({texture, blend, clip, int(m_Vertices.size()), int(m_Indexes.size()), bounds});
+    m_Batches.back().bounds = Union(m_Batches.back().bounds, bounds);
 
     const int base = int(m_Vertices.size()) - m_Batches.back().firstVertex;
     for (const int index : indexes)
@@ -167,7 +203,7 @@ void Renderer::Submit()
         const Batch end = i + 1 < m_Batches.size()
             ? m_Batches[i + 1]
             : Batch{.firstVertex = int(m_Vertices.size()), .firstIndex = int(m_Indexes.size())};
-        if (SDL_RectEmpty(&batch.clip))
+        if (batch.hidden || SDL_RectEmpty(&batch.clip))
             continue;
         SDL_RenderSetClipRect(m_Renderer, &batch.clip);
         SDL_SetTextureBlendMode(batch.texture, batch.blend);

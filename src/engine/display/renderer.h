@@ -38,6 +38,8 @@ private:
         SDL_Rect clip;
         int firstVertex;
         int firstIndex;
+        Rect bounds; // in pixels, inside the clip
+        bool hidden = false;
     };
 
     void Record(const Scene& scene, const Viewport& viewport);
@@ -47,9 +49,12 @@ private:
     void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
                    float magnify) override;
     void Text(const TextBlock& block, Vec2 at, float alpha) override;
-    bool IsVisible(std::span<const Vertex> vertices) const;
-    void Append(SDL_Texture* texture, Ink ink, std::span<const Vertex> vertices, std::span<const int> indexes,
-                bool snap);
+    // In pixels; nothing when all are transparent.
+    std::optional<Rect> BoundsOf(std::span<const Vertex> vertices) const;
+    bool IsUprightRectangle(std::span<const Vertex> vertices) const;
+    void HideWhatIsBehind(const Rect& cover);
+    void Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+                std::span<const int> indexes, const Rect& bounds, bool snap);
 
     SDL_Renderer* m_Renderer;
     TextureCache m_Textures;

@@ -19,6 +19,12 @@ int LevelOf(float magnify)
     return magnify > 0.01f ? std::clamp(int(std::ceil(2 * std::log2(magnify) - 0.4f)), -5, 4) : -5;
 }
 
+// A glow is the plain copy, blended differently.
+Ink CopyInk(Ink ink)
+{
+    return ink == Ink::Glow ? Ink::Plain : ink;
+}
+
 float ScaleOf(int level)
 {
     return std::exp2(float(level) / 2);
@@ -112,6 +118,7 @@ void TextureCache::Receive(RasterJob job)
     if (waiting == copies.end())
         return;
     m_Urgent -= waiting->urgent;
+    waiting->opaque = job.opaque;
     Upload(*waiting, std::move(job.result));
     std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
 }
@@ -136,32 +143,40 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
 }
 
-SDL_Texture* TextureCache::Get(Sprite sprite, Ink ink, float magnify)
+std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawing, Ink ink, int level)
 {
-    if (!sprite)
-        return m_White.texture.get();
-    if (ink == Ink::Glow)
-        ink = Ink::Plain;
-    const int level = LevelOf(magnify);
-
     // A copy up to an octave too large is as good as the right one; anything else only stands in.
     const auto badness = [&](const Copy& copy) {
         const int above = copy.level - level;
         return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
     };
     Copy* best = nullptr;
-    for (Copy& copy : m_Sprites[sprite.GetDrawing()]) {
+    for (Copy& copy : m_Sprites[&drawing]) {
         if (copy.texture && copy.ink == ink && (!best || badness(copy) < badness(*best)))
             best = &copy;
     }
-    SDL_Texture* texture = best ? best->texture.get() : nullptr;
     if (best)
         best->lastUsed = m_Frame;
-    if (!best || badness(*best) > 2) {
+    return {best, best && badness(*best) <= 2};
+}
+
+void TextureCache::Expect(Sprite sprite, Ink ink, float magnify)
+{
+    if (sprite && !Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify)).second)
+        Request(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify), true);
+}
+
+TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magnify)
+{
+    if (!sprite)
+        return {m_White.texture.get(), true};
+    const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
+    const SpriteTexture found{best ? best->texture.get() : nullptr, best && best->opaque};
+    if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
-        Request(*sprite.GetDrawing(), ink, level, true);
+        Request(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify), true);
     }
-    return texture;
+    return found;
 }
 
 TextureCache::TextTexture TextureCache::Get(const TextBlock& block, float magnify)

@@ -24,8 +24,14 @@ public:
     bool BeginFrame(float pixelsPerUnit);
     // Asks for a copy ahead of need, while there is room.
     void Prepare(const Drawing& drawing, float magnify);
-    // Null while no copy is ready.
-    SDL_Texture* Get(Sprite sprite, Ink ink, float magnify);
+    // The same for a sprite about to come on screen, room or not.
+    void Expect(Sprite sprite, Ink ink, float magnify);
+
+    struct SpriteTexture {
+        SDL_Texture* texture; // null while no copy is ready
+        bool opaque;
+    };
+    SpriteTexture Get(Sprite sprite, Ink ink, float magnify);
 
     // What the frame lacked: any copy of some sprite, or just the right one.
     bool LacksSprites() const { return m_Lacking; }
@@ -48,11 +54,14 @@ private:
         int level = 0;
         float density = 0; // of the screen that it was made for
         bool urgent = false;
+        bool opaque = false;
         std::unique_ptr<SDL_Texture, Destroy> texture; // null while the workers have it
         Vec2 pixels;
         long long lastUsed = 0;
     };
 
+    // The best copy for a level, or null, and whether it is good enough to keep.
+    std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
     void Request(const Drawing& drawing, Ink ink, int level, bool urgent);
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap) const;

@@ -18,10 +18,11 @@ def gem(color=TURQUOISE):
 
 
 def awning(color):
-    """The striped canopy over a store screen."""
+    """The striped canopy over a store screen, with a darker frill behind it."""
     width = 32
     stripes = [(i * width, color if i % 2 == 0 else CREAM) for i in range(10)]
     return join(
+        solid("M-8 40v24" + "a8 5 0 0 0 16 0" * 21 + "V40z", shade(color, 0.3), depth=0),
         [path(f"M{x} 40v10a16 12 0 0 0 {width} 0V40z", "#200c28", 0, 0.3) for x, _ in stripes],
         [solid(f"M{x} -4v50a16 12 0 0 0 {width} 0V-4z", fill, edge=BOLD, depth=(0, 4)) for x, fill in stripes],
         rect(0, 0, 320, 12, PLUM, 0, opacity=0.22),
@@ -167,7 +168,7 @@ sprite("boost", centred(32), bolt())
 sprite("premium", centred(32), gem())
 sprite("prestige", centred(32), crown())
 for number, colour in enumerate((CACTUS, ROSA, VIOLET)):
-    sprite(f"awning-{number}", (0, 0, 320, 64), awning(colour))
+    sprite(f"awning-{number}", (0, 0, 320, 72), awning(colour))
 sprite("pennant", (-14, -2, 28, 36), path("M-11 0H11V31L0 24-11 31z", MAIZE, THIN), at(0, 12, gift(), scale=0.55))
 sprite("plate", centred(64), solid(scallop_d(0, 0, 28, 14), "#ffe9b8", edge=0, depth=0), line(oval_d(0, 0, 25), SAND, 1.2, "3 3"))
 

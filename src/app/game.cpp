@@ -41,7 +41,6 @@ void Game::Return()
 {
     if (!std::exchange(m_InBackground, false))
         return;
-    m_Platform.PollInBackground();
     m_Application.Pause(false);
 }
 

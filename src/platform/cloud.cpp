@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+
 namespace zanto::platform {
 namespace {
 
@@ -39,6 +41,16 @@ CloudRecord ReadRecord(const fs::path& file)
 CloudStore::CloudStore(Mailbox& mailbox, fs::path folder)
     : m_Mailbox(mailbox), m_Events(mailbox), m_Folder(std::move(folder))
 {
+}
+
+std::string CloudStore::Location() const
+{
+    std::error_code error;
+    const std::string whole = fs::absolute(m_Folder, error).lexically_normal().string();
+    const char* home = std::getenv("HOME");
+    if (home && *home && whole.starts_with(std::string(home) + '/'))
+        return '~' + whole.substr(std::string_view(home).size());
+    return whole;
 }
 
 CloudRecord CloudStore::Get(const std::string& key) const

@@ -38,6 +38,8 @@ public:
     CloudStore(Mailbox& mailbox, std::filesystem::path folder);
 
     const std::filesystem::path& Folder() const { return m_Folder; }
+    // The folder as a player would type it: in full, with "~" for the home folder.
+    std::string Location() const;
     void OnEvent(std::function<void(CloudEvent)> handler) { m_Events.Set(std::move(handler)); }
 
     // The record as the last synchronisation found or left it.

@@ -50,8 +50,8 @@ public:
     // Call before every frame. If the machine has slept, runs `goToBackground` while the clocks still show the time of
     // before the sleep, lets them catch up and returns true; the caller then tells the game that it has returned.
     bool WakeFromSleep(const std::function<void()>& goToBackground);
-    // Call about once a second while minimised, and once more just before the return: shows the notifications that
-    // have fallen due, and counts any sleep.
+    // Call about once a second while minimised, and only then: shows the notifications that have fallen due, and counts
+    // any sleep.
     void PollInBackground();
 
     const std::filesystem::path& DataPath() const;

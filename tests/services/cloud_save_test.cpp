@@ -98,6 +98,11 @@ TEST_F(CloudSaveTest, ADamagedRecordIsReportedAndNothingChanges)
         fs::remove(Record(key));
     }
     EXPECT_EQ(game.Get("V2_GAMESAVE").value_or(""), "");
+
+    Tap("cloud");
+    EXPECT_TRUE(game.Shows(game.Options().dataDir.filename().string() + "/cloud")) << "where to delete it";
+    Tap("ready/save");
+    ExpectResult("safe in the cloud");
 }
 
 TEST_F(CloudSaveTest, AnOlderVersionsBackupIsRestored)

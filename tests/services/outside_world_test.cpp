@@ -1,7 +1,7 @@
 // Consent, notifications, the rating prompt and links.
 #include "economy/city/city_builder.h"
-#include "platform/cloud.h"
-#include "platform/notifications.h"
+#include "platform/links.h"
+#include "platform/platform.h"
 #include "services/analytics/analytics_service.h"
 #include "services/notifications/local_notifications_service.h"
 #include "services/social/rate_popup.h"
@@ -29,8 +29,12 @@ protected:
         game.Restart();
         Boot();
         AnalyticsService::Instance()->LogEvent("PINATA_OPENED", {{AnalyticParam::PINATA_TYPE, "NORMAL"}});
+        return Logged();
+    }
 
-        std::ifstream log(platform::Cloud().Folder().parent_path() / "analytics.jsonl");
+    std::string Logged()
+    {
+        std::ifstream log(game.GetPlatform().DataPath() / "analytics.jsonl");
         return {std::istreambuf_iterator<char>(log), {}};
     }
 };
@@ -46,6 +50,21 @@ TEST_F(ConsentTest, AllowingWritesTheEventsFromThenOn)
     EXPECT_EQ(std::ranges::count(log, '\n'), 2);
     EXPECT_NE(log.find(R"("event":"V1_FTUE","parameters":{"ID":"2"})"), log.npos) << log;
     EXPECT_NE(log.find(R"("event":"V1_PINATA_OPENED","parameters":{"PINATA_TYPE":"NORMAL"})"), log.npos) << log;
+}
+
+TEST_F(ConsentTest, AStartIntoAPendingResetReportsItAndSoDoesTheSceneAfterIt)
+{
+    game.Set("V2_ResetStatus", 2);
+    game.Set("V2_CosmicSeedsAmount", "1000");
+    Play("await top/leave 15\nwait 1\ntap top/leave\nwait 1\ntap leave-space/continue\nwait 4");
+    AnalyticsService::Instance()->LogEvent("RELOADED", {});
+
+    const std::string log = Logged();
+    for (const char* event :
+         {R"("V1_FIRST_RESET","parameters":{"GAME_TIME":"0","REAL_TIME":"0"})",
+          R"("V1_RESET_ACTIVATED","parameters":{"GAME_TIME":"0","PERK_PURCHASED":"1","REAL_TIME":"0","RESETS":"1"})",
+          "V1_RELOADED"})
+        EXPECT_NE(log.find(event), log.npos) << event << " is not in\n" << log;
 }
 
 using OutsideWorldTest = StoreTest;
@@ -68,6 +87,18 @@ TEST_F(OutsideWorldTest, NotificationsAreScheduledForTheTimeAwayOnly)
         EXPECT_TRUE(pending.empty());
         Boot();
     }
+}
+
+TEST_F(OutsideWorldTest, AMachineThatWakesWithTheGameInFrontShowsNoNotification)
+{
+    constexpr double month = 30 * 86400;
+    Boot();
+    const auto& shown = game.GetPlatform().Recorded().notifications;
+    game.Sleep(month);
+    Boot();
+    EXPECT_TRUE(shown.empty());
+    game.Background(month);
+    EXPECT_FALSE(shown.empty());
 }
 
 TEST_F(OutsideWorldTest, ADeniedPermissionLeadsToTheSettings)
@@ -135,6 +166,18 @@ TEST_F(OutsideWorldTest, OnlyAListedLaunchLinkSetsTheRewardFlag)
         game.Wait(1);
         EXPECT_EQ(game.Get("Dummy").value_or("0"), flag) << link;
     }
+}
+
+TEST_F(OutsideWorldTest, ALaterLinkIsNotForgottenInAReload)
+{
+    game.Options().launchLink = "zanto-taco://play?adios";
+    game.Restart();
+    Boot();
+    platform::Links().Activate("zanto-taco://play?bienvenida");
+    game.Wait(1);
+    Scene::Reload();
+    game.Wait(5);
+    EXPECT_EQ(game.Get("Dummy"), "1");
 }
 
 } // namespace

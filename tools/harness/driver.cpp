@@ -230,6 +230,7 @@ void Driver::Background(double seconds)
     Start();
     m_State->game->GoToBackground();
     m_State->Pass(seconds);
+    m_State->Platform().PollInBackground();
     m_State->game->Return();
     Frame();
 }

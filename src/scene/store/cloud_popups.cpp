@@ -1,4 +1,5 @@
 // The cloud save: its screen, the question before anything is replaced, and the result.
+#include "platform/cloud.h"
 #include "scene/store/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/cloud/cloud_save_confirmation_popup.h"
@@ -13,9 +14,20 @@ Node& MakeContext(Node& popup, std::string name, std::string_view cloud, const C
 {
     Node& context = popup.AddChild(std::move(name), FillParent);
     context.SetActive(false);
-    Bob(MakePicture(context, "cloud", cloud, {{0, -62}, {88, 64}, Anchor::Top}).GetNode(), 2);
-    MakeStrong(context, "status", status, {{0, -110}, {236, 22}, Anchor::Top}, 15);
+    Bob(MakePicture(context, "cloud", cloud, {{0, -52}, {72, 52}, Anchor::Top}).GetNode(), 2);
+    MakeStrong(context, "status", status, {{0, -90}, {236, 22}, Anchor::Top}, 15);
     return context;
+}
+
+// Where the folder is, for whoever wants to sync it or has to clear a damaged copy out of it.
+void MakeLocation(Node& popup)
+{
+    constexpr int longest = 72;
+    std::string location = platform::Cloud().Location();
+    if (const auto characters = SplitCharacters(location); std::ssize(characters) > longest)
+        location = fmt::format("...{}", fmt::join(characters.end() - longest, characters.end(), ""));
+    Node& well = MakeSurface(popup, "location", Surface::Well, {{0, -182}, {240, 32}, Anchor::Top}).GetNode();
+    MakeText(well, "path", Caption::Literal(location), {.size = {228, 30}}, 12);
 }
 
 Button& MakeTransferButton(Node& context, const std::string& name, float x, std::string icon, Look look)
@@ -40,7 +52,7 @@ void BuildCloudScreen(Stage& stage)
 
     Node& ready = MakeContext(popup.node, "ready", "services/cloud-good", {"GameSave", "ready"});
     screen.m_ContextCloudConnectionSuccess = &ready;
-    screen.m_Instructions_Success = &MakeMessage(ready, "instructions", {}, 124, 200, 14);
+    screen.m_Instructions_Success = &MakeMessage(ready, "instructions", {}, 102, 162, 14);
     screen.m_LoadBtn = &MakeTransferButton(ready, "load", -62, "services/arrow-down", Look::Turquoise);
     screen.m_SaveBtn = &MakeTransferButton(ready, "save", 62, "icons/arrow-up", Look::Go);
     screen.m_LoadBtn->OnClick([&screen] { screen.Loadlick(); });
@@ -48,9 +60,10 @@ void BuildCloudScreen(Stage& stage)
 
     Node& failed = MakeContext(popup.node, "failed", "services/cloud-bad", {"GameSave", "unreachable"});
     screen.m_ContextCloudConnectionFailed = &failed;
-    screen.m_Instructions_Failed = &MakeMessage(failed, "instructions", {}, 124, 200, 14);
+    screen.m_Instructions_Failed = &MakeMessage(failed, "instructions", {}, 102, 162, 14);
     MakeOnlyAnswer(failed, "retry", {"GameSave", "retry"}).OnClick([&screen] { screen.ConnectButtonClick(); });
 
+    MakeLocation(popup.node);
     MakeCloseButton(popup.node, {-14, -38}).OnClick([&screen] { screen.CloseButtonClick(); });
     PopUpManager::Instance->m_CloudSavePP = &screen;
 }

@@ -11,7 +11,7 @@ struct OutsideAddresses;
 namespace zanto::scene {
 
 void BuildStoreOverlay(Stage& stage);
-void BuildBoostList(Node& list, UIStoreManager& store);
+void BuildBoostList(const List& list, UIStoreManager& store);
 void BuildPremiumList(Stage& stage, Node& list);
 void BuildStorePopups(Stage& stage);
 

@@ -14,6 +14,8 @@ using Item = PremiumItemType;
 
 constexpr float ListWidth = 300;
 constexpr float Gap = 6;
+constexpr float RowHeight = 73;
+constexpr float TallestBoostRow = 110;
 
 // The parts of an entry, whichever its shape.
 struct Card {
@@ -36,7 +38,7 @@ struct CardTexts {
 // Picture, two texts and a button, side by side.
 Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& texts, Look look)
 {
-    Node& row = MakeSurface(parent, std::move(name), Surface::Card, {.size = {ListWidth, 75}}).GetNode();
+    Node& row = MakeSurface(parent, std::move(name), Surface::Card, {.size = {ListWidth, RowHeight}}).GetNode();
     MakePicture(row, "plate", "services/plate", {{38, 2}, {62, 62}, Anchor::Left});
     const KitButton button =
         MakeButton(row, "take", {.at = {-50, 2}, .size = {84, 50}, .anchor = Anchor::Right, .look = look});
@@ -176,13 +178,17 @@ void BuildCharms(Node& list, UIStoreLayoutCtrl& order)
 
 } // namespace
 
-void BuildBoostList(Node& list, UIStoreManager& store)
+void BuildBoostList(const List& list, UIStoreManager& store)
 {
+    // There are only four, so on a tall screen they grow to fill it.
+    const float room = list.node.Size().y - list.layout.paddingTop - list.layout.paddingBottom + Gap;
+    const float height = std::clamp(room / UIStoreManager::BoostCount - Gap, RowHeight, TallestBoostRow);
     constexpr std::array names{"new-dawn", "zanto-taco", "fiesta", "carnaval"};
     const auto pictures = Sprites("store/boost", UIStoreManager::BoostCount);
     for (int i = 0; i < UIStoreManager::BoostCount; ++i) {
         const CardTexts texts{.name = {"BoostTitles", UIStoreManager::m_BoostSubgroups[i]}};
-        const Card card = MakeRow(list, names[i], pictures[i], texts, Look::Go);
+        const Card card = MakeRow(list.content, names[i], pictures[i], texts, Look::Go);
+        card.node.SetSize({ListWidth, height});
         card.button.OnClick([&store, i] { store.BuyBoostClick(i); });
         store.m_ButtonRefs[i] = &card.button.button;
         store.m_ButtonVisualRefs[i] = &card.button.face;

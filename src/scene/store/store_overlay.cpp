@@ -22,7 +22,7 @@ StorePage MakePage(Node& body, std::string name, float roomBelow)
     const Place place{{0, roomBelow / 2}, {0, -roomBelow}, Anchor::Fill};
     const Sheet sheet = MakeSheet(body, std::move(name), place).SetVisible(false);
     const List list = MakeList(sheet.node, "list", FillParent);
-    list.layout.paddingTop = 13; // clear of the awning
+    list.layout.paddingTop = 23; // clear of the awning
     list.layout.paddingBottom = 5;
     return {sheet, sheet.node.Add<CanvasGroup>(), list};
 }
@@ -61,7 +61,7 @@ void FillSprites(SpriteResources& sprites)
 void BuildPages(Stage& stage, Node& body, UIStoreManager& store)
 {
     const StorePage boosts = MakePage(body, "boosts", Band::Belt);
-    BuildBoostList(boosts.list.content, store);
+    BuildBoostList(boosts.list, store);
     store.m_BoostCanvas = &boosts.sheet.canvas;
     store.m_BoostCanvasGroup = &boosts.group;
     store.m_BoostStoreContent = &boosts.list.view;
@@ -118,7 +118,7 @@ void BuildStoreOverlay(Stage& stage)
     store.m_StaticCanvas = &overlay.sheet.canvas;
     store.m_OverlayTitle = overlay.title;
     store.m_OverlayHeader =
-        &MakePicture(overlay.sheet.node, "awning", "services/awning-0", {.at = {0, -32}, .anchor = Anchor::Top});
+        &MakePicture(overlay.sheet.node, "awning", "services/awning-0", {.at = {0, -36}, .anchor = Anchor::Top});
     BuildPages(stage, overlay.body, store);
 
     const Shell& shell = stage.Get<Shell>();

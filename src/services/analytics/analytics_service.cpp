@@ -22,11 +22,18 @@ void Send(std::string_view eventId, const AnalyticParams& params)
 void AnalyticsService::OnFirstFrame()
 {
     hasUserPermission = static_cast<PermissionStatus>(platform::Prefs().GetInt(USER_CONSENT_KEY));
-    platform::Analytics().Initialize(std::string(EnumName(Environment)), Guard([this](bool success) {
-                                         initialized = success;
-                                         if (!success)
-                                             Log::Warn("[Analytics Service] The platform could not be initialised");
-                                     }));
+    platform::Analytics().Initialize(std::string(EnumName(Environment)),
+                                     Guard([this](bool success) { OnInitialized(success); }));
+}
+
+// A start into a pending reset never asks for the consent, and its perks and its reset are reported all the same.
+void AnalyticsService::OnInitialized(bool success)
+{
+    initialized = success;
+    if (!success)
+        Log::Warn("[Analytics Service] The platform could not be initialised");
+    if (MaySend())
+        platform::Analytics().StartDataCollection();
 }
 
 void AnalyticsService::GetUserConsent(std::function<void(bool)> callback)

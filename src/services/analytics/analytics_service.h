@@ -37,6 +37,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void OnInitialized(bool success);
     void AskForConsent();
     void OnConsentGiven();
     void OnConsentDenied();

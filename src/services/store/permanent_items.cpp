@@ -9,7 +9,6 @@
 namespace zanto {
 namespace {
 
-constexpr int TopTacoTapLevel = 3;
 constexpr int AutoTapRung = 4;
 
 struct Talisman {

@@ -23,7 +23,6 @@ namespace {
 using Item = PremiumItemType;
 
 constexpr float OfferAlertDelay = 2;
-constexpr int FreeTapperLessonDone = 2;
 
 void PlayPurchaseSound()
 {
@@ -123,7 +122,7 @@ void PremiumStoreManager::ApplyTransactionComplete(PremiumItemType item)
     if (item == Item::TacoTap || item == Item::TacoTap2 || item == Item::TacoTap3)
         FreeTacoTapper::Instance->UpdateIcon();
     else if (item == Item::AutoTap)
-        TutorialManager::Instance->m_TUTO_FreeTacoTapper->MoveToPart(FreeTapperLessonDone);
+        TutorialManager::Instance->m_TUTO_FreeTacoTapper->MoveToStagePart(TUTOFreeTacoTapper::LocalStage::Deactivate);
     UIStoreLayoutCtrl::Instance()->InitializeStoreLayout();
 }
 

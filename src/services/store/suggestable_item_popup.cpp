@@ -11,15 +11,12 @@
 #include "services/popup_content.h"
 #include "services/store/premium_item.h"
 #include "services/store/premium_store_manager.h"
-#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorials.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
 namespace {
-
-constexpr int TopTacoTapLevel = 3;
-constexpr int FreeTapperLessonDone = 2;
 
 // Kept for the whole launch, through scene reloads.
 struct SuggestionCounters {
@@ -58,7 +55,8 @@ bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, b
         return !game.m_TacoClonerActivated && TutorialManager::Instance->ChefsUnlocked() && !game.CanAfford(price);
     case PremiumItemType::TacoTap:
         return !(game.m_TacoTapLevel >= TopTacoTapLevel && game.m_AutoTapActivated)
-            && SaveDataManager::Instance->GetFreeTacoTapperTUTOEnd() >= FreeTapperLessonDone
+            && SaveDataManager::Instance->GetFreeTacoTapperTUTOEnd()
+            >= Index(TUTOFreeTacoTapper::LocalStage::Deactivate)
             && CompletesRound(counters.m_TappersThisRound, m_TapsForTacoTapper);
     case PremiumItemType::ChiliCoinCloner:
         return !game.m_ChiliClonerActivated

@@ -6,7 +6,8 @@ namespace zanto {
 
 class UIScaleFadeAnim;
 
-// Offers a permanent item at a moment when it would help. The game reports such moments; counters keep it from nagging.
+// Offers a permanent item at a moment when it would help. The game reports such moments; most are counted, and only
+// every few bring an offer. The taco cloner is offered at every one until it is taken.
 class SuggestableItemPopup : public BasePopup, public Single<SuggestableItemPopup> {
 public:
     // `dAux` is the price that the taco cloner would help with; `bAux` says that the lucky event was a good one.

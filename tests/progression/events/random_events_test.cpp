@@ -106,6 +106,22 @@ TEST_F(RandomEvents, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)
     EXPECT_EQ(game.Get("V2_JarronesKey"), "0");
 }
 
+TEST_F(RandomEvents, TheTalismanOffersOneRetryAtEveryEvent)
+{
+    game.Set("V2_TalismanZantaSuertePlusStatus", 1);
+    Boot();
+    Events().m_GoodLuckChances = {100};
+    Events().m_PositiveProbs = {1000000, 1, 0, 0, 0, 0, 0};
+    Events().m_ExtraZantaSuerteProb = 0;
+    for (int event = 0; event < 2; ++event) {
+        PlayToResult(0);
+        Play("tap event/retry");
+        PlayToResult(0);
+        EXPECT_FALSE(game.CanTap("event/retry"));
+        Play("tap event/accept");
+    }
+}
+
 TEST_F(RandomEvents, AJarsWindowIsOpenAtBothEndsAndWrapsAround)
 {
     Boot();

@@ -1,4 +1,4 @@
-"""What lies behind the plate: tablecloths that tile, and the slices of the fiesta's wheel."""
+"""What lies behind the plate: tablecloths that tile, and the slices of the sunburst and of the fiesta's wheel."""
 
 from lib.draw import *
 
@@ -50,16 +50,16 @@ def cloth(name, motifs, ground, contrast):
            (at(x * half + half / 2, y * half + half / 2, small) for x, y in grid))
 
 
-# Each cloth is cool at rest and catches fire with the combo.
-for number, (motifs, calm, lively) in enumerate(
-    [(talavera, "#1fb0ae", ORANGE), (marigolds, "#e0679f", "#f5503f"), (desert, "#3fa85a", "#f59322"), (weave, "#3f78d6", "#f2497f")]
+# Each cloth is sunny at rest, and glows like embers under the combo's fire.
+for number, (motifs, sunny, glowing) in enumerate(
+    [(talavera, "#ff8a3c", "#c81e3c"), (marigolds, "#ff7452", "#b81462"), (desert, "#ff9a33", "#d02a24"), (weave, "#ff7d45", "#9c1a7c")]
 ):
-    cloth(f"idle-{number}", motifs, calm, 0.17)
-    cloth(f"active-{number}", motifs, lively, 0.22)
+    cloth(f"idle-{number}", motifs, sunny, 0.09)
+    cloth(f"active-{number}", motifs, glowing, 0.1)
 cloth("good", suns, GOLD, 0.3)
 cloth("bad", moons, "#241650", 0.13)
 
-# A twelfth of the wheel, with the hub at the bottom. It is painted past its edges so that slices join without a seam.
+# A twelfth of a wheel, with the hub at the bottom. It is painted past its edges so that slices join without a seam.
 SLICE = (-96, -350, 192, 350)
 
 
@@ -67,12 +67,25 @@ def sector(start, end, color):
     return path(polygon_d([(0, 0), polar(420, start), polar(420, end)]), color, 0)
 
 
+def falloff(*stops):
+    """A fill that changes with the distance from the hub; a stop is (distance, colour, opacity)."""
+    body = "".join(f'<stop offset="{n(far / 350)}" stop-color="{color}" stop-opacity="{opacity}"/>' for far, color, opacity in stops)
+    return f"""url(#{define("radialGradient", body, ' gradientUnits="userSpaceOnUse" cx="0" cy="0" r="350"')})"""
+
+
+# Glow, rays and darker corners in one picture, as every layer that covers the screen is costly.
+sprite("sunburst", SLICE,
+       rect(-98, -352, 196, 354, falloff((130, "#ffc94a", 0.62), (205, "#ff9a3c", 0.1), (240, ROSA, 0.14), (340, ROSA, 0.62)), 0),
+       sector(-7.5, 7.5, falloff((130, "#ffe9a0", 0.42), (350, "#ffd9a0", 0.14))))
+sprite("ray", SLICE, sector(-4.5, 4.5, falloff((150, CREAM, 0.95), (230, MAIZE, 0.8), (350, GOLD, 0.5))))
+
+
 def garland(radius, color, size):
     return (circle(*polar(radius, a), size, color, 0) for a in (-15, -7.5, 0, 7.5, 15))
 
 
 WHEELS = [
-    ((ROSA, "#b52a86"), (ORANGE, TURQUOISE), lambda: path(scallop_d(0, 0, 13, 8), CREAM, THIN) + circle(0, 0, 6, MAIZE, THIN)),
+    ((ROSA, "#b52a86"), (ORANGE, TURQUOISE), lambda: around(7, ellipse(0, -10, 4.6, 7, MAIZE, THIN)) + circle(0, 0, 5, VIOLET, THIN)),
     ((VIOLET, PURPLE), (TURQUOISE, ROSA), lambda: star(0, 0, 17)),
     ((GOLD, ORANGE), (CHILI, CACTUS), lambda: path(star_d(0, 0, 19, 10, 8), CREAM, THIN) + circle(0, 0, 7, ROSA, THIN)),
 ]

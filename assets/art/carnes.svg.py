@@ -536,21 +536,29 @@ def filling(recipe, rng):
 
 
 def folded(recipe, rng):
-    shell = "M-29 21C-28-1-14-8 0-8S28-1 29 21Q0 27-29 21z"
-    angles = (-62, 62, -32, 32, 0)
-    morsels = [
-        at(*polar(27, a, 0, 14), recipe.morsels[i % len(recipe.morsels)], turn=a, scale=0.78)
-        for i, a in enumerate(angles)
-    ]
-    garnishes = [
-        at(*polar(26, a, 0, 15), recipe.garnishes[i % len(recipe.garnishes)], turn=a, scale=0.75)
-        for i, a in enumerate((-48, -16, 16, 48))
-    ]
-    marks = at(0, 23, recipe.marks(rng, recipe.dough), scale=0.32)
-    return join(
-        path("M-27 18C-31-10-14-19 0-19S31-10 27 18z", shade(recipe.dough, 0.35)),
-        at(0, 0, morsels, garnishes, scale=(0.92, 1)),
-        solid(shell, recipe.dough, marks, shine("M-20 9q4-9 12-11", 2.6), depth=2.5),
+    """The finished taco, as large as the folded tortilla that it takes over from."""
+    size = min(recipe.size * 1.2, 2)
+    morsels = [shared(resized(morsel, size, 1.8)) for morsel in recipe.morsels]
+    garnishes = [shared(resized(garnish, 1.3, 1.6)) for garnish in recipe.garnishes]
+
+    def arch(pieces, count, width, height, reach):
+        # From both ends towards the middle, which lies on top.
+        for i, angle in enumerate(sorted(spread(-reach, reach, count), key=abs, reverse=True)):
+            x, y = polar(1, angle)
+            yield at(x * width, y * height, pieces[i % len(pieces)], turn=angle + rng.uniform(-25, 25))
+
+    heap = round(14 / size)
+    shell = "M-95 3C-88-44-48-68 0-68S88-44 95 3Q0 22-95 3z"
+    marks = at(0, 14, recipe.marks(rng, recipe.dough), scale=(1, 0.86))
+    return at(
+        0,
+        46,
+        path("M-95 3C-100-58-54-94 0-94S100-58 95 3z", shade(recipe.dough, 0.3), 2.6),
+        recipe.sauce and path("M-86-10C-84-58-46-84 0-84S84-58 86-10z", recipe.sauce, 0),
+        arch(morsels, heap - 1, 80, 85, 56),
+        arch(morsels, heap, 80, 70, 66),
+        arch(garnishes, 7, 80, 82, 58),
+        solid(shell, recipe.dough, marks, shine("M-72-14q12-28 40-37", 5, 0.55), edge=2.6, depth=(4, 8)),
     )
 
 
@@ -559,7 +567,7 @@ for number, recipe in enumerate(RECIPES):
     sprite(f"tortilla-{number}", centred(200), tortilla(recipe, rng))
     sprite(f"filling-{number}", centred(130), filling(recipe, rng))
     sprite(f"icon-{number}", centred(64), recipe.icon)
-    sprite(f"taco-{number}", centred(64), folded(recipe, rng))
+    sprite(f"taco-{number}", centred(216, 132), folded(recipe, rng))
 for number, garnish in enumerate((herb(), dice(), dice(CHILI), pineapple(), radish(), chili_ring())):
     sprite(f"vegetable-{number}", centred(24), at(0, 0, garnish, scale=1.2))
 print_sheet()

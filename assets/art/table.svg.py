@@ -30,7 +30,7 @@ sprite(
 )
 
 
-def salsa(color, bits):
+def salsa(color, bits, spoon):
     return join(
         ellipse(0, 4, 25, 24, PLUM, 0, 0.28),
         solid(oval_d(0, 0, 23), CLAY, around(14, circle(0, -20, 1.2, CREAM, 0))),
@@ -38,11 +38,12 @@ def salsa(color, bits):
         dots([(-7, 3), (5, 8), (7, -3), (-1, -4)], 1.3, CREAM),
         dots([(-3, 9), (1, 2), (10, 3), (-9, -3)], 1.6, bits),
         shine("M-10-5q2-4 6-5", 1.6, 0.5),
+        at(0, 0, tube("M0-5V-27", SAND, 3.6, THIN), path("M-5.5 0q0-9 5.5-9t5.5 9q-5.5 2-11 0z", SAND, THIN), turn=spoon),
     )
 
 
-sprite("salsa-roja", centred(56, 60), salsa(CHILI, LEAF))
-sprite("salsa-verde", centred(56, 60), salsa(CACTUS, LEAF))
+sprite("salsa-roja", centred(60), salsa(CHILI, LEAF, -35))
+sprite("salsa-verde", centred(60), salsa(CACTUS, LEAF, -50))
 
 # A last pinch of garnish over the filling.
 HERB = join(path("M0 4c-6 1-7-5-3-5.5-1-5.5 7-5.5 6 0 5 1 3 6.5-3 5.5z", "#4cb548", 1), line("M0 3v-4", LEAF, 1))
@@ -69,28 +70,37 @@ for number, cuts in enumerate(CUTS):
            pierced(FLAG + cuts, "#ffffff"), rect(-16, 0, 32, 3, "#d8d0dc", 0), path(FLAG, "none", THIN))
 sprite("string", (-165, -2, 330, 26), line("M-165 0Q0 40 165 0", PLUM, 1.5))
 
-# Light and shade over the backdrop.
-sprite("glow", centred(128), glow(0, 0, 64, "#ffffff", 1))
-stops = f'<stop offset=".45" stop-color="{PLUM}" stop-opacity="0"/><stop offset="1" stop-color="{PLUM}" stop-opacity=".5"/>'
-sprite("vignette", centred(64), rect(-32, -32, 64, 64, f"""url(#{define("radialGradient", stops, ' r=".75"')})""", 0))
-
-# The combo's blaze is rings of these tongues, each drawn from the plate's centre outwards.
-PETAL = "M-20-100C-36-150-22-190 0-216 22-190 36-150 20-100z"
-FLAME = "M-22-100C-44-150-6-168-16-204-8-200-4-194-2-186 6-204 10-220 4-240 34-206 40-150 22-100z"
-TONGUE = (-40, -244, 80, 146)
+# The combo's blaze is a ring of these tongues. They stand on the origin, which the plate's rim hides.
+TONGUE = (-42, -124, 84, 124)
 
 
-def tongue(d, outer, middle, core):
-    inner = lambda color, size: at(0, -100, at(0, 100, path(d, color, 0)), scale=size)
-    return join(path(d, outer), inner(middle, 0.78), inner(core, 0.54))
+def tongue(d, *colors):
+    """The shape with ever smaller copies inside it."""
+    cores = (at(0, 0, path(d, color, 0), scale=1 - (i + 1) * 0.23) for i, color in enumerate(colors[1:]))
+    return join(path(d, colors[0]), cores)
 
 
-sprite("petal", TONGUE, tongue(PETAL, GOLD, "#ffe06e", CREAM))
-sprite("flame", TONGUE, tongue(FLAME, CHILI, ORANGE, MAIZE))
-sprite("star-flame", TONGUE, tongue(FLAME, VIOLET, TURQUOISE, CREAM))
-sprite("ray", (-24, -200, 48, 200), path("M0 0L-22-200H22z", CREAM, 0, 0.3))
+def flame(height, phase):
+    """A tongue of fire with a smaller lick at its side; `phase` runs from 0 to 1 as a wave passes up it."""
+    tip, waist = (math.sin(2 * math.pi * phase + lag) for lag in (0, 1.9))
+    h = height * (1 + 0.07 * math.cos(2 * math.pi * phase))
+    lick = h * (0.62 + 0.07 * waist)
+    return (
+        f"M-26 0C-42 {n(-0.25 * h)} {n(-24 + 3 * waist)} {n(-0.42 * h)} {n(-27 + 4 * tip)} {n(-lick)}"
+        f"Q{n(-16 + 3 * waist)} {n(-lick + 6)} {n(-13 + 4 * waist)} {n(-0.5 * h)}"
+        f"C{n(-12 + 9 * waist)} {n(-0.7 * h)} {n(6 + 8 * waist)} {n(-0.76 * h)} {n(2 + 10 * tip)} {n(-h)}"
+        f"C{n(24 + 8 * waist)} {n(-0.78 * h)} 44 {n(-0.36 * h)} 26 0z"
+    )
+
+
+sprite("petal", TONGUE, tongue("M-24 0C-38-36-22-60 0-78 22-60 38-36 24 0z", GOLD, "#ffe06e", CREAM))
+FLICKERS = 6
+for frame in range(FLICKERS):
+    sprite(f"flame-{frame}", TONGUE, tongue(flame(92, frame / FLICKERS), ORANGE, GOLD, "#ffe98f"))
+    sprite(f"white-flame-{frame}", TONGUE, tongue(flame(113, frame / FLICKERS), "#ff5a2c", GOLD, CREAM))
 
 # Particles.
+sprite("steam", centred(16, 40), line("M0 17c-9-8 9-11 0-18s7-10 1-16", "#ffffff", 3.4))
 sprite("confetti", centred(8, 12), rect(-3, -5, 6, 10, "#ffffff", 0, 1))
 sprite("spark", centred(20), sparkle(0, 0, 10))
 sprite("shower-taco", centred(36), taco())

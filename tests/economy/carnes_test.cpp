@@ -1,6 +1,9 @@
+#include "core/base/stored_text.h"
 #include "economy/carnes/carne_manager.h"
+#include "economy/carnes/ui_carne_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "support/taco_test.h"
+#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 
@@ -49,6 +52,28 @@ TEST_F(CarnesTest, AreBoughtAndLevelledInTheList)
     GameData::Instance->m_TacosAmount = 0;
     game.Tap("carne-3/buy");
     EXPECT_EQ(CarneManager::Instance->GetCarneLevel(3), 0);
+}
+
+TEST_F(CarnesTest, TheLastRecipeEndsTheOfferAndRewardsIdleHands)
+{
+    game.Set("V2_TacoLevel", Join(std::vector(TacoBase::MAXCARNES - 1, 1), "#"));
+    Boot();
+    GameData::Instance->m_TacosAmount = CarneManager::Instance->GetCarneCost2(30);
+    GameData::Instance->m_SwipesThisReset = 0;
+    Play("tap carnes\nwait 2\ntap carne-30/buy\nwait 1");
+    EXPECT_EQ(game.Get("V2_CurCarne"), "30");
+    EXPECT_FALSE(CarneManager::Instance->CanAffordNextCarneForSale());
+    EXPECT_TRUE(HasEarned(AchievementType::LAST_RECIPE_LESS_TACOS));
+    EXPECT_FALSE(HasEarned(AchievementType::LAST_RECIPE_NO_RESTAURANT));
+}
+
+TEST_F(CarnesTest, ClosingTheListOverTheCityDoesNotBringThePlate)
+{
+    Boot();
+    Play("tap navigation/city\nwait 1");
+    UICarneManager::Instance->OpeningOverlay();
+    UICarneManager::Instance->ClosingOverlay(false);
+    EXPECT_FALSE(UIDisplayController::Instance->m_Taco3DCamera->IsEnabled());
 }
 
 TEST_F(CarnesTest, ADamagedRecordReadsAsFarAsItMakesSense)

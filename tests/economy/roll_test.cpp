@@ -59,6 +59,19 @@ TEST_F(RollTest, TheTortillaFollowsTheFingerAndSpringsBack)
     EXPECT_EQ(TacosMade(), 0);
 }
 
+TEST_F(RollTest, ATouchThatEndsUnseenDoesNotFixTheNextRollsDirection)
+{
+    Boot();
+    game.Press(Plate);
+    game.MoveTo(Plate + Vec2{0, 30});
+    GameData::Instance->m_InputLocked = true;
+    game.Release();
+    game.Wait(0.1);
+    GameData::Instance->m_InputLocked = false;
+    Roll();
+    EXPECT_EQ(TacosMade(), 1);
+}
+
 TEST_F(RollTest, EachTapperLevelAndAlteredInputAreAStepFaster)
 {
     struct Case {
@@ -99,11 +112,13 @@ TEST_F(RollTest, ASteadyRhythmClimbsToTimesFourAndSilenceUndoesIt)
 
     RollSteadily(1.6, 15);
     EXPECT_EQ(combo.GetCurCombo(), 4) << "a relaxed hand holds the top";
+    EXPECT_TRUE(game.Shows("x4"));
     RollSteadily(1.1, 20);
     EXPECT_EQ(combo.GetCurCombo(), 3);
 
     game.Wait(3.2);
     EXPECT_EQ(combo.GetCurCombo(), 1);
+    EXPECT_FALSE(game.Shows("x2"));
 }
 
 TEST_F(RollTest, TheFastCombosPerkGetsThereSooner)

@@ -32,14 +32,20 @@ TEST_F(VisitorsTest, OnlyTheLatestRequestWaitsForTheCustomerToLeave)
     EXPECT_FALSE(SomeoneIsUp());
 }
 
-TEST_F(VisitorsTest, AnEclipseThatEndsBeforeItsTurnIsNotAnnounced)
+TEST_F(VisitorsTest, AGuideWhoWouldStayUpDoesNotComeIfSentAwayBeforeHisTurn)
 {
     Boot();
     People().MakeTutorial(3, false);
     People().MakeGuideEclipse();
     People().KillGuideEclipse();
     game.Wait(12);
-    EXPECT_FALSE(SomeoneIsUp());
+    EXPECT_FALSE(SomeoneIsUp()) << "for the eclipse";
+
+    People().MakeTutorial(3, false);
+    People().MakeTutorial(1, true);
+    People().KillPermanentTuto();
+    game.Wait(12);
+    EXPECT_FALSE(SomeoneIsUp()) << "for a lesson";
 }
 
 TEST_F(VisitorsTest, AGuideSentAwayEarlyLeavesNoBubbleBehind)

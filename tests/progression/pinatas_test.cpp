@@ -110,6 +110,39 @@ TEST_F(PinatasTest, EveryPrizeIsPaidAndCanBeDoubled)
     EXPECT_EQ(data.m_NormalPinatasOpened, data.m_SuperPinatasOpened);
 }
 
+TEST_F(PinatasTest, AFiestaIsAsRichAsItsPinataAndItsDoubling)
+{
+    Boot();
+    GameData::Instance->m_PremiumCoinAmout = 100;
+    FiestaManager& fiesta = *FiestaManager::Instance;
+    fiesta.m_FiestaDuration = 1;
+    fiesta.m_ComboValues = {5, 6, 7, 8};
+    int multiplier = 5;
+    for (const bool super : {false, true}) {
+        for (const char* button : {"pinata-prize/ok", "pinata-prize/double"}) {
+            Open(NPinataPrize::Fiesta, super);
+            game.Tap(button);
+            EXPECT_EQ(ComboManager::Instance->GetCurCombo(), multiplier++);
+            game.Wait(1.5);
+        }
+    }
+}
+
+TEST_F(PinatasTest, ChiliCoinsAreDoubledByAVideo)
+{
+    Boot();
+    const GameData& data = *GameData::Instance;
+    Pinatas().m_ChiliCoinValues = {2, 2};
+    Pinatas().m_SpChiliCoinValues = {3, 3};
+    for (const bool super : {false, true}) {
+        Open(NPinataPrize::Chilicoins, super);
+        const int before = data.m_PremiumCoinAmout;
+        Play("tap pinata-prize/video\nawait bottom/collect\ntap bottom/collect");
+        Play("await success/ok\ntap success/ok\nwait 1");
+        EXPECT_EQ(data.m_PremiumCoinAmout - before, super ? 6 : 4);
+    }
+}
+
 TEST_F(PinatasTest, ALoneChiliCoinHasASecretWayToBeDoubled)
 {
     Boot();
@@ -117,7 +150,9 @@ TEST_F(PinatasTest, ALoneChiliCoinHasASecretWayToBeDoubled)
     Pinatas().m_ChiliCoinValues = {1, 1};
     Open(NPinataPrize::Chilicoins);
     EXPECT_FALSE(game.CanTap("pinata-prize/double"));
+    EXPECT_FALSE(HasEarned(AchievementType::DUPLICATE_CHILICOIN_WITH_CHILICOIN));
     game.Tap("lone-coin");
+    EXPECT_TRUE(HasEarned(AchievementType::DUPLICATE_CHILICOIN_WITH_CHILICOIN));
     EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 5 - GameData::Instance->m_DoubleNormalPinataCost + 2);
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 2);
 }
@@ -149,6 +184,8 @@ TEST_F(PinatasTest, APrizeWaitsForABusyLayerEvenAcrossAPause)
     game.Background(1);
     game.Wait(3);
     EXPECT_FALSE(Pinatas().m_NormalPinataPhysics->IsHanging());
+    Pinatas().PinataClick(false);
+    EXPECT_EQ(Pinatas().m_NormalPinataPhysics->m_life, 0) << "there is nothing to hit";
 
     PopUpManager::Instance->HidePopupOverWorld(PopUpLayer::Bot);
     Play("wait 1\ntap pinata-prize/ok\nwait 1");
@@ -186,6 +223,16 @@ TEST_F(PinatasTest, TheTalismanBringsFiveAndThenRestsAlsoWhileAway)
         Boot();
         EXPECT_EQ(TalismanPinata::Instance->m_CooldownTicks, 0) << away;
     }
+}
+
+TEST_F(PinatasTest, ARestingTalismanLeavesItsCounterToPendingPinatas)
+{
+    game.Set("V2_TalismanPinataStatus", 1);
+    Boot();
+    TalismanPinata::Instance->ToCooldown();
+    Pinatas().StartMultiPinatas(74);
+    game.Wait(3);
+    EXPECT_TRUE(game.Shows("73"));
 }
 
 TEST_F(PinatasTest, AFiestaMultipliesRollsAndEndsWithItsTally)

@@ -1,11 +1,20 @@
 #include "economy/carnes/carne_button_data.h"
 
+#include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "engine/engine.h"
 
 namespace zanto {
+
+namespace {
+
+// In SpriteResources::m_ButtonColors.
+constexpr int PurchaseFace = 3;
+constexpr int LevelUpFace = 6;
+
+} // namespace
 
 void CarneButtonData::Upgrade()
 {
@@ -23,7 +32,7 @@ void CarneButtonData::PurchasedCarne()
         m_MaxLevelIcon->SetEnabled(true);
     } else {
         Describe();
-        ShowPrice("levelup", m_LevelUpFace);
+        ShowPrice("levelup", LevelUpFace);
     }
     UpdateInfo();
 }
@@ -32,7 +41,7 @@ void CarneButtonData::UnlockedCarne()
 {
     ShowFrame(m_OfferCard, false);
     Describe();
-    ShowPrice("purchase", m_PurchaseFace);
+    ShowPrice("purchase", PurchaseFace);
     UpdateInfo();
 }
 
@@ -76,12 +85,12 @@ void CarneButtonData::Describe()
         m_StrLine2 += "\n";
 }
 
-void CarneButtonData::ShowPrice(const char* caption, Sprite face)
+void CarneButtonData::ShowPrice(const char* caption, int face)
 {
     const double price = CarneManager::Instance->GetCarneCost2(m_CarneID);
     m_Btn->interactable = true;
     m_Btn_BG->SetEnabled(true);
-    m_Btn_BG->sprite = face;
+    m_Btn_BG->sprite = SpriteResources::Instance->m_ButtonColors[face];
     m_Header_Btn->SetText(LanguageData::GetLanguage("Button", caption));
     m_Content_Btn->SetText(price == 0 ? LanguageData::GetLanguage("Button", "free")
                                       : GetInlineStr(InlineGraphID::TACO) + To4DFormat(price));

@@ -31,12 +31,11 @@ public:
     Button* m_Btn = nullptr;
 
     Sprite m_BoughtCard, m_OfferCard, m_LockedCard;
-    Sprite m_PurchaseFace, m_LevelUpFace;
 
 private:
     void ShowFrame(Sprite card, bool locked);
     void Describe();
-    void ShowPrice(const char* caption, Sprite face);
+    void ShowPrice(const char* caption, int face);
     void HideButton();
 
     std::string m_StrLine1;

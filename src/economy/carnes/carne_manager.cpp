@@ -167,8 +167,10 @@ void CarneManager::UpgradeCarne(int carne)
     SaveDataManager::Instance->SaveTacoLevel(GetCarnesSaveStr());
     UpdateCarnesProduction();
     SpaceManager::Instance()->UpdateProgress();
-    if (GetLvUpPurchasePrice(carne, level - 1) != 0)
+    if (const double price = GetLvUpPurchasePrice(carne, level - 1); price != 0)
         SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne), false);
+    else
+        Log::Info("free stuff: {}", price);
 }
 
 } // namespace zanto

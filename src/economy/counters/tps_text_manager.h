@@ -15,7 +15,7 @@ public:
     static constexpr int ChiliCoins = 1;
     static constexpr int Tip = 2;
 
-    // The start is a position on the screen (as Node::WorldPosition gives), or (0, 0) for somewhere on the tortilla.
+    // The start is a position on the screen (as Node::WorldPosition gives), or (0, 0) for somewhere by the tortilla.
     void ActivateText(double amount, int sprite, Vec2 tacoPos = {});
 
     struct TextView {
@@ -32,7 +32,7 @@ public:
     Node* m_TargetLocation = nullptr;
     Node* m_TargetChilicoin = nullptr;
     Node* m_TargetPiggybank = nullptr;
-    Vec2 m_PositionOffset; // the middle of the tortilla
+    Vec2 m_PositionOffset; // the middle of the square in which amounts without a start appear
     float m_TortillaRadius = 0;
     float m_Duration = 1;
     float m_Delay = 0;

@@ -7,6 +7,7 @@ namespace zanto {
 
 void TortillaVisualController::OnFirstFrame()
 {
+    Log::Info("Name: {}", GetNode().Name());
     m_OldTex = Random::Int(m_FromTexIndex, m_ToTexIndex);
     PickAngle();
     SetTextures();

@@ -48,6 +48,7 @@ void FreeTacoTapper::Initialize(bool cameFromPause)
 {
     if (!Lesson().FreeTacoTapperEnabled())
         return;
+    Log::Info("initializing free taco tapper, come from pause? {}", cameFromPause);
 
     // The tapper event asks with `cameFromPause` as it ends, to give the counter back.
     const bool eventRuns = !cameFromPause && EventManager::Instance->IsOnTacoTapper();
@@ -55,6 +56,7 @@ void FreeTacoTapper::Initialize(bool cameFromPause)
     FakeStart();
     m_Initialized = true;
     if (IsActive()) {
+        Log::Info("saved bonus value: {}", m_CurBonusValue);
         TakeOverInput();
         ShowActiveTime();
     }
@@ -62,10 +64,11 @@ void FreeTacoTapper::Initialize(bool cameFromPause)
 
 void FreeTacoTapper::FakeStart()
 {
-    const int saved = SaveDataManager::Instance->GetFreeTacoTapperState();
-    if (saved == Index(State::ACTIVE))
+    const auto saved = static_cast<State>(SaveDataManager::Instance->GetFreeTacoTapperState());
+    Log::Info("Fake starting, ReadState: {}", EnumName(saved));
+    if (saved == State::ACTIVE)
         VerifyActiveState();
-    else if (saved == Index(State::COOLDOWN))
+    else if (saved == State::COOLDOWN)
         CooldownStateRoutine();
     else
         TransitionTo(State::AVAILABLE);
@@ -92,10 +95,13 @@ void FreeTacoTapper::VerifyActiveState()
     GetRemainingBonusTime();
 
     m_CurBonusValue -= float(TicksAway());
-    if (m_CurBonusValue < 0)
+    if (m_CurBonusValue < 0) {
+        Log::Info("now its on cooldown");
         TransitionTo(State::COOLDOWN);
-    else
+    } else {
+        Log::Info("its still in active state");
         SaveDataManager::Instance->SaveFreeTacoTapperCalculatedBonus(m_CurBonusValue);
+    }
     ResumeCooldown();
 }
 
@@ -165,6 +171,7 @@ void FreeTacoTapper::ApplyTacoTapperByVideoAdd()
 
 void FreeTacoTapper::StartFreeTacoTapper()
 {
+    Log::Info("starting free Taco Tapper");
     ManagerFX::Instance->PlayFX(SpecialFX::TACO_TAPPER, 0);
     AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
     ApplyFreeTacoTapper();
@@ -203,6 +210,7 @@ void FreeTacoTapper::ActivateFreeTacoTapper()
 
 void FreeTacoTapper::TransitionTo(State to)
 {
+    Log::Info("Transitioning to: {}", EnumName(to));
     if (to == State::ACTIVE)
         return ActivateFreeTacoTapper();
 
@@ -225,6 +233,7 @@ void FreeTacoTapper::TransitionTo(State to)
 
 void FreeTacoTapper::ToCooldown()
 {
+    Log::Info("To Cooldown Time");
     m_FreeTacoTapperScreenCounter->EnableButton(false);
     if (m_CounterHidden)
         return;
@@ -241,8 +250,10 @@ void FreeTacoTapper::FreeTacoTapperTick()
         return;
 
     SaveDataManager::Instance->SaveFreeTacoTapperCalculatedBonus(--m_CurBonusValue);
-    if (m_CurBonusValue <= 0)
+    if (m_CurBonusValue <= 0) {
+        Log::Info("clearing TacoTapper timer");
         return TransitionTo(State::COOLDOWN);
+    }
     if (Level() == TopLevel)
         AutoTapper::Instance->GiveTacos();
     ShowActiveTime();
@@ -252,9 +263,9 @@ void FreeTacoTapper::UIOnTick()
 {
     SaveDataManager::Instance->SaveFreeTacoTapperCounterTime(--m_RemainingCountTime);
     if (m_RemainingCountTime > 0)
-        m_FreeTacoTapperScreenCounter->UpdateValue(m_RemainingCountTime, UnitType::SECONDS);
-    else
-        TransitionTo(State::AVAILABLE);
+        return m_FreeTacoTapperScreenCounter->UpdateValue(m_RemainingCountTime, UnitType::SECONDS);
+    Log::Info("Count Time is over");
+    TransitionTo(State::AVAILABLE);
 }
 
 void FreeTacoTapper::ShowActiveTime()

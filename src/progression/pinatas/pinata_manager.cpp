@@ -192,6 +192,8 @@ Routine PinataManager::OpenPrize(bool isSpecial)
     (isSpecial ? m_SpecialPinataButton : m_NormalPinataButton)->SetEnabled(false);
 
     PopUpManager& popups = *PopUpManager::Instance;
+    if (popups.m_IsDisplaying[Index(PopUpLayer::Bot)])
+        Log::Info("Pinata could not be displayed");
     while (popups.m_IsDisplaying[Index(PopUpLayer::Bot)])
         co_await NextFrame();
     const float delay = popups.DisplayPopupOfSize(PopUpSize::px630, PopUpColor::Color0, PopUpLayer::Bot, false);

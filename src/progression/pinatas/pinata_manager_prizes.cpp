@@ -149,12 +149,14 @@ void PinataManager::ChooseNormalPrize()
 
 void PinataManager::ChooseSuperPrize()
 {
-    if (TutorialManager::Instance->ForceSuperPinataToGiveZantoTaco())
+    if (TutorialManager::Instance->ForceSuperPinataToGiveZantoTaco()) {
         m_SPinataPrizeType = SPinataPrize::SZantoTaco;
-    else if (DEBUG_FORCE_SUPER_PINATA)
+    } else if (DEBUG_FORCE_SUPER_PINATA) {
         m_SPinataPrizeType = DEBUG_SUPER_FORCEDPRIZE;
-    else
+        Log::Info("debug forced to: {}", EnumName(m_SPinataPrizeType));
+    } else {
         m_SPinataPrizeType = static_cast<SPinataPrize>(Choose(m_SPrizeProbs));
+    }
 }
 
 bool PinataManager::CanUpgradeChef() const

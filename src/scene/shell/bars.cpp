@@ -45,10 +45,13 @@ Node& BuildTopBar(Node& bars, Shell& shell, ScoreDisplay& score)
     MakeBlocker(bar, "blocker", Color::Clear(), {{0, -Band::TopBar / 2}, {Band::Width, Band::TopBar}, Anchor::Top});
 
     const auto corner = [&bar](std::string name, float x, std::string icon) {
-        return MakeButton(bar, std::move(name), {.at = {x, -24}, .size = {36, 36}, .anchor = Anchor::Top, .look = Look::Violet, .icon = std::move(icon)});
+        return MakeButton(
+            bar, std::move(name),
+            {.at = {x, -24}, .size = {36, 36}, .anchor = Anchor::Top, .look = Look::Violet, .icon = std::move(icon)});
     };
     const KitButton options = corner("options", 135, "icons/gear").OnClick(Open::Options);
-    UsableWhen(options.node, [&button = options.button] { return button.interactable && Open::IsReachable(OverlayID::Options); });
+    UsableWhen(options.node,
+               [&button = options.button] { return button.interactable && Open::IsReachable(OverlayID::Options); });
     shell.options = Handle(options);
 
     // The help page leads on to the options, so whatever locks those locks it too.
@@ -63,7 +66,8 @@ Node& BuildTopBar(Node& bars, Shell& shell, ScoreDisplay& score)
 void BuildWorldButtons(Node& bar, Shell& shell)
 {
     const auto world = [&bar](std::string name, float x, std::string icon) {
-        const KitButton button = MakeButton(bar, std::move(name), {.at = {x, 0}, .size = {60, 44}, .look = Look::Violet, .icon = std::move(icon)});
+        const KitButton button = MakeButton(
+            bar, std::move(name), {.at = {x, 0}, .size = {60, 44}, .look = Look::Violet, .icon = std::move(icon)});
         // The current world's button stands a little taller.
         EveryFrame(button.node, [button] {
             const bool current = button.face.sprite == SpriteResources::Instance->m_NavBtns[1];
@@ -100,23 +104,28 @@ void BuildWorldButtons(Node& bar, Shell& shell)
 
 void BuildNavigationBar(Node& bottom, Shell& shell)
 {
-    Node& bar = bottom.AddChild("navigation", {{0, -Band::NavigationBar / 2 - 1}, {Band::Width, Band::NavigationBar}, Anchor::Top});
+    Node& bar = bottom.AddChild("navigation",
+                                {{0, -Band::NavigationBar / 2 - 1}, {Band::Width, Band::NavigationBar}, Anchor::Top});
     BuildWorldButtons(bar, shell);
 
-    const KitButton menu = MakeButton(bar, "menu", {.at = {-128, 0}, .size = {48, 44}, .look = Look::Turquoise, .icon = "icons/menu"});
+    const KitButton menu =
+        MakeButton(bar, "menu", {.at = {-128, 0}, .size = {48, 44}, .look = Look::Turquoise, .icon = "icons/menu"});
     menu.OnClick([] { UIMoreButtons::Instance()->OnBtnMenuClicked(); });
     shell.menu = Handle(menu);
     shell.menuAlert = &MakeAlertBadge(menu.node);
 
-    const KitButton store = MakeButton(bar, "store", {.at = {128, 0}, .size = {48, 44}, .look = Look::Premium, .icon = "icons/coin"});
+    const KitButton store =
+        MakeButton(bar, "store", {.at = {128, 0}, .size = {48, 44}, .look = Look::Premium, .icon = "icons/coin"});
     store.OnClick(Open::Store);
-    UsableWhen(store.node, [&button = store.button] { return button.interactable && Open::IsReachable(OverlayID::Store); });
+    UsableWhen(store.node,
+               [&button = store.button] { return button.interactable && Open::IsReachable(OverlayID::Store); });
     shell.store = Handle(store);
 }
 
 void BuildCurrencyBar(Node& bottom, Shell& shell, ScoreDisplay& score)
 {
-    Node& bar = bottom.AddChild("currencies", {{0, Band::CurrencyBar / 2}, {Band::Width, Band::CurrencyBar}, Anchor::Bottom});
+    Node& bar =
+        bottom.AddChild("currencies", {{0, Band::CurrencyBar / 2}, {Band::Width, Band::CurrencyBar}, Anchor::Bottom});
     auto& purple = bar.Add<UIPurpleManager>();
     shell.currencyBar = &MakeTappable(bar).OnClick([&purple] { purple.PurpleStateClick(); });
     shell.currencyBar->sinks = false;
@@ -140,9 +149,10 @@ void BuildFloatingAmounts(Node& bars, Node& tacoCounter, Node& coinCounter)
     Node& node = bars.AddChild("floating-amounts");
     const auto makeText = [&node](std::string name) {
         Node& text = node.AddChild(std::move(name));
-        return TPSTextManager::TextView{
-            &text, &MakeTitle(text, "amount", {}, {.at = {-12, 0}, .pivot = {0, 0.5f}}, 19, Palette::Cream, Align::Left),
-            &MakePicture(text, "icon", "icons/taco", {{-26, 0}, {26, 26}})};
+        Label& amount =
+            MakeTitle(text, "amount", {}, {.at = {-16, 0}, .pivot = {0, 0.5f}}, 26, Palette::Cream, Align::Left);
+        amount.style.outline = 4;
+        return TPSTextManager::TextView{&text, &amount, &MakePicture(text, "icon", "icons/taco", {{-37, 0}, {34, 34}})};
     };
 
     auto& amounts = node.Add<TPSTextManager>();
@@ -154,10 +164,9 @@ void BuildFloatingAmounts(Node& bars, Node& tacoCounter, Node& coinCounter)
     amounts.m_ChiliCoin = Sprite("icons/coin");
     amounts.m_TargetLocation = amounts.m_TargetPiggybank = &tacoCounter;
     amounts.m_TargetChilicoin = &coinCounter;
-    amounts.m_TortillaRadius = 70;
-    amounts.m_Delay = amounts.m_PiggyDelay = 0.2f;
+    amounts.m_Delay = amounts.m_PiggyDelay = 0.15f;
     amounts.m_Duration = amounts.m_PiggyDuration = 0.8f;
-    amounts.m_ColorsForText = {Palette::Cream, Palette::Cream, Palette::Maize, Color::Hex(0xc6ef6b)};
+    amounts.m_ColorsForText = {Palette::Cream, Color::White(), Color::Hex(0xfff09a)};
 }
 
 } // namespace
@@ -183,7 +192,8 @@ void BuildBars(Stage& stage, Shell& shell)
 
     // The belt and the panel of further buttons slide out from behind the bottom bar, so they are made first.
     Node& behind = bars.AddChild("drawers", FillParent);
-    Image& backing = MakePicture(bars, "bottom-bar", "shell/bottom-bar", {{0, Band::Bottom / 2}, {Band::Width, Band::Bottom}, Anchor::Bottom});
+    Image& backing = MakePicture(bars, "bottom-bar", "shell/bottom-bar",
+                                 {{0, Band::Bottom / 2}, {Band::Width, Band::Bottom}, Anchor::Bottom});
     backing.takesTouches = true;
     BuildBelts(shell, behind, backing.GetNode());
     BuildMoreButtons(shell, behind);

@@ -66,8 +66,6 @@ CarneButtonData& AddRow(Node& content, int carne)
     row.m_BoughtCard = Sprite("table/card-bought");
     row.m_OfferCard = Sprite("table/card-offer");
     row.m_LockedCard = holder.sprite;
-    row.m_PurchaseFace = ButtonSprite(Look::Go);
-    row.m_LevelUpFace = ButtonSprite(Look::Improve);
 
     const Place picture{{37, 2}, {58, 58}, Anchor::Left};
     row.m_CarneImage = &MakePicture(node, "picture", SpriteResources::Instance->m_Carnes[carne], picture);

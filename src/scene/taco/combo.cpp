@@ -1,7 +1,10 @@
 #include "economy/roll/combo_manager.h"
+#include "economy/roll/combo_part.h"
 #include "economy/roll/combo_smooth_anim.h"
 #include "economy/roll/combo_text.h"
 #include "economy/roll/visual_combo.h"
+#include "progression/fiesta/fiesta_manager.h"
+#include "scene/shell/shell_parts.h"
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
@@ -9,55 +12,75 @@ namespace zanto::scene {
 namespace {
 
 constexpr int Tongues = 16;
-constexpr int Rays = 12;
+constexpr int FlameFrames = 6;
 
-// A ring of pictures that stand on a circle about the parent's centre.
-std::vector<Image*> AddRing(Node& parent, std::string_view sprite, int count, float radius, float turn, float alpha)
+// Pictures that stand in a ring under the plate's rim.
+std::vector<Image*> AddRing(Node& parent, Sprite sprite, float alpha)
 {
+    constexpr float Foot = 112;
     std::vector<Image*> ring;
-    for (int i = 0; i < count; ++i) {
-        const float degrees = (float(i) + turn) * 360 / float(count);
+    for (int i = 0; i < Tongues; ++i) {
+        // Every other one first, so that they interleave like petals.
+        const int place = 2 * i % Tongues + 2 * i / Tongues;
+        const float degrees = float(place) * 360 / Tongues;
         Image& picture =
-            MakePicture(parent, "tongue", sprite, {.at = Vec2::FromDegrees(degrees + 90) * radius, .pivot = {0.5f, 0}});
+            MakePicture(parent, "tongue", sprite, {.at = Vec2::FromDegrees(degrees + 90) * Foot, .pivot = {0.5f, 0}});
         picture.GetNode().SetRotation(degrees);
+        picture.GetNode().SetScale(place % 2 == 0 ? 1.08f : 0.9f);
         picture.SetAlpha(alpha);
         ring.push_back(&picture);
     }
     return ring;
 }
 
-void Append(std::vector<Image*>& set, const std::vector<Image*>& more)
+// Each flame goes through its frames once in the clip, out of step with its neighbours.
+std::vector<Image*> AddFire(Node& parent, std::string_view name, Clip& flicker)
 {
-    set.insert(set.end(), more.begin(), more.end());
+    const std::vector<Sprite> frames = Sprites(name, FlameFrames);
+    const std::vector<Image*> ring = AddRing(parent, frames.front(), 0);
+    for (int i = 0; i < Tongues; ++i) {
+        auto& flame = ring[i]->GetNode().Add<ComboPart>();
+        flame.m_Renderer = ring[i];
+        flame.m_Sprites = frames;
+        flicker.Drive({{0, 0}, {flicker.Length(), FlameFrames, Ease::Linear}}, [&flame, lead = i * 5 / 2](float frame) {
+            flame.ChangeSpriteTo((static_cast<int>(frame) + lead) % FlameFrames);
+        });
+    }
+    return ring;
 }
 
-// A marigold opens behind the plate as the meter fills; higher levels turn it into fire, then into starfire.
+Image& AddRays(Node& parent)
+{
+    constexpr float HalfAngle = 5.5f;
+    Image& rays = MakePicture(parent, "rays", "backdrops/ray");
+    rays.material =
+        &rays.GetNode().Add<Material>([](Painter& painter, const Material&, const Image& image, const Rect&) {
+            PaintSpokes(painter, image.sprite, image.color, Screen::Size(), HalfAngle);
+        });
+    rays.SetAlpha(0);
+    return rays;
+}
+
+// A marigold opens behind the plate as the meter fills; higher levels turn it into fire, then into a white-hot sun.
 void AddBlaze(Node& meter, VisualCombo& visual)
 {
-    constexpr float Foot = 98;
-    visual.m_RaysPivot = &meter.AddChild("rays");
-    Node& outer = meter.AddChild("outer");
-    Node& inner = meter.AddChild("inner");
-
-    visual.m_Combo1Sprites = AddRing(outer, "table/petal", Tongues, Foot, 0, 1);
-    Append(visual.m_Combo1Sprites, AddRing(inner, "table/petal", Tongues, Foot, 0.5f, 1));
-    visual.m_Combo2Sprites = AddRing(outer, "table/flame", Tongues, Foot, 0, 0);
-    Append(visual.m_Combo2Sprites, AddRing(inner, "table/flame", Tongues, Foot, 0.5f, 0));
-    visual.m_Combo3Sprites = AddRing(*visual.m_RaysPivot, "table/ray", Rays, 0, 0, 0);
-    Append(visual.m_Combo3Sprites, AddRing(outer, "table/star-flame", Tongues, Foot, 0, 0));
-    Append(visual.m_Combo3Sprites, AddRing(inner, "table/flame", Tongues, Foot, 0.5f, 0));
-    visual.m_RaysPivot->SetScale(2.3f);
-
+    Image& rays = AddRays(meter);
+    Node& ring = meter.AddChild("ring");
+    visual.m_RaysPivot = &rays.GetNode();
     visual.m_Anim = &meter.Add<Animator>();
-    visual.m_Anim->AddClip("Flicker", 0.7f)
-        .Scale(outer, {{0, 0.9f}, {0.35f, 0.96f, Ease::InOut}, {0.7f, 0.9f, Ease::InOut}})
-        .Scale(inner, {{0, 0.8f}, {0.35f, 0.75f, Ease::InOut}, {0.7f, 0.8f, Ease::InOut}})
-        .Rotate(outer, {{0, -1.5f}, {0.35f, 1.5f, Ease::InOut}, {0.7f, -1.5f, Ease::InOut}})
-        .Loop();
+    Clip& flicker = visual.m_Anim->AddClip("Flicker", 0.5f)
+                        .Scale(ring, {{0, 1}, {0.25f, 1.025f, Ease::InOut}, {0.5f, 1, Ease::InOut}})
+                        .Loop();
+
+    visual.m_Combo1Sprites = AddRing(ring, Sprite("table/petal"), 1);
+    visual.m_Combo2Sprites = AddFire(ring, "table/flame", flicker);
+    visual.m_Combo3Sprites = AddFire(ring, "table/white-flame", flicker);
+    visual.m_Combo3Sprites.push_back(&rays);
     visual.m_Anim->Play("Flicker");
 }
 
-ComboText& AddMultiplier(Node& parent)
+// It pops up above the belt and stays there while the combo lasts. A fiesta shows its own.
+ComboText& AddMultiplier(Node& parent, const ComboManager& combo)
 {
     Node& spot = parent.AddChild("combo");
     Label& label = MakeTitle(spot, "multiplier", {}, {{}, {110, 70}}, 50, Palette::Maize);
@@ -66,15 +89,19 @@ ComboText& AddMultiplier(Node& parent)
     auto& text = spot.Add<ComboText>();
     text.m_TextObj = &label;
     text.m_Transform = &spot;
-    text.m_MinX = -105;
-    text.m_MaxX = 105;
-    text.m_MinY = -122;
-    text.m_MaxY = -100;
+    text.m_MinX = -26;
+    text.m_MaxX = 26;
+    text.m_MinY = -Screen::Size().y / 2 + Band::Bottom + Band::Belt + 24;
+    text.m_MaxY = text.m_MinY + 6;
     text.m_Anim = &spot.Add<Animator>();
-    text.m_Anim->AddClip("Pop", 1.5f)
-        .Show(label.GetNode(), {{0, true}, {1.5f, false}})
-        .Scale(label.GetNode(), {{0, 0.2f}, {0.3f, 1, Ease::Back}, {1.25f, 1}, {1.5f, 0, Ease::In}})
+    text.m_Anim->AddClip("Pop", 1.2f)
+        .Show(label.GetNode(), {{0, true}})
+        .Scale(label.GetNode(), {{0, 0.2f}, {0.3f, 1.1f, Ease::Back}, {0.9f, 1.1f}, {1.2f, 0.8f, Ease::InOut}})
         .Rotate(label.GetNode(), {{0, -25}, {0.6f, 10, Ease::Elastic}});
+    EveryFrame(spot, [&label, &combo] {
+        if (combo.m_ComboLevel == 0 || FiestaManager::Instance->m_OnFiesta)
+            label.GetNode().SetActive(false);
+    });
     return text;
 }
 
@@ -98,14 +125,14 @@ void BuildCombo(Stage& stage, const TacoScreen& screen)
     ReadTables(tuning.Sub("fast_combo"), combo.m_FullRequirementsSpecial, combo.m_DecrementPerLevelSpecial,
                combo.m_DowngradeStackValuesSpecial);
 
-    Node& meter = screen.backdrop.AddChild("blaze");
+    Node& meter = screen.decor.GetNode().AddChild("blaze");
     meter.SetScale(0.5f);
     combo.m_SmoothAnim = &meter.Add<ComboSmoothAnim>();
     combo.m_SmoothAnim->m_ComboAnim = &meter;
     combo.m_VisualCombo = &meter.Add<VisualCombo>();
     AddBlaze(meter, *combo.m_VisualCombo);
 
-    combo.m_ComboText = &AddMultiplier(screen.widgets);
+    combo.m_ComboText = &AddMultiplier(screen.widgets, combo);
     combo.m_ComboParticles = &MakeParticles(screen.table, "combo-burst",
                                             {.sprites = {Sprite("table/spark"), Sprite("table/confetti")},
                                              .colors = FestiveColors,

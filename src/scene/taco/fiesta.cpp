@@ -2,6 +2,7 @@
 #include "core/tweens/image_anim.h"
 #include "progression/fiesta/fiesta_manager.h"
 #include "progression/fiesta/rotate_fiesta_controller.h"
+#include "scene/shell/shell_parts.h"
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
@@ -10,31 +11,15 @@ namespace {
 
 constexpr int Levels = 3;
 
-// Each picture is one slice of the wheel, with the hub at the middle of its bottom edge.
 void PaintWheel(Painter& painter, const Material& material)
 {
-    constexpr int Slices = 12;
-    constexpr float HalfAngle = 180.0f / Slices;
-    // Far enough to cover the screen's corners at any angle.
-    const float reach = Band::Width / 2 * std::hypot(material.GetFloat("_W"), material.GetFloat("_H"));
-    const float edge = reach / std::cos(HalfAngle * DegToRad);
+    const Vec2 area = Vec2{material.GetFloat("_W"), material.GetFloat("_H")} * Band::Width;
     const Color color = Color::White().WithAlpha(material.GetFloat("_Alpha"));
-
-    for (const char* layer : {"_ColorTex2", "_MainTex", "_ColorTex1"}) {
-        const Sprite slice = material.GetTexture(layer);
-        const float halfWidth = std::tan(HalfAngle * DegToRad) * slice.Size().y / slice.Size().x;
-        std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
-        std::vector<int> indexes;
-        for (int i = 0; i < Slices; ++i) {
-            vertices.push_back({Vec2::FromDegrees(float(2 * i + 1) * HalfAngle) * edge, {0.5f - halfWidth, 1}, color});
-            vertices.push_back({Vec2::FromDegrees(float(2 * i - 1) * HalfAngle) * edge, {0.5f + halfWidth, 1}, color});
-            indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});
-        }
-        painter.Triangles(slice, vertices, indexes);
-    }
+    for (const char* layer : {"_ColorTex2", "_MainTex", "_ColorTex1"})
+        PaintSpokes(painter, material.GetTexture(layer), color, area);
 }
 
-RotateFiestaController& AddWheel(Node& parent)
+RotateFiestaController& AddWheel(Node& parent, CanvasGroup& covered)
 {
     Node& node = parent.AddChild("fiesta-wheel");
     Material& material = node.Add<Material>();
@@ -49,6 +34,7 @@ RotateFiestaController& AddWheel(Node& parent)
     wheel._Textures = Sprites("backdrops/fiesta-pattern", Levels);
     wheel._FiestaDetailsColors = Sprites("backdrops/fiesta-details", Levels);
     wheel.m_rotationSpeed = -24;
+    EveryFrame(node, [&wheel, &covered] { covered.alpha = wheel.alphaBlend < 1 ? 1 : 0; });
     return wheel;
 }
 
@@ -86,7 +72,7 @@ void BuildFiesta(Stage& stage, const TacoScreen& screen, CanvasGroup& beltButton
     SpriteResources::Instance->m_FiestaMultipliers =
         Sprites("table/rosette", static_cast<int>(fiesta.m_ComboValues.size()));
 
-    fiesta.m_RotateFiestaController = &AddWheel(screen.backdrop);
+    fiesta.m_RotateFiestaController = &AddWheel(screen.backdrop, screen.decor);
     fiesta.m_TacoButtonsGroup = &beltButtons;
     AddBar(*beltButtons.GetNode().Parent(), fiesta);
 }

@@ -198,6 +198,7 @@ PinataPopup& BuildPrizePopup(Stage& stage, PinataManager& pinatas)
     confetti.rate = 14;
     popup.m_PrizeParticles = &showcase.sparks;
     popup.m_SuperPrizeParticles = &MakeParticles(frame.node, "confetti", confetti);
+    popup.m_SuperPrizeParticles->GetNode().SetSiblingIndex(1);
     popup.m_TransParticles = {&popup.m_SuperPrizeParticles->GetNode()};
     popup.m_ParticlesPositions = {popup.m_PrizeIconPosBoost.y, popup.m_PrizeIconPositions.y};
 

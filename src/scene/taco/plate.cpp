@@ -1,5 +1,6 @@
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
+#include "economy/counters/tps_text_manager.h"
 #include "economy/roll/animation_manager.h"
 #include "economy/roll/input_manager.h"
 #include "economy/roll/taco_manager.h"
@@ -98,7 +99,7 @@ void AddFlyingTacos(Node& table, TacoManager& tacos, AnimationManager& roll, con
     constexpr float Flight = 0.25f;
     for (int i = 0; i < FlyingTacos; ++i) {
         Node& direction = table.AddChild("flying-taco");
-        Image& taco = MakePicture(direction, "taco", "carnes/taco-0", {{}, {176, 176}});
+        Image& taco = MakePicture(direction, "taco", "carnes/taco-0");
         Node& node = taco.GetNode();
         node.SetActive(false);
 
@@ -106,8 +107,8 @@ void AddFlyingTacos(Node& table, TacoManager& tacos, AnimationManager& roll, con
         Animator& animator = direction.Add<Animator>();
         animator.AddClip("TacoFly", Flight)
             .Show(node, {{0, true}, {Flight, false}})
-            .MoveY(node, {{0, 44}, {0.1f, 150, Ease::Linear}, {Flight, 60 + Screen::Size().y * 0.6f}})
-            .Scale(node, {{0, 1}, {0.12f, 0.55f, Ease::Out}, {Flight, 0.4f}})
+            .MoveY(node, {{0, 46}, {0.11f, 140, Ease::Linear}, {Flight, 60 + Screen::Size().y * 0.6f}})
+            .Scale(node, {{0, 1}, {0.02f, 1.04f, Ease::Out}, {0.13f, 0.55f, Ease::InOut}, {Flight, 0.4f}})
             .Rotate(node, {{0, 0}, {Flight, spin}})
             .At(0, serve);
 
@@ -138,10 +139,29 @@ std::function<void()> AddServing(Node& table, Node& filling)
     };
 }
 
+void AddSteam(Node& plate)
+{
+    MakeParticles(plate, "steam",
+                  {.sprites = {Sprite("table/steam")},
+                   .colors = {Color::White().WithAlpha(0.6f)},
+                   .rate = 1.3f,
+                   .life = {1.8f, 2.4f},
+                   .size = {26, 34},
+                   .speed = {18, 26},
+                   .direction = {82, 98},
+                   .area = {84, 24},
+                   .sway = 3,
+                   .endScale = 1.4f,
+                   .fadeIn = 0.35f,
+                   .fadeOut = 0.55f,
+                   .playsOnCreate = true},
+                  {0, 44});
+}
+
 void AddSideDishes(Node& table)
 {
     MakePicture(table, "salsa-verde", "table/salsa-verde", {{-126, -124}});
-    MakePicture(table, "salsa-roja", "table/salsa-roja", {{-84, 142}});
+    MakePicture(table, "salsa-roja", "table/salsa-roja", {{-96, 136}});
 }
 
 // City taps count on the restaurant's picture, wherever the screen's height puts it.
@@ -173,12 +193,17 @@ void BuildPlate(Stage& stage, const TacoScreen& screen)
     MakePicture(plate, "lime", "table/lime", {{92, -90}}).GetNode().SetRotation(42);
     tacos.m_FrontTortillaMats = {&AddPile(plate)};
     Node& filling = AddTortilla(plate, tacos, roll);
+    AddSteam(plate);
     AddFlyingTacos(screen.table, tacos, roll, AddServing(screen.table, filling));
 
     const Table tuning = Balance("taco").Sub("roll");
     roll.m_BGTacoContrainer = &plate;
     roll.m_MinDistance = tuning.Float("min_distance");
     roll.m_MaxDistance = tuning.Float("max_distance", {roll.m_MinDistance + 1});
+
+    // Amounts rise from above the plate: on the filling they would be lost.
+    TPSTextManager::Instance->m_PositionOffset = {0, 152};
+    TPSTextManager::Instance->m_TortillaRadius = 26;
 
     // Touches on the belt and on the top bar belong to their buttons.
     input.m_AnimManager = &roll;

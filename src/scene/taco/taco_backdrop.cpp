@@ -22,9 +22,15 @@ void AddCloth(Node& parent)
     controller.m_TimeToTransition = 0.6f;
     controller.m_Tiling = 2;
     controller.m_TextureSpeeds = {0.03f, 0.045f};
+}
 
-    MakePicture(parent, "glow", "table/glow", {{}, {520, 520}}).color = Palette::Cream.WithAlpha(0.5f);
-    MakePicture(parent, "vignette", "table/vignette", FillParent);
+void AddSunburst(Node& parent)
+{
+    Node& node = parent.AddChild("sunburst");
+    node.Add<Mesh>([slice = Sprite("backdrops/sunburst")](Painter& painter, const Mesh& mesh, const Rect&) {
+        PaintSpokes(painter, slice, mesh.color, Screen::Size());
+    });
+    Spin(node, 100);
 }
 
 // Things that fall from above the screen to below it.
@@ -89,7 +95,7 @@ void AddBunting(Node& parent)
 
         Image& flag = MakePicture(peg, "flag", papers[i % papers.size()], {.at = {0, 2}, .pivot = {0.5f, 1}});
         flag.color =
-            std::array{Palette::Rosa, Palette::Cream, Palette::Maize, Palette::Violet, Palette::Turquoise}[i % 5];
+            std::array{Palette::Turquoise, Palette::Cream, Palette::Rosa, Palette::Cactus, Palette::Violet}[i % 5];
         Sway(flag.GetNode(), 3, 1.9f + 0.23f * float(i * 3 % 5));
     }
     MakePicture(bunting, "string", "table/string", {.at = {0, 2}, .pivot = {0.5f, 1}});
@@ -99,7 +105,8 @@ void AddBunting(Node& parent)
 
 void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen)
 {
-    AddCloth(screen.backdrop);
+    AddCloth(screen.decor.GetNode());
+    AddSunburst(screen.decor.GetNode());
     AddShowers(stage, screen.table.AddChild("showers", FillParent));
     AddBunting(screen.widgets);
 }

@@ -26,9 +26,11 @@ void BuildTaco(Stage& stage)
     const Pass table = stage.NewPass("taco-table", Depth::Taco + 10);
     const Pass widgets = stage.NewPass("taco-widgets", Depth::Taco + 20);
     const Sheet widgetSheet = stage.NewSheet(widgets, "taco-screen");
-    const TacoScreen screen{.backdrop = stage.NewSheet(backdrop, "taco-backdrop").node,
+    Node& backdropSheet = stage.NewSheet(backdrop, "taco-backdrop").node;
+    const TacoScreen screen{.backdrop = backdropSheet,
                             .table = stage.NewSheet(table, "taco-table").node,
-                            .widgets = widgetSheet.node};
+                            .widgets = widgetSheet.node,
+                            .decor = MakeGroup(backdropSheet, "decor")};
     CanvasGroup& beltButtons = GroupBeltButtons(stage);
 
     BuildTacoBackdrop(stage, screen);
@@ -47,6 +49,23 @@ void BuildTaco(Stage& stage)
     display.m_TacoUICamera = &widgets.camera;
     display.m_TacoUICanvas = &widgetSheet.canvas;
     UIOverlayManager::Instance->m_TacoUIRaycaster = &widgetSheet.raycaster;
+}
+
+void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle)
+{
+    constexpr int Spokes = 12;
+    const float edge = area.Length() / 2 / std::cos(halfAngle * DegToRad);
+    const float halfWidth = std::tan(halfAngle * DegToRad) * slice.Size().y / slice.Size().x;
+
+    std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
+    std::vector<int> indexes;
+    for (int i = 0; i < Spokes; ++i) {
+        const float middle = float(i) * 2 * WholeSlice;
+        vertices.push_back({Vec2::FromDegrees(middle + halfAngle) * edge, {0.5f - halfWidth, 1}, color});
+        vertices.push_back({Vec2::FromDegrees(middle - halfAngle) * edge, {0.5f + halfWidth, 1}, color});
+        indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});
+    }
+    painter.Triangles(slice, vertices, indexes);
 }
 
 TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options)

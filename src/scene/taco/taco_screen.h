@@ -13,6 +13,8 @@ struct TacoScreen {
     Node& backdrop;
     Node& table;
     Node& widgets;
+    // The part of the backdrop that a fiesta covers.
+    CanvasGroup& decor;
 };
 
 void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen);
@@ -24,6 +26,11 @@ void BuildPinatas(Stage& stage, const TacoScreen& screen, Node& belt);
 void BuildFiesta(Stage& stage, const TacoScreen& screen, CanvasGroup& beltButtons);
 void BuildCarnes(Stage& stage, const TacoScreen& screen);
 void BuildDrops(Stage& stage);
+
+// Paints twelve triangles about the origin, out to the corners of `area`. Each shows as much of `slice`, which has its
+// hub at the middle of its bottom edge, as lies within `halfAngle` of its middle; at WholeSlice they join into a disc.
+constexpr float WholeSlice = 15;
+void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle = WholeSlice);
 
 // A button with a small line over a large one, both written by the rules.
 struct TwoLineButton {

@@ -1,7 +1,9 @@
 #include "core/effects/blinking_image.h"
 #include "core/effects/flashing_image.h"
+#include "core/effects/particle_size_changer.h"
 #include "core/effects/ui_scale_fade_anim.h"
 #include "core/tweens/image_anim.h"
+#include "core/tweens/rect_marshmallow.h"
 #include "core/tweens/rect_move.h"
 #include "core/tweens/transform_anim.h"
 #include "support/game_test.h"
@@ -134,6 +136,46 @@ TEST_F(AnimationTest, FlashingAndBlinkingLeaveAKnownLook)
     game.Wait(2);
     EXPECT_EQ(image->color, flashing.m_FlashFrom);
     EXPECT_FALSE(image->IsEnabled());
+}
+
+TEST_F(AnimationTest, ASquashMovesAndScalesAndItsLoopIsNotRestarted)
+{
+    auto& squash = node->Add<RecTMarshmallow>();
+    squash.m_Image = image;
+    squash.m_RectTransformMove = &node->Add<RecTMove>();
+    squash.m_RectTransformScale = &node->Add<RecTScale>();
+    squash.m_Animations = {
+        {.m_IsLoop = true,
+         .m_Rounds = RecTMarshmallow::Endless,
+         .m_AnimGoals = {{.m_Sprite = frames[1], .m_MoveTo = {0, 40}, .m_ScaleTo = {3, 1}, .m_Duration = 1},
+                         {.m_Duration = 1}}}};
+
+    squash.Play(0);
+    game.Wait(1.25);
+    squash.Play(0);
+    game.Wait(0.25);
+    EXPECT_NEAR(node->Position().y, 20, 1);
+    EXPECT_NEAR(node->Scale().x, 2, 0.05);
+    EXPECT_EQ(image->sprite, frames[1]) << "a step without a sprite keeps the last";
+}
+
+TEST_F(AnimationTest, ATrailIsHandedOnWithItsChildrenAndEndsWithItsList)
+{
+    const auto addTrail = [](Node& parent) { return &parent.AddChild("trail").Add<ParticleSystem>(); };
+    auto& changer = node->Add<ParticleSizeChanger>();
+    changer.m_Particles = {addTrail(*node), addTrail(*node)};
+    const std::array all{changer.m_Particles[0], addTrail(changer.m_Particles[0]->GetNode()), changer.m_Particles[1]};
+    const auto emitting = [&] { return std::array{all[0]->IsEmitting(), all[1]->IsEmitting(), all[2]->IsEmitting()}; };
+
+    changer.StartTrail();
+    changer.NextTrail();
+    changer.StopPrevious();
+    EXPECT_EQ(emitting(), (std::array{false, true, true}));
+    changer.NextTrail();
+    changer.NextTrail();
+    changer.StopPrevious();
+    changer.StartTrail();
+    EXPECT_EQ(emitting(), (std::array{true, true, false}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/time/time_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
+#include "services/store/premium_store_manager.h"
 #include "support/game_test.h"
 
 #include <climits>
@@ -70,6 +71,21 @@ TEST_F(ClockTest, ClosingBeforeTheFirstTickDoesNotCountAnAbsenceTwice)
     game.Wait(0.2);
     EXPECT_NEAR(CountedSeconds(), 600, 2);
     EXPECT_NEAR(First().m_TacoStorage, stored, stored / 100);
+}
+
+TEST_F(ClockTest, TheWelcomeOfferRunsDownOnceHoweverEarlyTheGameCrashes)
+{
+    constexpr int offered = 50000;
+    LoadOpenRestaurant();
+    game.Set("V2_WelcomePackItem", 0);
+    game.Set("V2_WelcomePackTicks", offered);
+    for (const double played : {0.01, 0.5, 30.0}) {
+        game.Crash(1000);
+        game.Wait(played);
+    }
+    game.Crash();
+    Boot();
+    EXPECT_NEAR(PremiumStoreManager::Instance->m_WelcomePackTicks, offered - game.Elapsed(), 5);
 }
 
 TEST_F(ClockTest, TimeAwayWhileLoadingIsNotLost)

@@ -1,5 +1,6 @@
 #include "core/base/stored_text.h"
 #include "core/save/save_data_manager.h"
+#include "core/save/save_data_utils.h"
 #include "core/save/save_migration.h"
 #include "core/state/game_data.h"
 #include "economy/city/city_builder.h"
@@ -7,6 +8,7 @@
 #include "support/game_test.h"
 
 #include <climits>
+#include <set>
 
 namespace zanto {
 namespace {
@@ -138,6 +140,24 @@ TEST_F(SaveTest, ASaveStringRestoresTheSameGameOnAnotherDevice)
     EXPECT_EQ(SaveDataManager::Instance->GetEventBonus(), 1.1f);
     EXPECT_EQ(game.Get("VHRelic"), "1") << "belongs to the device";
     EXPECT_FALSE(game.Get("V2_GAMESAVE"));
+}
+
+TEST_F(SaveTest, EveryMainKeyTravelsUnlessItBelongsToTheDevice)
+{
+    using namespace SaveKey;
+    game.Wait(0.1);
+    std::set<std::string> leftBehind;
+    for (std::string key : SaveDataUtils::SaveKeys) {
+        if (key.starts_with("V2_BonusSlot"))
+            key += "29";
+        game.Set(key, 1);
+        if (("@" + SaveDataManager::Instance->GetGameSaveStr()).find("@" + key + "$") == std::string::npos)
+            leftBehind.insert(key);
+    }
+    const std::set<std::string> ofTheDevice{EventOfflineTime,      EventOnlineTime,    EventCounterTime,
+                                            FreeTacoTapperState,   FreeTacoTapperTime, FreeTacoTapperBonus,
+                                            FreeTacoTapperTUTOEnd, TUTOFreeTacoTapper, TUTOResetRitual};
+    EXPECT_EQ(leftBehind, ofTheDevice);
 }
 
 TEST(SavePreview, AcceptsOnlyWellFormedStrings)

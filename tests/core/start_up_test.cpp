@@ -1,10 +1,14 @@
+#include "core/debug/rola_testing.h"
 #include "core/lifecycle/conductor.h"
 #include "core/lifecycle/loading_manager.h"
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
 #include "services/adverts/ad_manager.h"
+#include "services/analytics/analytics_service.h"
 #include "support/game_test.h"
 #include "tutorials/tutorial_manager.h"
+
+#include <gmock/gmock.h>
 
 namespace zanto {
 namespace {
@@ -28,6 +32,19 @@ TEST_F(StartUpTest, ANewGameWaitsBehindTheTitleForThePlayersAnswer)
     EXPECT_TRUE(TutorialManager::Instance->m_OnIntroSequence);
     EXPECT_FALSE(IsCovered());
     EXPECT_GT(TimeManager::Instance->GetGlobalTick(), 0);
+}
+
+TEST_F(StartUpTest, AnAnalyticsServiceThatNeverAnswersDoesNotHoldTheGameUp)
+{
+    game.Start();
+    AnalyticsService::Instance()->SetEnabled(false);
+    game.Wait(2);
+    EXPECT_FALSE(Conductor::Instance->IsLoadingDone());
+
+    Boot();
+    EXPECT_TRUE(TutorialManager::Instance->m_OnIntroSequence);
+    EXPECT_GT(TimeManager::Instance->GetGlobalTick(), 0);
+    EXPECT_FALSE(game.Get(AnalyticsService::USER_CONSENT_KEY)) << "the question is left for the next start";
 }
 
 TEST_F(StartUpTest, AReturnRebuildsWithoutShowingTheTitleAgain)
@@ -74,6 +91,30 @@ TEST_F(StartUpTest, TheDebugPanelExistsOnlyWhenAskedFor)
 
     Play("tap hard-reset\nwait 1");
     EXPECT_EQ(game.Get("V2_RestaurantCount"), "0");
+}
+
+TEST_F(StartUpTest, TheMusicBenchCrossFadesAndPlaysEachTrackAlone)
+{
+    game.Options().debug = true;
+    Boot("unlocked");
+    const ROLATESTING& bench = *Scene::Current().Find<ROLATESTING>();
+    const auto heard = [] {
+        std::vector<const AudioSource*> sources;
+        for (const AudioSource* source : Scene::Current().FindAll<AudioSource>()) {
+            if (source->IsPlaying() && source->loop && source->volume > 0)
+                sources.push_back(source);
+        }
+        return sources;
+    };
+
+    Play("tap navigation/menu\nwait 1\ntap cheats\ntap bench-start\nwait 3");
+    EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceA));
+    Play("tap bench-switch\nwait 0.5");
+    EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceA, bench.m_SourceB));
+    Play("tap bench-switch\nwait 1");
+    EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceB)) << "a switch in mid-fade is ignored";
+    Play("tap bench-next\ntap bench-next");
+    EXPECT_THAT(heard(), testing::ElementsAre(bench.m_Sources[1]));
 }
 
 } // namespace

@@ -126,6 +126,20 @@ TEST_F(Lessons, TheGuideWaitsForAnOpenPopupAndEventsWaitForTheGuide)
     EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "2");
 }
 
+TEST_F(Lessons, AnEventCannotSlipInWhileTheGuideIsOnHisWay)
+{
+    BootAt({{"V2_TUTOGodStatue", 0}});
+    ASSERT_TRUE(game.WaitUntil([] { return GameData::Instance->IsZantaSuerteSafeZone(); }));
+    Director().m_TUTOGodStatue->IncidentCheck(Incident::FinishedExpedition, -1);
+    EventManager::Instance->m_RemainingCountTime = 1;
+
+    game.Wait(1.4);
+    ASSERT_FALSE(PopUpManager::Instance->IsPopupActive());
+    EXPECT_EQ(EventManager::Instance->GetCurState(), EventManager::EventManagerState::PRESELECTION);
+    EXPECT_FALSE(EventManager::Instance->m_ProcessingEvent);
+    Play("await lesson/next");
+}
+
 TEST_F(Lessons, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
 {
     BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 3}});

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "harness/script.h"
+#include "platform/date_time.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,11 @@ int main(int argc, char** argv)
                 throw CLI::ValidationError("--size", "must be like 480x852");
         },
         "The window in pixels, WxH (480x852)");
-    app.add_option("--now", options.now, "The date at the start")->capture_default_str();
+    app.add_option("--now", options.now, "The date at the start")
+        ->capture_default_str()
+        ->check([](const std::string& now) {
+            return platform::DateTime::Parse(now) ? "" : "must be like \"2026-03-01 10:00:00\"";
+        });
     app.add_option("--locale", options.locale, "The device's language")->capture_default_str();
     app.add_option("--link", options.launchLink, "The link that the game is opened with");
     app.add_flag("--debug", options.debug, "Switch on the developers' aids");

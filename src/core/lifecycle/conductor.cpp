@@ -98,6 +98,7 @@ void BuildWorld(bool cameFromPause)
     UICarneManager::Instance->Initialize();
     UIStoreManager::Instance->SetupBoostItemsData();
     UIStoreManager::Instance->ReadTicksSave();
+    PremiumStoreManager::Instance->CountTimeAway();
     PinataManager::Instance->FakeStart();
     if (cameFromPause)
         return;

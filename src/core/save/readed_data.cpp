@@ -88,7 +88,10 @@ bool ReadedData::ReadData(std::string_view source)
         if (!entry || !entries.Add(*entry))
             return false;
     }
-    return ReadFields(entries);
+    if (!ReadFields(entries))
+        return false;
+    Log::Info("The save string is sound");
+    return true;
 }
 
 template <class Source>

@@ -1,6 +1,7 @@
 #include "core/save/save_data_manager.h"
 
 #include "core/base/stored_text.h"
+#include "core/save/save_data_utils.h"
 #include "core/text/languages.h"
 #include "core/time/time_manager.h"
 #include "economy/restaurants/restaurant.h"
@@ -23,8 +24,6 @@ using platform::Prefs;
 
 constexpr const char* CreatedMarker = "DONE";
 constexpr int StartingChiliCoins = 4;
-constexpr int IngredientCount = 26;
-constexpr int PlanetCount = 38;
 
 // The keys of a new game that start at nothing, by the type they are stored as.
 constexpr std::array ZeroInts{CurCarne,
@@ -104,7 +103,7 @@ void SaveDataManager::CreateData()
         Put(key, 0.0f);
     ClearCarneLevels();
     ClearBoostsTicks();
-    Put(Perks, std::string(PlanetCount, '0'));
+    Put(Perks, std::string(SaveDataUtils::PlanetCount, '0'));
     Put(WelcomePackTicks, TimeManager::m_TicksPerDay);
 
     const platform::DateTime now = TimeManager::Now();
@@ -119,7 +118,7 @@ void SaveDataManager::CreateData()
     Put(UnmutedMusic, true);
     Put(UnmutedSounds, true);
 
-    std::vector<int> ingredients(IngredientCount);
+    std::vector<int> ingredients(Inventory::IngredientCount);
     Put(IngredientInvData, Join(ingredients, ":"));
     ingredients.front() = 1;
     Put(IngredientUnlockData, Join(ingredients, ":"));

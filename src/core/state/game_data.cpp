@@ -139,7 +139,7 @@ void GameData::DebugAddPremiumCoins(int amount)
 
 bool GameData::SpendPremiumCoin(int price)
 {
-    if (m_PremiumCoinAmout < price)
+    if (!CanAffordPremium(static_cast<float>(price)))
         return false;
     SetPremiumCoins(m_PremiumCoinAmout - price);
     return true;
@@ -238,8 +238,7 @@ bool GameData::IsSpaceSafeZone() const
 
 bool GameData::IsZantaSuerteSafeZone()
 {
-    return IsFiestaSafeZone() && IsPopupSafeZone() && IsOverlaySafeZone() && IsSpaceSafeZone()
-        && !TutorialManager::Instance->IsLessonRunning();
+    return IsFiestaSafeZone() && IsPopupSafeZone() && IsOverlaySafeZone() && IsSpaceSafeZone();
 }
 
 int GameData::GreenLightToDisplayLastRelic() const

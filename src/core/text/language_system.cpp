@@ -25,9 +25,13 @@ void LanguageSystem::SetLanguage(eSupportedLanguage lang)
 {
     m_Current = lang;
     platform::Prefs().SetInt(KEY_LANGUAGE, Index(lang));
-    const LanguageFontCollection* collection = LanguageFontCollection::Instance;
-    m_FontAsset = collection ? std::optional(collection->GetFontAsset(lang)) : std::nullopt;
+    m_FontAsset = Collection() ? std::optional(Collection()->GetFontAsset(lang)) : std::nullopt;
     OnLanguageChanged.Raise(lang);
+}
+
+const LanguageFontCollection* LanguageSystem::Collection()
+{
+    return LanguageFontCollection::Instance;
 }
 
 void LanguageSystem::CarousselLanguage(bool forward)

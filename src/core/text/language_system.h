@@ -14,9 +14,12 @@
 
 namespace zanto {
 
+class LanguageFontCollection;
+
 /// Names the text that a label of this system shows.
 struct UILanguageResource {
     std::string m_LocalizationKey;
+    Vec2 m_CustomScale{1, 1}; // for the screen that places the label
 };
 
 class LanguageSystem : public SingletonAsComponent<LanguageSystem> {
@@ -33,6 +36,8 @@ public:
     /// The device's language, or m_Default when the game does not speak it.
     eSupportedLanguage GetDefaultLanguage() const;
     eSupportedLanguage CurrentLang() const { return m_Current; }
+    /// Null in a scene without fonts.
+    static const LanguageFontCollection* Collection();
     const std::optional<Font>& FontAsset() const { return m_FontAsset; }
 
     Event<eSupportedLanguage> OnLanguageChanged;

@@ -14,6 +14,7 @@ namespace {
 struct Aid {
     const char* name;
     std::function<void()> run;
+    bool opensAScreen = false; // which the panel would cover
 };
 
 ROLATESTING& MakeFadeBench(Stage& stage)
@@ -23,8 +24,18 @@ ROLATESTING& MakeFadeBench(Stage& stage)
     auto& bench = stage.Manager<ROLATESTING>("fade-bench");
     bench.m_SourceA = &bench.GetNode().Add<AudioSource>(track(MusicID::MainTheme), true);
     bench.m_SourceB = &bench.GetNode().Add<AudioSource>(track(MusicID::MainThemeFlutes), true);
-    bench.m_Sources = {bench.m_SourceA, bench.m_SourceB};
+    for (int id = 0; id < Index(MusicID::None); ++id)
+        bench.m_Sources.push_back(&bench.GetNode().Add<AudioSource>(track(static_cast<MusicID>(id)), true));
     return bench;
+}
+
+void SilenceAllMusic(ROLATESTING& bench)
+{
+    AudioManager::Instance->CancelDelay();
+    AudioManager::Instance->StopAllMusic();
+    bench.m_SourceA->Stop();
+    bench.m_SourceB->Stop();
+    bench.PlayMusicID(Index(MusicID::None));
 }
 
 std::vector<Aid> MakeAids(Stage& stage)
@@ -39,16 +50,22 @@ std::vector<Aid> MakeAids(Stage& stage)
         {"no-coins", [&conductor] { conductor.NoCoins(); }},
         {"more-medals", [&conductor] { conductor.MoarStars(); }},
         {"more-seeds", [&cheats] { cheats.Handle_OnClick_Seeds(); }},
-        {"event-now", [&conductor] { conductor.EventNow(); }},
+        {"event-now", [&conductor] { conductor.EventNow(); }, true},
         {"copy-save", [] { SaveDataManager::Instance->CopyGameStateToClipboard(); }},
-        {"open-space", [&cheats] { cheats.Handle_OnClick_Space(); }},
-        {"open-ritual", [&cheats] { cheats.Handle_OnClick_Ritual(); }},
+        {"open-space", [&cheats] { cheats.Handle_OnClick_Space(); }, true},
+        {"open-ritual", [&cheats] { cheats.Handle_OnClick_Ritual(); }, true},
         {"bench-start",
          [&bench] {
-             AudioManager::Instance->StopAllMusic();
+             SilenceAllMusic(bench);
              bench.FakeStart();
          }},
         {"bench-switch", [&bench] { bench.SwitchVolumes(); }},
+        {"bench-next",
+         [&bench, next = 0]() mutable {
+             SilenceAllMusic(bench);
+             bench.PlayMusicID(next++ % Index(MusicID::None));
+         }},
+        {"bench-stop", [&bench] { SilenceAllMusic(bench); }},
         {"delete-prefs", [&conductor] { conductor.DeletePrefs(); }},
         {"hard-reset", [&conductor] { conductor.HardReset(); }},
     };
@@ -67,21 +84,24 @@ void BuildDebugPanel(Stage& stage)
     Image& card = MakeSurface(sheet.node, "panel", Surface::Card, {{0, 0}, {268, height}});
     card.takesTouches = true;
     Node& panel = card.GetNode();
-    panel.SetActive(false);
+    const auto close = [&panel] { panel.SetActive(false); };
+    close();
     for (int i = 0; InRange(aids, i); ++i) {
         const Vec2 at{i % 2 == 0 ? -64.0f : 64.0f, -26 - rowHeight * static_cast<float>(i / 2)};
-        MakeButton(panel, aids[i].name,
-                   {.at = at,
-                    .size = {122, 34},
-                    .anchor = Anchor::Top,
-                    .look = Look::Violet,
-                    .label = Caption::Literal(aids[i].name),
-                    .textSize = 14})
-            .OnClick(aids[i].run);
+        KitButton button = MakeButton(panel, aids[i].name,
+                                      {.at = at,
+                                       .size = {122, 34},
+                                       .anchor = Anchor::Top,
+                                       .look = Look::Violet,
+                                       .label = Caption::Literal(aids[i].name),
+                                       .textSize = 14});
+        button.OnClick(aids[i].run);
+        if (aids[i].opensAScreen)
+            button.OnClick(close);
     }
 
     stage.Get<Shell>().cheats->OnClick([&panel] { panel.SetActive(true); });
-    MakeCloseButton(panel, {-4, -4}).OnClick([&panel] { panel.SetActive(false); });
+    MakeCloseButton(panel, {-4, -4}).OnClick(close);
 }
 
 } // namespace zanto::scene

@@ -1,11 +1,10 @@
+#include "core/save/save_data_utils.h"
 #include "core/stats/stats_manager.h"
 #include "scene/core/core.h"
 #include "scene/stage.h"
 
 namespace zanto::scene {
 namespace {
-
-constexpr int PlanetCount = 38;
 
 Stat OfThisRun(std::string labelKey, InlineGraphID icon, PrintType form = PrintType::To4Digits)
 {
@@ -57,7 +56,7 @@ void BuildStats(Stage& stage)
     stats.m_RelicUnlocked = OfAllTime("relics", RELIC, Limited);
     stats.m_PerksUnlocked = OfAllTime("perks", PERK, Limited);
     stats.m_RelicUnlocked.m_MaxValue = Index(RelicType::MAX);
-    stats.m_PerksUnlocked.m_MaxValue = PlanetCount;
+    stats.m_PerksUnlocked.m_MaxValue = SaveDataUtils::PlanetCount;
 }
 
 } // namespace zanto::scene

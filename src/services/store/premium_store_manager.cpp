@@ -31,6 +31,16 @@ void PlayPurchaseSound()
 
 } // namespace
 
+void PremiumStoreManager::CountTimeAway()
+{
+    SaveDataManager& save = *SaveDataManager::Instance;
+    if (save.GetWelcomePackStatus())
+        return;
+    const int saved = std::max(save.GetWelcomPackTicks(), 0);
+    m_WelcomePackTicks = std::max(saved - TimeManager::Instance->m_OfflineTicks, 0);
+    save.SaveWelcomePackTicks(m_WelcomePackTicks);
+}
+
 void PremiumStoreManager::InitializeManager()
 {
     m_WelcomePackExpired = SaveDataManager::Instance->GetWelcomePackStatus();
@@ -42,8 +52,6 @@ void PremiumStoreManager::InitializeManager()
 
 void PremiumStoreManager::LoadWelcomePack()
 {
-    const int saved = std::max(SaveDataManager::Instance->GetWelcomPackTicks(), 0);
-    m_WelcomePackTicks = std::max(saved - TimeManager::Instance->m_OfflineTicks, 0);
     if (m_WelcomePackTicks > 0)
         After(OfferAlertDelay, [this] { TrySubscribeOfferLimitedAlert(); });
     else
@@ -54,7 +62,9 @@ void PremiumStoreManager::CheckTemporaryItems()
 {
     if (!m_Loaded || m_WelcomePackExpired)
         return;
-    if (--m_WelcomePackTicks <= 0) {
+    // The checkout time is saved every tick; after a crash the countdown must be as fresh as it is.
+    SaveDataManager::Instance->SaveWelcomePackTicks(--m_WelcomePackTicks);
+    if (m_WelcomePackTicks <= 0) {
         EndWelcomePack();
         RefreshManager();
     } else if (UIStoreManager::Instance->m_OverlayDisplayed) {

@@ -15,6 +15,8 @@ inline constexpr int TopTacoTapLevel = 3;
 class PremiumStoreManager : public TacoBase, public Single<PremiumStoreManager> {
 public:
     // Start, tick and exit
+    // Takes the time away off the offer, in the frame that saves it as counted; the store itself opens later.
+    void CountTimeAway();
     void InitializeManager();
     void CheckTemporaryItems();
     void ExitProtocol();
@@ -60,7 +62,7 @@ private:
     void ShowCountdown();
     PremiumItem& Widget(PremiumItemType item) const { return *m_PremiumItems[Index(item)]; }
 
-    // Until the countdown is loaded, m_WelcomePackTicks means nothing and is neither counted down nor saved.
+    // Until the store has opened, the offer is neither counted down nor saved on leaving.
     bool m_Loaded = false;
 };
 

@@ -97,6 +97,8 @@ TEST_F(GameDataTest, AResetCutShortByACrashCountsTheRunOnce)
             set V2_PremiumCoin I 33
             set V2_AutoTapCooldown I 50
             set V2_LoyaltyCoins I 5
+            set V2_RelicInvUnlockData S 1100000000000000
+            set V2_RelicInvData S 1000000000000000
             set ExpeditionInfo S 1,0,1,900)");
     Boot();
     game.Wait(3);
@@ -120,6 +122,7 @@ TEST_F(GameDataTest, AResetCutShortByACrashCountsTheRunOnce)
         {"V2_CurCarne", "0"},
         {"V2_R0", "1#-1#0#2#3"},
         {"V2_PremiumCoin", "33"},
+        {"V2_RelicInvData", "1100000000000000"},
         {"V2_AutoTapCooldown", "0"},
         {"V2_AutoTapTicks", std::nullopt},
         {"V2_LoyaltyCoins", std::nullopt},

@@ -100,10 +100,10 @@ void BuildResult(Stage& stage)
     result.m_Canvas = &popup.canvas;
     result.m_GraphRay = &popup.raycaster;
 
-    const Place mark{{0, -48}, {74, 54}, Anchor::Top};
+    const Place mark{{0, -42}, {66, 48}, Anchor::Top};
     result.m_SuccessMark = &MakePicture(popup.node, "good", "services/cloud-good", mark).GetNode();
     result.m_FailureMark = &MakePicture(popup.node, "bad", "services/cloud-bad", mark).GetNode();
-    result.m_ErrorTxt = &MakeMessage(popup.node, "message", {}, 78, 142);
+    result.m_ErrorTxt = &MakeMessage(popup.node, "message", {}, 68, 140);
     result.m_CloseBtn = &MakeOnlyAnswer(popup.node, "ok", {"Button", "ok"}).button;
     result.m_CloseBtn->OnClick([&result] { result.CloseButtonClick(); });
     PopUpManager::Instance->m_CloudSaveErrorPP = &result;

@@ -28,7 +28,7 @@ TEST_F(Text, LatinAndCjkWrapThenShrinkThenOverflow)
                              "토르티야를 말아서 타코를 만들어요"}) {
         const auto lay = [&](Vec2 box) { return std::make_unique<TextBlock>(TextRequest{text, {.size = 16}, box}); };
         EXPECT_EQ(lay({})->LineCount(), 1) << text;
-        EXPECT_EQ(lay({})->MissingGlyphs(), 0) << text;
+        EXPECT_EQ(lay({})->ForeignGlyphs(), 0) << text;
 
         const auto wrapped = lay({100, 200});
         EXPECT_GT(wrapped->LineCount(), 1) << text;

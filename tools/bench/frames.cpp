@@ -154,7 +154,7 @@ void MeasureFirstOpenings()
         open();
         Report(fmt::format("longest frame on opening {}", screen), std::ranges::max(timer.whole), "ms", "at most 33");
     };
-    for (const char* button : {"carnes", "navigation/city", "restaurant/edit", "navigation/store", "store-belt/premium",
+    for (const char* button : {"carnes", "navigation/city", "restaurant/edit", "navigation/store", "store-belt/boosts",
                                "navigation/hut", "hut-belt/achievements", "navigation/taco", "top-bar/options"})
         measure(button, [&] { Open(game, button); });
     for (const char* button : {"more/stats", "more/relics", "more/pantry"}) {

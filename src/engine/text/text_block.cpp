@@ -195,9 +195,17 @@ int TextBlock::LineCount() const
     return pango_layout_get_line_count(m_Lines->layout);
 }
 
-int TextBlock::MissingGlyphs() const
+int TextBlock::ForeignGlyphs() const
 {
-    return pango_layout_get_unknown_glyphs_count(m_Lines->layout);
+    int count = pango_layout_get_unknown_glyphs_count(m_Lines->layout);
+    m_Lines->ForEachRun(m_Request.style, [&](const PangoGlyphItem& run, const Lines::Span& span, float, float) {
+        PangoFontDescription* font = pango_font_describe(run.item->analysis.font);
+        if (!span.isIcon
+            && m_Request.style.font.families.find(pango_font_description_get_family(font)) == std::string::npos)
+            count += run.glyphs->num_glyphs;
+        pango_font_description_free(font);
+    });
+    return count;
 }
 
 Bitmap TextBlock::Rasterise(float pixelsPerUnit) const

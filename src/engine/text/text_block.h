@@ -32,8 +32,8 @@ public:
     float FontSize() const { return m_FontSize; }
     int LineCount() const;
     bool Overflows() const { return m_Overflows; }
-    // How many characters no installed font has.
-    int MissingGlyphs() const;
+    // How many glyphs are missing, or come from none of the style's own families.
+    int ForeignGlyphs() const;
 
     struct Icon {
         Sprite sprite;

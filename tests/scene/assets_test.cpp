@@ -1,0 +1,68 @@
+#include "core/text/text_files.h"
+#include "engine/base/assets.h"
+#include "engine/draw/art_library.h"
+#include "engine/text/text_block.h"
+#include "support/game_test.h"
+
+#include <regex>
+#include <set>
+
+namespace zanto {
+namespace {
+
+using AssetSets = GameTest;
+
+// What a translation must keep of a text: its {0} and its tags, in any order.
+std::multiset<std::string> Placeholders(const std::string& text)
+{
+    static const std::regex mark(R"(\{[^}]*\}|<[^>]*>)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), mark), {}};
+}
+
+TEST_F(AssetSets, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
+{
+    game.Start();
+    for (int language = 0; language < std::ssize(TextFolders); ++language) {
+        SCOPED_TRACE(TextFolders[language]);
+        if (Assets::List(std::string("text/") + TextFolders[language]).empty())
+            continue;
+        for (const LanguageEntry& entry : GameTexts().m_Dictionary) {
+            const std::string* text = entry.In(language);
+            const std::string* english = entry.In(0);
+            if (!text || !english) {
+                EXPECT_EQ(text, english) << entry.m_Key << (text ? " is not in English" : " is missing");
+                continue;
+            }
+            EXPECT_EQ(Placeholders(*text), Placeholders(*english)) << entry.m_Key;
+            // Whatever else is installed here, a player may have only the game's own two fonts.
+            EXPECT_EQ(TextBlock({*text}).ForeignGlyphs(), 0) << entry.m_Key << ": " << *text;
+        }
+    }
+}
+
+// Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.
+TEST_F(AssetSets, DISABLED_EveryPictureIsUsed)
+{
+    Boot("late");
+    std::string sheets;
+    for (const std::string& file : Assets::List("art"))
+        sheets += file.ends_with(".svg") ? Assets::Read(file) : "";
+    const Sprite windowIcon("kit/app-icon");
+
+    std::string unused;
+    for (const Drawing* drawing : AllDrawings()) {
+        const std::size_t slash = drawing->name.rfind('/');
+        const auto isPartOfAnother = [&] {
+            const std::string sheet = drawing->name.substr(0, slash);
+            const std::string id = drawing->name.substr(slash + 1);
+            return sheets.find(fmt::format("\"#{}--{}\"", sheet, id)) != sheets.npos
+                || Assets::Read("art/" + sheet + ".svg").find("\"#" + id + "\"") != sheets.npos;
+        };
+        if (!drawing->used && !drawing->name.starts_with("people/") && !isPartOfAnother())
+            unused += drawing->name + " ";
+    }
+    EXPECT_EQ(unused, "");
+}
+
+} // namespace
+} // namespace zanto

@@ -190,8 +190,7 @@ double GameData::ConvertToCosmicSeeds(double tacos) const
 void GameData::CalculateCosmicSeeds(int restaurantLevels, int carneLevels)
 {
     m_PlanetSeedCalculated = static_cast<double>(restaurantLevels) + carneLevels;
-    TacoStatueManager::Instance->TryUpdateSeeds(SeedIcon()
-                                                + GetStringColorized(To4DFormat(RitualYield()), DorvoColor::MUSTARD));
+    TacoStatueManager::Instance->TryUpdateSeeds(StatueSeedText());
 }
 
 std::string GameData::GetGameDataStr() const

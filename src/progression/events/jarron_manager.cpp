@@ -31,9 +31,9 @@ void JarronManager::ResetValues()
         jar->SetEnable(true);
         jar->m_Anim->Play("Idle");
         jar->m_JarronTrail->SetEnabled(true);
-        jar->m_Prize->SetEnabled(false);
-        jar->m_Prize->color = Color::White();
-        jar->m_Prize->GetNode().SetScale(1);
+        jar->m_Medallion->GetNode().SetActive(false);
+        jar->m_Prize->color = jar->m_Medallion->color = Color::White();
+        jar->m_Medallion->GetNode().SetScale(1);
     }
     m_JarronHit = false;
     m_JarronOver = false;
@@ -48,7 +48,7 @@ void JarronManager::Clear()
 {
     for (JarronVisual* jar : m_JarronesVisuals) {
         jar->SetEnable(false);
-        jar->m_Prize->SetEnabled(false);
+        jar->m_Medallion->GetNode().SetActive(false);
         jar->m_JarronTrail->SetEnabled(false);
     }
     m_IsActive = false;
@@ -127,8 +127,8 @@ void JarronManager::StartSlowdown(int idx)
         jar->m_JarronTrail->SetEnabled(false);
         jar->m_Fire.image->SetEnabled(false);
         if (jar != hit) {
-            jar->m_Prize->GetNode().SetScale(MissedScale);
-            jar->m_Prize->color = MissedTint;
+            jar->m_Medallion->GetNode().SetScale(MissedScale);
+            jar->m_Prize->color = jar->m_Medallion->color = MissedTint;
         }
     }
     hit->m_Particles->Play();
@@ -137,7 +137,9 @@ void JarronManager::StartSlowdown(int idx)
 
 void JarronManager::TurnOffWinJarron(int idx)
 {
-    m_JarronesVisuals[idx]->m_SpecialParticles->Play();
+    JarronVisual& jar = *m_JarronesVisuals[idx];
+    jar.GetNode().SetSiblingIndex(0); // its rays shine behind the other jars
+    jar.m_SpecialParticles->Play();
     TurnOffJarron(idx, m_JarronPrize);
 }
 
@@ -147,8 +149,8 @@ void JarronManager::TurnOffJarron(int idx, Sprite icon)
     jar.SetEnable(false);
     jar.m_Particles->Play();
     jar.m_Prize->sprite = icon;
-    jar.m_Prize->SetEnabled(true);
-    jar.m_Anim->Play("Reveal");
+    jar.m_Medallion->GetNode().SetActive(true);
+    jar.m_Anim->Play(idx == m_WinJarron ? "Win" : "Reveal");
 }
 
 void JarronManager::TerminateJarrones()

@@ -20,7 +20,7 @@ void JarronVisual::OnCreate()
     m_Smoke.image->color = tint;
     m_JarronTrail->color = tint;
     m_Particles->settings.colors.push_back(tint);
-    m_SpecialParticles->settings.colors.push_back(tint);
+    m_SpecialParticles->settings.colors.push_back(Lerp(tint, Color::White(), 0.5f));
     SetEnable(false);
 }
 

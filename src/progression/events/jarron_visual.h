@@ -31,7 +31,8 @@ public:
     Trail* m_JarronTrail = nullptr;
     ParticleSystem* m_Particles = nullptr;        // the shards of any burst
     ParticleSystem* m_SpecialParticles = nullptr; // added for the jar that was hit
-    Animator* m_Anim = nullptr;                   // "Idle", "Hit" and "Reveal"
+    Animator* m_Anim = nullptr;                   // "Idle", "Hit", "Reveal" and "Win"
+    Image* m_Medallion = nullptr;                 // carries the icon
     Image* m_Prize = nullptr;
 
     Color m_JarronTint;

@@ -24,6 +24,8 @@ constexpr std::array m_EventNames{"zanto_taco",    "chili_coins", "fiesta",     
                                   "raining_tacos", "eclipse",     "bandido1",    "desastre",
                                   "taco_taxes",    "bandido2",    "taco_tapper", "pinata_time"};
 
+constexpr std::array RetryLooks{7, 8}; // of the shared button colours
+
 std::string Caption(std::string_view key)
 {
     return LanguageData::GetLanguage("Button", key);
@@ -90,8 +92,8 @@ Sprite ZantaSuertePopup::TargetSprite() const
 Routine ZantaSuertePopup::ShowExtraZantaSuerteAnimation()
 {
     for (;;) {
-        for (const Sprite& look : m_RetryLooks) {
-            m_ExtraZantaSuerteButton->GetImage()->sprite = look;
+        for (const int look : RetryLooks) {
+            m_ExtraZantaSuerteButton->GetImage()->sprite = SpriteResources::Instance->m_ButtonColors[look];
             co_await Seconds(1);
         }
     }

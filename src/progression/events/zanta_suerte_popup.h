@@ -53,7 +53,6 @@ public:
     Label* m_PremiumHeader = nullptr;
     Label* m_PremiumContent = nullptr;
     Button* m_ExtraZantaSuerteButton = nullptr;
-    std::array<Sprite, 2> m_RetryLooks;
     std::array<std::array<ButtonPlaces, 2>, 2> m_Places; // [chili-coin button present][retry offered]
 
 private:

@@ -22,11 +22,6 @@ constexpr std::string_view NewRecord = "0, 0, 0, 0";
 constexpr int DebugTicks = 360;
 constexpr float FadeSpeed = 2;
 
-std::string RitualSeeds()
-{
-    return SeedIcon() + TacoBase::GetStringColorized(TacoBase::To4DFormat(RitualYield()), DorvoColor::MUSTARD);
-}
-
 } // namespace
 
 void TacoStatueManager::FakeStart()
@@ -34,7 +29,21 @@ void TacoStatueManager::FakeStart()
     ReadRecord();
     m_RemainingTicks = std::max(m_RemainingTicks - TimeManager::Instance->m_OfflineTicks, 0);
     TrySaveTicks();
+    CalculateSizes();
     UpdateVisuals();
+}
+
+// Each picture is scaled to the width of the panel, whatever size it was drawn at.
+void TacoStatueManager::CalculateSizes()
+{
+    const auto fit = [width = m_ParentCanvas->Size().x](Node& picture) {
+        const float scale = width / picture.Size().x;
+        picture.SetScale(scale);
+        return scale;
+    };
+    m_ScaleFactor = fit(*m_ExpeditionMapBG);
+    fit(*m_ExpeditionStartMap);
+    fit(*m_ExpeditionSky);
 }
 
 void TacoStatueManager::ReadRecord()
@@ -144,7 +153,7 @@ void TacoStatueManager::UpdateVisuals()
 
     m_StartExpeditionCostTxt->SetText(GetInlineStr(InlineGraphID::TACO)
                                       + GetStringColorized(To4DFormat(GetExpeditionCost()), DorvoColor::CREAM));
-    TryUpdateSeeds(RitualSeeds());
+    TryUpdateSeeds(StatueSeedText());
     UpdatePositions();
     UpdateTimer();
     UpdateCaravan();
@@ -152,9 +161,10 @@ void TacoStatueManager::UpdateVisuals()
 
 void TacoStatueManager::UpdatePositions()
 {
+    Log::Info("REMAINING TICKS: {}", m_RemainingTicks);
     const auto remaining = static_cast<float>(m_RemainingTicks);
     const float scrolled = 1 - std::min(1.f, remaining / static_cast<float>(m_MaxStatueTime - m_IgnoreTicks));
-    m_ExpeditionMapBG->SetY(Lerp(m_OriginHeight, m_DestinationHeight, scrolled));
+    m_ExpeditionMapBG->SetY(Lerp(m_OriginHeight, m_DestinationHeight, scrolled) * m_ScaleFactor);
 
     const float travelled = 1 - remaining / static_cast<float>(m_MaxStatueTime);
     const auto reached = static_cast<std::size_t>(static_cast<float>(m_LinePositions.size() - 1) * travelled);

@@ -43,14 +43,16 @@ public:
 
     // The map scrolls from one height to the other while the marker follows the route.
     Node* m_ExpeditionMapBG = nullptr;
-    float m_OriginHeight = 0;
+    float m_OriginHeight = 0; // at the map's own size
     float m_DestinationHeight = 0;
     std::vector<Vec2> m_LinePositions;
     std::vector<Image*> m_MapLines;
     Node* m_GuideOnMap = nullptr;
 
+    Node* m_ParentCanvas = nullptr; // the frame that the pictures fill
     Node* m_ExpeditionStartMap = nullptr;
-    Node* m_Journey = nullptr; // the map and the caravan
+    Node* m_Journey = nullptr;       // the map and the caravan
+    Node* m_ExpeditionSky = nullptr; // carries the landscape and the caravan
     Node* m_Statue = nullptr;
     ImageAnim* m_ExpeditionBurroAnim = nullptr;
     Animator* m_ExpeditionPathAnim = nullptr; // rolls the landscape past the caravan
@@ -71,6 +73,7 @@ private:
     void ReadRecord();
     void SaveRecord(Stage reached);
     void ChooseWhatToShow();
+    void CalculateSizes();
     void UpdatePositions();
     void UpdateTimer();
     void UpdateCaravan();
@@ -79,7 +82,7 @@ private:
 
     Stage m_Stage = Stage::NotStarted;
     std::array<std::string, 4> m_SavedString; // the record's fields as last read or written
-
+    float m_ScaleFactor = 1;                  // of the map
     bool m_Fading = false;
 };
 

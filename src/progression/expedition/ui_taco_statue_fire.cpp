@@ -23,11 +23,10 @@ void UITacoStatueFire::PlayFireAnimation(bool isPlaying)
 void UITacoStatueFire::ResizeFire()
 {
     const float scale = m_StatueRect->Size().x / m_StatueWidth;
-    const Vec2 mirror{-1, 1};
     m_LeftFire->SetPosition(m_FireOffset * scale);
     m_LeftFire->SetScale(scale);
-    m_RightFire->SetPosition(m_FireOffset * mirror * scale);
-    m_RightFire->SetScale(mirror * scale);
+    m_RightFire->SetPosition(m_FireOffset * Vec2{-2, 1} * scale);
+    m_RightFire->SetScale(Vec2{-scale, scale});
 }
 
 } // namespace zanto

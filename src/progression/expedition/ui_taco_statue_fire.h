@@ -16,7 +16,7 @@ public:
     float m_StatueWidth = 1; // the width at which m_FireOffset was measured
     Vec2 m_FireOffset;
     Node* m_LeftFire = nullptr;
-    Node* m_RightFire = nullptr;
+    Node* m_RightFire = nullptr; // its x counts from the left torch
     ImageAnim* m_AnimatorFireL = nullptr;
     ImageAnim* m_AnimatorFireR = nullptr;
 

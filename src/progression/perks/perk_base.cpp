@@ -38,4 +38,10 @@ void PerkBase::AssignToController(PerkManager& perks) const
     // clang-format on
 }
 
+void PerkBase::OnBuy(PerkManager& perks) const
+{
+    if (m_TypeOfPerk == PerkKind::PerkFreeRecipe || m_TypeOfPerk == PerkKind::PerkFreeRestaurant)
+        AssignToController(perks);
+}
+
 } // namespace zanto

@@ -40,6 +40,8 @@ struct PerkBase {
     int m_PerkCount = 0;  // place in a series ("Solar Power 2"); 0 for a perk that stands alone
 
     void AssignToController(PerkManager& perks) const;
+    // Hands out one more free carne or restaurant; the other kinds have nothing to give outright.
+    void OnBuy(PerkManager& perks) const;
 };
 
 } // namespace zanto

@@ -49,7 +49,6 @@ std::string PerkManager::GetDescription(int id) const
     };
     const auto count = [&](DorvoColor color) { return GetStringColorized(ToFixed(amount), color); };
     const auto green = [](const std::string& text) { return GetStringColorized(text, DorvoColor::GREENPASTEL); };
-    const auto per = [](Icon icon) { return fmt::format(" {} {}", GetPerSTR(), GetInlineStr(icon)); };
 
     switch (m_Perks[id].m_TypeOfPerk) {
     case PerkFiestaPlus: return line(Icon::TACO, ToPercent(amount));
@@ -64,10 +63,14 @@ std::string PerkManager::GetDescription(int id) const
     case PerkCheaperRestaurants:
     case PerkCheaperRecipes: return line(Icon::TACO, green(" -" + ToPercent(amount)));
     case PerkLuckytopia: return line(Icon::LUCKY, green(ToPercent(amount)));
-    case PerkSunCityBonus: return line(Icon::SUNBONUS, green(ToPercent(amount))) + per(Icon::RESTAURANT);
+    case PerkSunCityBonus:
+        return fmt::format("{} {} {}", line(Icon::SUNBONUS, green(ToPercent(amount))), GetPerSTR(),
+                           GetInlineStr(Icon::RESTAURANT));
     case PerkAchieverBonus:
         return line(Icon::SUNBONUS, green(ToPercent(AchievementManager::Instance->GetLevelsProgress() * amount)));
-    case PerkSolarPowered: return line(Icon::SUNBONUS, green(ToPercent(amount))) + per(Icon::RITUAL);
+    case PerkSolarPowered:
+        return fmt::format("{} +{}{}", line(Icon::SUNBONUS, green(ToPercent(amount))), GetInlineStr(Icon::SALSABONUS),
+                           green(ToPercent(amount)));
     default: return {};
     }
 }

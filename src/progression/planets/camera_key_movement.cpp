@@ -35,6 +35,7 @@ void CameraKeyMovement::ResetCameraPos()
 
 void CameraKeyMovement::EnableCameras(bool enabled)
 {
+    Log::Info("ENTRE: {}", IsEnabled());
     m_Cam->SetEnabled(enabled);
     for (Camera* camera : m_StillCams)
         camera->SetEnabled(enabled);
@@ -42,13 +43,13 @@ void CameraKeyMovement::EnableCameras(bool enabled)
 
 void CameraKeyMovement::EnableCamMovement(bool enable)
 {
-    m_CanMove = enable;
+    m_LockedMovement = enable;
     m_Grip.reset();
 }
 
 void CameraKeyMovement::OnFrame(float dt)
 {
-    if (!m_Cam->IsEnabled() || m_Zooming || !m_CanMove)
+    if (!m_Cam->IsEnabled() || m_Zooming || !m_LockedMovement)
         return;
     if (m_MovingTowards)
         Fly(dt);

@@ -40,7 +40,7 @@ private:
     void Fly(float dt);
     void FollowFinger();
 
-    bool m_CanMove = false;
+    bool m_LockedMovement = false; // true lets the camera move: it is locked to the finger or to a flight
     bool m_Zooming = false;
     bool m_MovingTowards = false;
     Vec2 m_Target;

@@ -7,7 +7,11 @@ namespace zanto {
 // Asks whether to leave the planets and begin the new run.
 class ClosePerksPopup : public ResetQuestionPopup {
 public:
-    bool DisplayClosePerksPopup(bool forced) { return Ask(PopUpSize::px480, forced); }
+    // False when the layer refuses.
+    bool DisplayClosePerksPopup(bool forced);
+    void ShowClosePerksPopup();
+    void ShowHideClosePerks(bool show);
+    void ClosingPopupProcedure() override { ShowHideClosePerks(false); }
 };
 
 } // namespace zanto

@@ -155,6 +155,7 @@ void PlanetController::ClosePerks()
 
 void PlanetController::MoveCameraTowardsFirstPerk()
 {
+    Log::Info("CALLING: {}", "MoveCameraTowardsFirstPerk");
     m_CamKeyMovement->EnableCamMovement(true);
     m_CamKeyMovement->MoveTowardsPos(m_ParentPlanet->GetNode().Position());
 }
@@ -233,6 +234,7 @@ void PlanetController::TryBuy()
     }
     if (planet.m_IsParent)
         ShowHands(true);
+    Log::Info("CALLING: {}", "TryBuy");
     m_CamKeyMovement->MoveTowardsPos(planet.GetNode().Position());
 }
 

@@ -5,10 +5,12 @@
 #include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "progression/inventory/ui_inventory_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/planets/planet_controller.h"
 #include "progression/ritual/reset_anim_manager.h"
 #include "progression/ritual/reset_ritual_popup.h"
+#include "progression/ritual/ui_reset_manager.h"
 
 namespace zanto {
 
@@ -56,6 +58,11 @@ void SpaceManager::Handle_OnSpaceClosed()
     ShowGameBars(true);
     PerkManager::Instance->ValidatePerksAchievements();
     UpdateProgress();
+
+    // The visit was begun from one of these two, and what was bought shows on both.
+    UIResetManager::Instance->ShowHideReset(true);
+    if (UIInventoryManager::Instance->m_DataType == InventoryItemType::Perk)
+        UIInventoryManager::Instance->SetUpPermissionLevel(PermissionLevel::Perks_Taco);
 }
 
 void SpaceManager::ShowGameBars(bool show)

@@ -11,6 +11,8 @@
 namespace zanto {
 namespace {
 
+constexpr int OnSaleLook = 3; // of the shared button colours
+
 enum class Bonus { Salsa, Happiness, ChefLevels, Luck };
 
 constexpr std::array<Bonus, TacoBase::MAXPRESTIGELEVEL> LevelBonuses{
@@ -96,7 +98,8 @@ void UIPrestigeManager::DoProbs()
 {
     const bool onSale = CalculateProbs();
     m_BtnPrestigeBarrel->SetEnabled(onSale);
-    m_BtnPrestigeBarrelImage->sprite = onSale ? m_OnSaleLook : SpriteResources::Instance->m_MaxUpgradeButton;
+    const SpriteResources& sprites = *SpriteResources::Instance;
+    m_BtnPrestigeBarrelImage->sprite = onSale ? sprites.m_ButtonColors[OnSaleLook] : sprites.m_MaxUpgradeButton;
     m_BarrelPurchase->SetText(onSale ? LanguageData::GetLanguage("Button", "purchase") : "");
     m_SoldOut->SetEnabled(!onSale);
     RefreshValues();

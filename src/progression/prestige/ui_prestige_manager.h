@@ -37,7 +37,6 @@ public:
     Label* m_BarrelCosts = nullptr;
     Button* m_BtnPrestigeBarrel = nullptr;
     Image* m_BtnPrestigeBarrelImage = nullptr;
-    Sprite m_OnSaleLook;
 
     // The first restaurant's icons, here and elsewhere, which differ for a legacy player
     std::vector<Image*> m_FirstRestaurantIcons;

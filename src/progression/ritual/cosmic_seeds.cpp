@@ -21,4 +21,9 @@ std::string SeedText(double seeds)
     return SeedIcon() + TacoBase::To4DFormat(seeds);
 }
 
+std::string StatueSeedText()
+{
+    return SeedIcon() + TacoBase::GetStringColorized(TacoBase::To4DFormat(RitualYield()), DorvoColor::MUSTARD);
+}
+
 } // namespace zanto

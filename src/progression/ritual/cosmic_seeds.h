@@ -13,4 +13,7 @@ std::string SeedIcon();
 // The icon followed by the amount.
 std::string SeedText(double seeds);
 
+// The next ritual's yield as the statue shows it.
+std::string StatueSeedText();
+
 } // namespace zanto

@@ -8,6 +8,9 @@ namespace zanto {
 class ResetConfirmPopup : public ResetQuestionPopup {
 public:
     void DisplayResetConfirmPopup(bool forced);
+    void ShowResetPopup();
+    void ShowHideReset(bool show);
+    void ClosingPopupProcedure() override { ShowHideReset(false); }
     void Accept();
 };
 

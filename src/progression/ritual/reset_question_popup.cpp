@@ -5,25 +5,21 @@
 
 namespace zanto {
 
-bool ResetQuestionPopup::Ask(PopUpSize size, bool forced)
+bool ResetQuestionPopup::Ask(PopUpSize size, bool forced, std::function<void()> show)
 {
     const float delay = PopUpManager::Instance->DisplayPopupOfSize(size, PopUpColor::Color0, PopUpLayer::Bot, forced);
     if (delay == PopUpManager::Refused)
         return false;
-    After(delay, [this] { SetCanvasVisible(true); });
+    After(delay, std::move(show));
     return true;
 }
 
 void ResetQuestionPopup::ForceQuit()
 {
-    ClosingPopupProcedure();
-    PopUpManager::Instance->HidePopupOverWorld(PopUpLayer::Bot);
-}
-
-void ResetQuestionPopup::ClosingPopupProcedure()
-{
     StopRoutines();
+    ClosingPopupProcedure();
     SetCanvasVisible(false);
+    PopUpManager::Instance->HidePopupOverWorld(PopUpLayer::Bot);
 }
 
 void ResetQuestionPopup::SetCanvasVisible(bool visible)

@@ -9,10 +9,22 @@ namespace zanto {
 
 void ResetRitualPopup::DisplayResetRitualPopup(bool forced)
 {
-    if (ResetAnimManager::Instance->m_OnResetZone || !Ask(PopUpSize::px630, forced))
-        return;
-    m_TacoAmount->SetText(GetInlineStr(InlineGraphID::TACO) + To4DFormat(GameData::Instance->m_TacosAmount));
-    m_SeedAmount->SetText(SeedText(RitualYield()));
+    if (!ResetAnimManager::Instance->m_OnResetZone)
+        Ask(PopUpSize::px630, forced, [this] { ShowResetPopup(); });
+}
+
+void ResetRitualPopup::ShowResetPopup()
+{
+    SetCanvasVisible(true);
+    ShowHideReset(true);
+}
+
+void ResetRitualPopup::ShowHideReset(bool show)
+{
+    m_Content->SetActive(show);
+    m_TacoAmount->SetText(show ? GetInlineStr(InlineGraphID::TACO) + To4DFormat(GameData::Instance->m_TacosAmount)
+                               : "");
+    m_SeedAmount->SetText(show ? SeedText(RitualYield()) : "");
 }
 
 } // namespace zanto

@@ -8,6 +8,9 @@ namespace zanto {
 class ResetRitualPopup : public ResetQuestionPopup {
 public:
     void DisplayResetRitualPopup(bool forced);
+    void ShowResetPopup();
+    void ShowHideReset(bool show);
+    void ClosingPopupProcedure() override { ShowHideReset(false); }
 
     Label* m_TacoAmount = nullptr;
     Label* m_SeedAmount = nullptr;

@@ -1,5 +1,6 @@
 #include "scene/cosmos/cinematic.h"
 
+#include "progression/ritual/reset_camera_resize.h"
 #include "progression/ritual/reset_objects_to_anim_manager.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 
@@ -41,6 +42,11 @@ void BuildCinematic(Stage& stage)
     MakeBlocker(sheet.node, "blocker", Color::Black());
     pass.camera.SetEnabled(false);
     sheet.canvas.SetEnabled(false);
+
+    auto& resize = pass.camera.GetNode().Add<ResetCameraResize>();
+    resize.m_Cam = &pass.camera;
+    resize.m_DorvoSize = Screen::ReferenceSize;
+    pass.camera.SetOrthographicSize(Screen::ReferenceSize.y / 2);
 
     auto& director = stage.Manager<ResetAnimManager>("cinematic");
     director.m_ResetCamera = &pass.camera;

@@ -266,7 +266,9 @@ void BuildHint(const CinematicSet& set)
     CanvasGroup& hint = MakeGroup(set.node, "hint");
     hint.alpha = 0;
     MakeTitle(hint.GetNode(), "caption", {"Label", "tap_jade"}, {{0, Summit - 30}, {280, 38}}, 28);
-    Node& hand = MakeHandImage(hint.GetNode(), "hand", Hover + Vec2{18, -22}).GetNode();
+    Image& pointer = MakeHandImage(hint.GetNode(), "hand", Hover + Vec2{18, -22});
+    pointer.SetEnabled(true); // it fades with the hint
+    Node& hand = pointer.GetNode();
 
     auto& animator = MakeSignallingAnimator(hint.GetNode(), set.director);
     animator.AddClip("TutoHand_Idle", 1).Fade(hint, {{0, 0}});

@@ -14,16 +14,23 @@ void BuildCosmos(Stage& stage)
     BuildExpedition(stage);
 }
 
-void MakeAnswers(Node& popup, std::function<void()> back, std::string name, const Caption& caption,
-                 std::function<void()> ahead)
+KitButton MakeAnswers(Node& popup, std::function<void()> back, std::string name, const Caption& caption)
 {
     constexpr Vec2 Size{114, 44};
     MakeButton(
         popup, "back",
         {.at = {-61, 48}, .size = Size, .anchor = Anchor::Bottom, .look = Look::Violet, .label = {"Button", "back"}})
         .OnClick(std::move(back));
-    MakeButton(popup, std::move(name), {.at = {61, 48}, .size = Size, .anchor = Anchor::Bottom, .label = caption})
-        .OnClick(std::move(ahead));
+    return MakeButton(popup, std::move(name),
+                      {.at = {61, 48}, .size = Size, .anchor = Anchor::Bottom, .label = caption});
+}
+
+const KitButton& CaptionInTwoLines(const KitButton& button, const Caption& verb, const Caption& object)
+{
+    const float width = button.node.Size().x - 16;
+    MakeTitle(button.node, "verb", verb, {{0, 10}, {width, 22}}, 18);
+    MakeTitle(button.node, "object", object, {{0, -7}, {width, 18}}, 14);
+    return button;
 }
 
 ImageAnim& MakeFlame(Node& parent, std::string name, Vec2 at)

@@ -19,17 +19,20 @@ void BuildCinematic(Stage& stage);
 void BuildSpace(Stage& stage);
 void BuildExpedition(Stage& stage);
 
-// The two answers at the foot of a question: back, and the one that goes ahead.
-void MakeAnswers(Node& popup, std::function<void()> back, std::string name, const Caption& caption,
-                 std::function<void()> ahead);
+// The two answers at the foot of a question. Makes the one that goes back, and answers the one that goes ahead.
+KitButton MakeAnswers(Node& popup, std::function<void()> back, std::string name, const Caption& caption = {});
 
-// Gives a pop-up's content to a question of the prestige cycle.
+// Captions a button in two lines: what is done, and under it to what.
+const KitButton& CaptionInTwoLines(const KitButton& button, const Caption& verb, const Caption& object);
+
+// Gives a pop-up's content to a question of the prestige cycle, which lives apart from it so as to switch it off.
 template <class Question>
-Question& MakeQuestion(const Popup& popup)
+Question& MakeQuestion(Stage& stage, const Popup& popup)
 {
-    auto& question = popup.node.Add<Question>();
+    auto& question = stage.Manager<Question>(popup.node.Name() + "-question");
     question.m_Canvas = &popup.canvas;
     question.m_Raycaster = &popup.raycaster;
+    question.m_Content = &popup.node;
     return question;
 }
 

@@ -43,6 +43,7 @@ void BuildCaravan(Node& journey, TacoStatueManager& statue)
 {
     Node& trail =
         MakePicture(journey, "trail", "temple/trail-sky", {{0, TrailHeight / 2}, {}, Anchor::Bottom}).GetNode();
+    statue.m_ExpeditionSky = &trail;
     Node& walked = trail.AddChild("walked");
     MakeScrollingTiles(trail, "far", Sprite("temple/trail-far"), FillParent, [&walked] { return walked.Position(); });
     MakeScrollingTiles(trail, "near", Sprite("temple/trail-near"), FillParent,
@@ -82,7 +83,8 @@ void BuildStatue(Node& picture, TacoStatueManager& statue)
     torches.m_StatueWidth = PictureSize.x;
     torches.m_FireOffset = {-92, -47};
     torches.m_AnimatorFireL = &MakeFlame(temple, "left-fire", {});
-    torches.m_AnimatorFireR = &MakeFlame(temple, "right-fire", {});
+    torches.m_AnimatorFireR =
+        &MakeFlame(temple.AddChild("left-torch", {{torches.m_FireOffset.x, 0}}), "right-fire", {});
     torches.m_LeftFire = &torches.m_AnimatorFireL->GetNode();
     torches.m_RightFire = &torches.m_AnimatorFireR->GetNode();
 }
@@ -97,20 +99,18 @@ Label& MakeReadout(Node& parent, std::string name, const Caption& heading, Vec2 
 
 void BuildControls(Node& card, TacoStatueManager& statue)
 {
-    const auto button = [&card](std::string name, const Caption& caption) {
-        return MakeButton(
-            card, std::move(name),
-            {.at = {0, 2}, .size = {196, 46}, .anchor = Anchor::Bottom, .label = caption, .textSize = 18});
+    const auto button = [&card](std::string name, const Caption& verb, const char* object,
+                                std::function<void()> action) {
+        const KitButton made =
+            MakeButton(card, std::move(name), {.at = {0, 2}, .size = {170, 48}, .anchor = Anchor::Bottom});
+        return &CaptionInTwoLines(made, verb, {"Button", object}).OnClick(std::move(action)).button;
     };
     statue.m_StartExpeditionBtn =
-        &button("start-expedition", {"Button", "start_expedition"}).OnClick([&statue] { statue.StartTimer(); }).button;
-    statue.m_EndExpeditionBtn = &button("finish-expedition", {"Button", "finish_expedition"})
-                                     .OnClick([&statue] { statue.FinishExpedition(); })
-                                     .button;
-    statue.m_StartTacoRitualBtn =
-        &button("temple-ritual", {"Button", "start_ritual"})
-             .OnClick([] { SignalManager::EmmiSignal_Bool(eSignalTag::Btn_ShowRitual, true); })
-             .button;
+        button("start-expedition", {"Button", "start"}, "expedition", [&statue] { statue.StartTimer(); });
+    statue.m_EndExpeditionBtn =
+        button("finish-expedition", {"Label", "finish"}, "expedition", [&statue] { statue.FinishExpedition(); });
+    statue.m_StartTacoRitualBtn = button("temple-ritual", {"Button", "start"}, "ritual",
+                                         [] { SignalManager::EmmiSignal_Bool(eSignalTag::Btn_ShowRitual, true); });
 
     statue.m_StartExpeditionCostTxt =
         &MakeReadout(*statue.m_ExpeditionStartMap, "cost", {"Label", "provisions"}, {0, 44}, Anchor::Bottom);
@@ -132,6 +132,7 @@ void BuildPanel(Node& parent, TempleSignpost& signpost, TacoStatueManager& statu
     Node& card = MakeSurface(panel, "card", Surface::Card, {{0, middle}, PictureSize + Vec2{16, 22}}).GetNode();
 
     Node& picture = card.AddChild("picture", {{0, 2}, PictureSize});
+    statue.m_ParentCanvas = &picture;
     statue.m_ExpeditionStartMap = &MakePicture(picture, "start-map", "temple/start-map").GetNode();
     statue.m_Journey = &picture.AddChild("journey", FillParent);
     statue.m_Journey->roles.clips = true;

@@ -147,11 +147,10 @@ void BuildOffer(Column& column, UIPrestigeManager& prestige, PrestigeBarrelPopup
     Image& info = MakePicture(card, "rewards", "icons/info", {{20, -20}, {32, 32}, Anchor::TopLeft});
     MakeTappable(info.GetNode()).OnClick([] { UIStoreManager::Instance->PrestigeMoveToDescription(); });
 
-    const KitButton buy = MakeButton(card, "buy-barrel", {.at = {48, -30}, .size = {176, 44}, .look = Look::Premium});
+    const KitButton buy = MakeButton(card, "buy-barrel", {.at = {48, -30}, .size = {176, 44}});
     buy.OnClick([&popup] { popup.TryBuyBarrel(); });
     prestige.m_BtnPrestigeBarrel = &buy.button;
     prestige.m_BtnPrestigeBarrelImage = &buy.face;
-    prestige.m_OnSaleLook = buy.face.sprite;
     prestige.m_BarrelPurchase = &MakeTitle(buy.node, "label", {}, {{-38, 2}, {84, 30}}, 17);
     prestige.m_BarrelCosts = &MakeTitle(buy.node, "price", {}, {{44, 2}, {72, 30}}, 17, Palette::Maize);
     prestige.m_SoldOut = &MakeTitle(buy.node, "sold-out", {"Label", "all_prestige"}, {{0, 2}, {160, 30}}, 16);
@@ -203,7 +202,8 @@ Node& BuildPrestigeScreen(Stage& stage, Node& parent)
     UIStoreManager::Instance->m_PrestigePosTarget = column.depth;
     BuildLevels(column, prestige);
     column.node.SetSize({Width, column.depth});
-    stage.Later([&prestige] {
+    stage.Later([&stage, &prestige] {
+        prestige.m_FirstRestaurantIcons.push_back(stage.At("panel-0/restaurant/edit/icon").Get<Image>());
         prestige.m_FirstRestaurantIcons.push_back(UIMapManager::Instance->m_ButtonsData[0]->m_IconRestImage);
     });
     return column.node;

@@ -27,10 +27,10 @@ ResetConfirmPopup& BuildConfirmation(Stage& stage)
     MakeRays(popup.node, "rays", Palette::Turquoise.WithAlpha(0.5f), {{0, -72}, {130, 130}, Anchor::Top});
     Bob(MakePicture(popup.node, "jade", "cinematic/jade-0", {{0, -72}, {84, 84}, Anchor::Top}).GetNode());
     MakeText(popup.node, "question", {"EventPopups", "ritual_confirm_pop"}, {{0, -20}, {236, 108}}, 15);
-    auto& question = MakeQuestion<ResetConfirmPopup>(popup);
-    MakeAnswers(
-        popup.node, [&question] { question.ForceQuit(); }, "accept", {"Button", "do_it"},
-        [&question] { question.Accept(); });
+    auto& question = MakeQuestion<ResetConfirmPopup>(stage, popup);
+    MakeAnswers(popup.node, [&question] { question.ForceQuit(); }, "accept", {"Button", "do_it"}).OnClick([&question] {
+        question.Accept();
+    });
     return question;
 }
 
@@ -38,7 +38,7 @@ ResetRitualPopup& BuildBriefRitual(Stage& stage, ResetConfirmPopup& confirmation
 {
     const Popup popup =
         MakePopup(stage, "ritual-brief", {.size = PopUpSize::px630, .title = {"Label", "cosmic_ritual"}});
-    auto& question = MakeQuestion<ResetRitualPopup>(popup);
+    auto& question = MakeQuestion<ResetRitualPopup>(stage, popup);
     Bob(MakePicture(popup.node, "seed", "temple/seed", {{0, -72}, {}, Anchor::Top}).GetNode());
     MakeText(popup.node, "info", {"EventPopups", "ritual_base_pop"}, {{0, 20}, {236, 84}}, 15);
     const auto figure = [&](std::string name, const Caption& heading, float x) {
@@ -47,12 +47,12 @@ ResetRitualPopup& BuildBriefRitual(Stage& stage, ResetConfirmPopup& confirmation
     };
     question.m_TacoAmount = figure("sacrifice", {"Label", "sacrifice"}, -61);
     question.m_SeedAmount = figure("seeds", {"Label", "cosmic_seeds"}, 61);
-    MakeAnswers(
-        popup.node, [&question] { question.ForceQuit(); }, "start", {"Button", "start_ritual"},
-        [&question, &confirmation] {
-            question.ClosingPopupProcedure();
-            confirmation.DisplayResetConfirmPopup(true);
-        });
+    const KitButton start = MakeAnswers(
+        popup.node, [&question] { question.ForceQuit(); }, "start");
+    CaptionInTwoLines(start, {"Button", "start"}, {"Button", "ritual"}).OnClick([&question, &confirmation] {
+        question.ClosingPopupProcedure();
+        confirmation.DisplayResetConfirmPopup(true);
+    });
     return question;
 }
 
@@ -129,13 +129,11 @@ void BuildRitual(Stage& stage)
     ritual.m_SeedAmount = &MakeTitle(gained, "amount", {}, {{}, {110, 30}}, 20, Palette::Maize);
 
     ResetConfirmPopup& confirmation = BuildConfirmation(stage);
-    MakeButton(card, "start-ritual",
-               {.at = {0, 38},
-                .size = {190, 44},
-                .anchor = Anchor::Bottom,
-                .label = {"Button", "start_ritual"},
-                .textSize = 19})
-        .OnClick([&confirmation] { confirmation.DisplayResetConfirmPopup(false); });
+    const KitButton start =
+        MakeButton(card, "start-ritual", {.at = {0, 37}, .size = {170, 48}, .anchor = Anchor::Bottom});
+    CaptionInTwoLines(start, {"Button", "start"}, {"Button", "ritual"}).OnClick([&confirmation] {
+        confirmation.DisplayResetConfirmPopup(false);
+    });
     SpaceManager::Instance()->m_ResetRitualPopup = &BuildBriefRitual(stage, confirmation);
     AddVisitToPerkList(stage.At("page/details"));
 }

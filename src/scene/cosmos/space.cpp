@@ -212,8 +212,8 @@ ClosePerksPopup& BuildLeaveQuestion(Stage& stage)
     const auto answer = [](bool leave) {
         return [leave] { SignalManager::EmmiSignal_Bool(eSignalTag::Btn_DoSpaceReset, leave); };
     };
-    MakeAnswers(popup.node, answer(false), "continue", {"Button", "continue"}, answer(true));
-    return MakeQuestion<ClosePerksPopup>(popup);
+    MakeAnswers(popup.node, answer(false), "continue", {"Button", "continue"}).OnClick(answer(true));
+    return MakeQuestion<ClosePerksPopup>(stage, popup);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr float Orbit = 122;
 constexpr Color Clay = Color::Hex(0xd9673a);
 constexpr std::array<Color, JarronManager::JarCount> Tints{Palette::Cactus, Palette::Chili, Palette::Cream};
 
-void AddClips(JarronVisual& jar, int index, Node& clay, Node& prize, float slowdown)
+void AddClips(JarronVisual& jar, int index, Node& clay, float slowdown)
 {
     jar.m_Anim = &jar.GetNode().Add<Animator>();
     jar.m_Anim->AddClip("Idle", 1.2f)
@@ -26,7 +26,20 @@ void AddClips(JarronVisual& jar, int index, Node& clay, Node& prize, float slowd
         .Frames(*jar.m_JarronVisual, cracks)
         .Scale(clay, {{0, 0.8f}, {0.15f, 1.15f, Ease::Out}, {slowdown, 1.4f, Ease::In}})
         .Drive({{0, 0}, {slowdown, 1}}, [&clay](float share) { clay.SetRotation(12 * share * std::sin(share * 60)); });
-    jar.m_Anim->AddClip("Reveal", 0.5f).Scale(prize, {{0, 0}, {0.5f, 1, Ease::Back}});
+}
+
+// Every icon pops out where its jar stood; the one that was won then takes the middle of the stage.
+void AddRevealClips(JarronVisual& jar, Node& prize, Node& frame)
+{
+    constexpr float Pop = 0.4f;
+    constexpr float Leaves = 0.65f;
+    constexpr float Arrives = 1.15f;
+    jar.m_Anim->AddClip("Reveal", Pop).Move(prize, {{0, {}}}).Scale(prize, {{0, 0}, {Pop, 1, Ease::Back}});
+    jar.m_Anim->AddClip("Win", Arrives)
+        .Scale(prize, {{0, 0}, {Pop, 0.85f, Ease::Back}, {Leaves, 0.85f}, {Arrives, 1.9f, Ease::Back}})
+        .Drive({{Leaves, 0}, {Arrives, 1, Ease::Out}}, [&jar, &prize, &frame](float share) {
+            prize.SetWorldPosition(Lerp(jar.GetNode().WorldPosition(), frame.WorldPosition(), share));
+        });
 }
 
 JarronVisual& MakeJar(Node& frame, int index, float slowdown)
@@ -50,19 +63,20 @@ JarronVisual& MakeJar(Node& frame, int index, float slowdown)
     jar.m_Fire = flipbook("fire", "temple/fire", 0.08f);
     jar.m_JarronVisual = &MakePicture(clay, "picture", fmt::format("jars/jar-{}", index));
 
-    jar.m_SpecialParticles = &MakeParticles(node, "rays",
+    Node& prize = node.AddChild("prize");
+    jar.m_SpecialParticles = &MakeParticles(prize, "rays",
                                             {.sprites = {Sprite("cinematic/rays")},
                                              .colors = {Palette::Maize},
                                              .burst = 3,
                                              .life = {3},
-                                             .size = {130, 170},
+                                             .size = {150, 190},
                                              .speed = {0},
                                              .rotation = {0, 360},
                                              .spin = {-40, 40},
                                              .endScale = 1.5f,
                                              .fadeIn = 0.05f});
-    Node& prize = node.AddChild("prize");
-    jar.m_Prize = &MakePicture(prize, "icon", Sprite(), {{}, {80, 80}});
+    jar.m_Medallion = &MakePicture(prize, "medallion", "jars/medallion");
+    jar.m_Prize = &MakePicture(jar.m_Medallion->GetNode(), "icon", Sprite(), {{}, {62, 62}});
     jar.m_Particles = &MakeParticles(node, "shards",
                                      {.sprites = {Sprite("jars/shard")},
                                       .colors = {Clay},
@@ -74,7 +88,8 @@ JarronVisual& MakeJar(Node& frame, int index, float slowdown)
                                       .spin = {-500, 500},
                                       .area = {36, 36},
                                       .gravity = {0, -420}});
-    AddClips(jar, index, clay, prize, slowdown);
+    AddClips(jar, index, clay, slowdown);
+    AddRevealClips(jar, prize, frame);
     return jar;
 }
 

@@ -77,7 +77,6 @@ void BuildButtons(Node& frame, ZantaSuertePopup& popup)
     };
     popup.m_AcceptButton = button("accept", Look::Go, {"Button", "ok"}, &ZantaSuertePopup::AcceptButton);
     popup.m_ExtraZantaSuerteButton = button("retry", Look::Orange, {"Button", "retry"}, &ZantaSuertePopup::ExtraButton);
-    popup.m_RetryLooks = {ButtonSprite(Look::Orange), ButtonSprite(Look::Improve)};
 
     popup.m_FreeButton = button("video", Look::Turquoise, {}, &ZantaSuertePopup::FreeButton);
     Node& video = popup.m_FreeButton->GetNode();

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "progression/events/event_manager.h"
 #include "progression/pinatas/talisman_pinata.h"
+#include "progression/ritual/ui_reset_manager.h"
 #include "services/store/premium_item.h"
 #include "services/store/ui_store_layout_ctrl.h"
 #include "services/store/ui_store_manager.h"
@@ -247,6 +248,8 @@ void PremiumStoreManager::PurchaseTalismanSeed()
     PlayPurchaseSound();
     GameData::Instance->SetTalismanPlanetSeedActive(true);
     Widget(Item::TalismanSeed).FillData();
+    // It is suggested over the open ritual, whose seed icon it doubles.
+    UIResetManager::Instance->ShowHideReset(true);
 }
 
 } // namespace zanto

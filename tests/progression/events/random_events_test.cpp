@@ -178,6 +178,28 @@ TEST_F(RandomEvents, EachEventPaysOrTakesAndCoinsDoubleOrAvoidIt)
     }
 }
 
+TEST_F(RandomEvents, EveryEventComesOutOfAJarWithAValueThatSurvivesARestart)
+{
+    game.Set("V2_R1", "5#-1#0#1#2");
+    game.Set("V2_IngredientInvData", "0:9");
+    for (int type = Index(ZANTOTACO); type <= Index(MULTIPINATAS); ++type) {
+        SCOPED_TRACE(EnumName(static_cast<TacoEventType>(type)));
+        game.Set("V2_EventManagerState", Index(LOADINGDATA));
+        Boot();
+        Events().m_FORCEEVENT = true;
+        Events().m_FORCEDEVENT = static_cast<TacoEventType>(type);
+        PlayToResult(0);
+        const std::string value = Events().GetBonusContent(Events().m_FORCEDEVENT);
+
+        Play("crash 0\nawait event/accept");
+        EXPECT_EQ(Index(Events().GetCurTacoState()), type);
+        EXPECT_EQ(Events().GetBonusContent(Events().GetCurTacoState()), value);
+        game.Tap("event/accept");
+        EXPECT_NE(Events().GetCurState(), SELECTED);
+        game.Crash();
+    }
+}
+
 TEST_F(RandomEvents, ARestoredPrizeShowsItsValueAndAVideoDoublesItOnce)
 {
     BootIntoResult(ZANTOTACO, 777);

@@ -2,11 +2,13 @@
 #include "core/state/game_data.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "progression/inventory/ui_inventory_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/planets/camera_key_movement.h"
 #include "progression/planets/planet_controller.h"
 #include "progression/planets/space_manager.h"
 #include "progression/ritual/reset_anim_manager.h"
+#include "progression/ritual/ui_reset_manager.h"
 #include "support/game_test.h"
 
 namespace zanto {
@@ -83,7 +85,7 @@ TEST_F(PrestigeCycle, RunsFromTheRitualToANewRunWithItsPerksInForce)
 
     WatchCinematic();
     const auto cost = [](int planet) { return PerkManager::Instance->m_Perks[planet].m_PerkCost; };
-    Play("tap planet-4\ntap perk/buy\nwait 2");
+    Play("tap planet-4\ntap perk/buy\nwait 2\nswipe 160 350 160 150");
     EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), yield - cost(0) - cost(4));
 
     Play("tap top/leave\nwait 1\ntap leave-space/back\nwait 1");
@@ -119,6 +121,43 @@ TEST_F(PrestigeCycle, SurvivesACrashOrAPauseAtEveryStage)
     EXPECT_EQ(GameData::Instance->m_CosmicSeedsGenerated, granted);
     EXPECT_EQ(GameData::Instance->m_TacosAmount, 0);
     EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
+}
+
+TEST_F(PrestigeCycle, RunsFromTheExpeditionThroughTheIntroWithACrashAtEachStage)
+{
+    game.Set("V2_WelcomePackItem", 1);
+    game.Set("V2_Tacos", "1E+48");
+    const auto openTemple = [&] {
+        Play("await navigation/city\nwait 2\ntap navigation/city\nwait 1\ntap signpost\nwait 1");
+    };
+    openTemple();
+    Play("tap start-expedition\ncrash 0\nwait 3");
+    game.Crash();
+    ASSERT_TRUE(game.Get("ExpeditionInfo")->starts_with("1,"));
+    game.Set("ExpeditionInfo", "1,0,0,2");
+    openTemple();
+    Play("tap finish-expedition\nwait 1.5\ncrash 0");
+    openTemple();
+    Play("tap temple-ritual\nwait 1\ntap start-ritual\nwait 1\ntap suggestion/take\nwait 2");
+    const double yield = GameData::Instance->m_PlanetSeedCalculated;
+    EXPECT_TRUE(
+        UIResetManager::Instance->m_SeedAmount->Text().starts_with(TacoBase::GetInlineStr(InlineGraphID::SEEDDOUBLE)));
+    Play("tap ok\nwait 1\ntap ritual-confirm/accept\nwait 1\ncrash 0");
+    EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), 2 * yield);
+
+    WatchCinematic();
+    Play("tap planet-4\ntap perk/buy\ncrash 0\nawait top/leave\nwait 1\nswipe 160 350 160 150\nwait 1");
+    BeginNewRun();
+    game.Crash();
+    game.Start();
+    for (int roll = 0; roll < 60 && !game.CanTap("navigation/city"); ++roll)
+        Play("swipe 160 360 160 140\nwait 1");
+
+    EXPECT_TRUE(game.CanTap("navigation/city"));
+    EXPECT_EQ(game.Get("V2_GameResets"), "1");
+    EXPECT_EQ(game.Get("ExpeditionInfo"), "0, 0, 0, 0");
+    EXPECT_EQ(CityBuilder::Instance->GetRestaurantCost(0), 0);
+    EXPECT_GT(PerkManager::Instance->M_SolarPower(), 0);
 }
 
 TEST_F(PrestigeCycle, TheResetEndsAnExpeditionUnderWay)
@@ -175,6 +214,26 @@ TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
     EXPECT_TRUE(game.CanTap("navigation/taco"));
     EXPECT_EQ(game.Get("V2_RestaurantCount"), "6");
     EXPECT_EQ(game.Get("V2_Perks"), "11" + std::string(36, '0'));
+}
+
+TEST_F(PrestigeCycle, TheScreenBehindAVisitShowsWhatWasBought)
+{
+    BootWithPlanets("10100001", "9000");
+    const auto buy = [&](int planet) {
+        Play("tap visit-planets\nawait top/leave");
+        PlanetController::Instance->SelectOnePlanet(planet, false);
+        Play("tap perk/buy\nwait 2\ntap top/leave\nwait 1");
+    };
+    OpenRitual();
+    const std::string before = UIResetManager::Instance->m_SeedAmount->Text();
+    buy(15);
+    ASSERT_GT(PerkManager::Instance->GetCosmicSeedMultiplier(), 1);
+    EXPECT_NE(UIResetManager::Instance->m_SeedAmount->Text(), before);
+
+    Play("tap ritual/close\nwait 1\ntap navigation/menu\nwait 1\ntap more/perks\nwait 1");
+    buy(1);
+    EXPECT_EQ(PlainText(UIInventoryManager::Instance->m_CurrencyText->Text()),
+              TacoBase::To4DFormat(GameData::Instance->m_CosmicSeedAmount));
 }
 
 TEST_F(PrestigeCycle, ReopeningWhileALineIsDrawnFinishesThePurchase)

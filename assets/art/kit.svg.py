@@ -17,7 +17,6 @@ LOOKS = {
     "orange": ("#ff7a3c", "#c94f24"),
     "blue": ("#3f74dc", "#27479b"),
     "purple": ("#6b3599", "#421a63"),
-    "cream": (CREAM, "#e0b877"),
 }
 
 sprites = []
@@ -98,15 +97,11 @@ sprite("bunting", "0 0 320 48", *map(hanging_flag, range(9)),
        f'<path d="M0 3Q160 33 320 3" fill="none" stroke="{PLUM}" stroke-width="1.3"/>')
 
 FADE = ('<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="100">'
-        '<stop offset=".25" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
-        '<radialGradient id="halo"><stop offset="0" stop-color="#fff"/><stop offset=".4" stop-color="#fff" stop-opacity=".55"/>'
-        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
+        '<stop offset=".25" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
 sprite("rays", "-100 -100 200 200",
        *(f'<path d="M0 0l-13-100h26z" fill="url(#fade)" transform="rotate({turn})"/>' for turn in range(0, 360, 30)))
 
 sprite("spark", "-10 -10 20 20", '<path d="M0-10Q1.5-1.5 10 0 1.5 1.5 0 10-1.5 1.5-10 0-1.5-1.5 0-10z" fill="#fff"/>')
-sprite("dot", "-8 -8 16 16", '<circle r="7.5" fill="#fff"/>')
-sprite("glow", "-32 -32 64 64", '<circle r="32" fill="url(#halo)"/>')
 sprite("confetti", "-6 -4 12 8", '<path d="M-5.5-2.500Q0-4.5 5.5-3v5.500Q0 1-5.5 3z" fill="#fff"/>')
 sprite("puff", "-16 -14 32 28", '<path d="M-9 11a7 7 0 0 1-3-12 8 8 0 0 1 10-10 8 8 0 0 1 13 7 8 8 0 0 1-2 14 9 9 0 0 1-9 2 8 8 0 0 1-9-1z" fill="#fff"/>')
 sprite("ring", "-32 -32 64 64", '<circle r="29" fill="none" stroke="#fff" stroke-width="4"/>')

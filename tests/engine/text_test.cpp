@@ -45,7 +45,7 @@ TEST_F(Text, LatinAndCjkWrapThenShrinkThenOverflow)
 TEST_F(Text, AnInlineSpriteTakesRoomInItsLineAndIsTypedLikeACharacter)
 {
     Load();
-    SetInlineSprites({Sprite("kit/dot")});
+    SetInlineSprites({Sprite("kit/spark")});
     const TextBlock plain({"12"});
     const TextBlock mixed({"1<sprite=0>2"});
     ASSERT_EQ(mixed.Icons().size(), 1u);

@@ -41,7 +41,7 @@ TEST_F(AssetSets, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
 }
 
 // Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.
-TEST_F(AssetSets, DISABLED_EveryPictureIsUsed)
+TEST_F(AssetSets, EveryPictureIsUsed)
 {
     Boot("late");
     std::string sheets;
@@ -58,7 +58,7 @@ TEST_F(AssetSets, DISABLED_EveryPictureIsUsed)
             return sheets.find(fmt::format("\"#{}--{}\"", sheet, id)) != sheets.npos
                 || Assets::Read("art/" + sheet + ".svg").find("\"#" + id + "\"") != sheets.npos;
         };
-        if (!drawing->used && !drawing->name.starts_with("people/") && !isPartOfAnother())
+        if (!drawing->used && !isPartOfAnother())
             unused += drawing->name + " ";
     }
     EXPECT_EQ(unused, "");

@@ -4,12 +4,19 @@
 
 namespace zanto {
 
-Sprite CrowdGetSprite::GetSprite(const std::string& id)
+void CrowdGetSprite::OnCreate()
 {
-    Sprite& sprite = m_Sprites[id];
-    if (!sprite)
-        sprite = Sprite("people/" + id);
-    return sprite;
+    for (const Sprite sprite : m_SpriteArray)
+        m_Sprites.emplace(sprite.Name().substr(sprite.Name().rfind('/') + 1), sprite);
+}
+
+Sprite CrowdGetSprite::GetSprite(const std::string& id) const
+{
+    const auto found = m_Sprites.find(id);
+    if (found != m_Sprites.end())
+        return found->second;
+    Log::Error("missing picture: nobody in the cast has the frame {}", id);
+    return {};
 }
 
 std::string CrowdGetSprite::NormalPrefix(int number)

@@ -10,7 +10,10 @@ namespace zanto {
 // Finds people's sprites by name: a person's prefix followed by a frame's name.
 class CrowdGetSprite : public Component, public Single<CrowdGetSprite> {
 public:
-    Sprite GetSprite(const std::string& id);
+    // An unknown name logs an error and gives no picture.
+    Sprite GetSprite(const std::string& id) const;
+
+    std::vector<Sprite> m_SpriteArray;
 
     // Prefixes. Townsfolk are numbered 1 to 30: ten people in each of three outfits.
     static std::string NormalPrefix(int number);
@@ -18,6 +21,9 @@ public:
     static std::string RelicPrefix(int id);
     static int PersonOf(int number) { return (number - 1) % PeoplePerModel + 1; }
     static int ModelOf(int number) { return (number - 1) / PeoplePerModel + 1; }
+
+protected:
+    void OnCreate() override;
 
 private:
     static constexpr int PeoplePerModel = 10;

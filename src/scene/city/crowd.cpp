@@ -15,10 +15,14 @@
 #include "engine/engine.h"
 #include "ui/worlds/ui_display_controller.h"
 
+#include <set>
+
 namespace zanto::scene {
 
 namespace {
 
+constexpr int Townsfolk = 30;
+constexpr int Mascots = 8;
 constexpr float PanelWidth = 250;
 constexpr float BackRow = -8;
 constexpr float FrontRow = -27;
@@ -38,9 +42,48 @@ AnimationID ReadAnimation(const Table& animations, const std::string& name)
     return animation;
 }
 
+// Every frame of every animation that each kind of person can play.
+std::vector<Sprite> CastSprites()
+{
+    const auto numbered = [](std::string (*prefix)(int), int first, int count) {
+        std::vector<std::string> prefixes;
+        for (int i = 0; i < count; ++i)
+            prefixes.push_back(prefix(first + i));
+        return prefixes;
+    };
+    const auto townsfolk = numbered(CrowdGetSprite::NormalPrefix, 1, Townsfolk);
+    const auto characters = numbered(CrowdGetSprite::SpecialPrefix, 1, SpecialPeople);
+    const auto mascots = numbered(CrowdGetSprite::RelicPrefix, 0, Mascots);
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cast[]{
+        {townsfolk,
+         {"Idle", "Blink", "Walk", "Eating", "Speaking", "Protesting", "Special", "TacoEating", "PopupNormal"}},
+        {characters, {"Idle", "Blink", "Walk", "Eating", "Speaking", "RelicSpecial", "TacoEating", "PopupNormal"}},
+        {mascots, {"Idle", "Blink", "Walk", "Eating", "Speaking", "RelicSpecial", "PopupBotarga"}},
+        {{CrowdGetSprite::SpecialPrefix(SpecialPeople + 1)},
+         {"TacoEating", "GuideTuto0", "GuideTuto1", "GuideEclipse"}},
+        {{"Chef_"},
+         {"ChefIdle", "ChefTakeOutSpatula", "ChefFlipping", "ChefPutDownSpatula", "ChefBeginWrap", "ChefWrapping",
+          "ChefEndWrap", "ChefServeTaco"}},
+        {{"Rest_Person_"}, {"RestIdle", "RestEating"}}};
+
+    std::vector<Sprite> sprites;
+    for (const auto& [prefixes, animations] : cast) {
+        std::set<std::string> frames;
+        for (const std::string& animation : animations) {
+            for (const std::string& frame : Balance("people").Sub(animation).Texts("frames"))
+                frames.insert(frame);
+        }
+        for (const std::string& prefix : prefixes) {
+            for (const std::string& frame : frames)
+                sprites.emplace_back("people/" + prefix + frame);
+        }
+    }
+    return sprites;
+}
+
 void BuildRegistries(Stage& stage)
 {
-    stage.Manager<CrowdGetSprite>("people-sprites");
+    stage.Manager<CrowdGetSprite>("people-sprites").m_SpriteArray = CastSprites();
     auto& animations = stage.Manager<CrowdPeopleAnimation>("people-animations").m_AnimationArray;
     const Table table = Balance("people");
     for (const std::string& name : table.Keys())

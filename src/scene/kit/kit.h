@@ -20,7 +20,7 @@ struct Caption {
 };
 
 // Green goes ahead, maize improves, rosa is premium, grey cannot be used now.
-enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple, Cream };
+enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple };
 
 // Structure
 // A canvas and a raycaster inside the parent's picture, to show and hide as one.
@@ -127,7 +127,7 @@ List MakeList(Node& parent, std::string name, const Place& place, float spacing 
 // Particles
 ParticleSystem& MakeParticles(Node& parent, std::string name, ParticleSettings settings, Vec2 at = {},
                               Anchor anchor = {});
-// Ready-made bursts; change a field or two to taste. Their white sprites, kit/{spark,dot,glow,confetti,puff,ring},
+// Ready-made bursts; change a field or two to taste. Their white sprites, kit/{spark,confetti,puff,ring},
 // take any tint.
 ParticleSettings ConfettiBurst(int count = 40);
 ParticleSettings SparkleBurst(int count = 14);

@@ -37,11 +37,10 @@ sprite("socket", centred(56), circle(0, 0, 25, "#ecd3a0", 0), line(oval_d(0, 0, 
 
 sprite(
     "banner",
-    (0, 0, 120, 58),
-    rect(2, 5, 116, 51, shade(PURPLE, 0.5), BOLD, 14),
-    rect(2, 2, 116, 50, MAIZE, BOLD, 14),
-    rect(6, 6, 108, 42, PURPLE, THIN, 10.5),
-    slices=(20, 20, 20, 20),
+    (0, 0, 120, 34),
+    rect(1.5, 1.5, 117, 31, MAIZE, BOLD, 12),
+    rect(4.5, 4.5, 111, 25, ROSA, THIN, 9),
+    slices=(16, 16, 16, 16),
 )
 
 print_sheet()

@@ -28,7 +28,6 @@ sprite(
     line("M12 3.800H308", VIOLET, 1.2, opacity=0.6),
     slices=(16, 14, 16, 2),
 )
-sprite("mark", (0, 0, 40, 40), line(box_d(1.5, 1.5, 37, 37, 12), MAIZE, 3), slices=(15, 15, 15, 15))
 sprite("locked", centred(32), faded(0.55, icon("lock", scale=0.8)))
 sprite("nothing", centred(1))
 sprite("counter-taco", centred(30), icon("taco", -2, 0, 0.8))

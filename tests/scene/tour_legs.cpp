@@ -4,6 +4,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
+#include "economy/counters/globe_text_stats.h"
 #include "harness/lesson_follower.h"
 #include "progression/achievements/achievement_alert_manager.h"
 #include "progression/achievements/achievement_base.h"
@@ -40,6 +41,13 @@ void Answer(Tour& tour, const std::string& stop, const std::string& button)
     tour.Play(fmt::format("await {}\nwait 0.5", button));
     tour.Look(stop);
     tour.Go(button);
+}
+
+// A mascot's globe grows with its line, which breaks only at blanks.
+void ExpectGlobesOnScreen()
+{
+    for (const GlobeTextStats* globe : Scene::Current().FindAll<GlobeTextStats>())
+        EXPECT_LE(globe->m_GlobeBody->GetNode().WorldRect().max.x, Screen::Size().x / 2) << globe->m_Message;
 }
 
 void NewGame(Tour& tour)
@@ -315,6 +323,7 @@ void Statistics(Tour& tour)
     tour.Go("navigation/menu more/stats");
     tour.LookDownList("list");
     tour.Visit("taco-cam", "taco-cam");
+    ExpectGlobesOnScreen();
     tour.Visit("game-services", "best-scores");
     tour.Go("best-scores/close body/achievements game-services");
     tour.LookDownList("badges");
@@ -326,14 +335,21 @@ void Achievements(Tour& tour)
         tour.game.Unset(fmt::format("V2_ACHV_{}", id));
     tour.Go("navigation/menu more/medals");
     tour.LookDownList("grid");
+    const auto look = [&tour](AchievementBase& achievement) {
+        achievement.OnClick();
+        tour.game.Wait(0.2);
+        tour.Look(fmt::format("entry-{}", achievement.m_AchievementID));
+    };
     AchievementAlertManager& banner = *AchievementAlertManager::Instance;
     for (AchievementBase* achievement : AchievementManager::Instance->m_Achievements) {
-        // At its last level it has the longest name, and no secret left.
-        for (const double goal : achievement->m_AmountForCompletion)
+        // The goal shows before the last level, and a secret only after it.
+        for (const double goal : achievement->m_AmountForCompletion) {
+            if (goal == achievement->m_AmountForCompletion.back() && !achievement->m_IsSecret)
+                look(*achievement);
             achievement->TryUnlock(goal);
-        achievement->OnClick();
-        tour.game.Wait(0.2);
-        tour.Look(fmt::format("entry-{}", achievement->m_AchievementID));
+        }
+        if (achievement->m_IsSecret)
+            look(*achievement);
         banner.m_AchievementNameTxt->SetText(achievement->GetAchvNameNoInline());
         EXPECT_FALSE(banner.m_AchievementNameTxt->Overflows()) << "on the banner: " << achievement->GetTitle();
     }
@@ -346,6 +362,7 @@ void Options(Tour& tour)
     tour.Go("to-options");
     tour.LookDownList("cards");
     tour.Visit("cactus", "cactus");
+    ExpectGlobesOnScreen();
     tour.Go(tour.game.CanTap("languages/es") ? "languages/es" : "languages/en");
     Answer(tour, "language", "language-change/no");
     tour.Visit("services/links", "links");

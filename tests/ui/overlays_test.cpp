@@ -1,10 +1,13 @@
 #include "core/state/game_data.h"
+#include "progression/events/event_manager.h"
 #include "support/game_test.h"
 #include "ui/belts/screen_button_controller.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/worlds/ui_display_controller.h"
+
+#include <random>
 
 namespace zanto {
 
@@ -56,10 +59,10 @@ TEST_F(OverlaysTest, EachOpensByTouchInEachWorldAndClosingRestoresThatWorld)
         {"navigation/taco", ButtonState::Taco, eContextualBelts::TacoScreen},
     };
     const std::pair<std::string, OverlayID> entries[] = {
-        {"top-bar/help", OverlayID::Menu},     {"top-bar/options", OverlayID::Options},
+        {"top-bar/help", OverlayID::Menu},      {"top-bar/options", OverlayID::Options},
         {"navigation/store", OverlayID::Store}, {"more/stats", OverlayID::Stats},
-        {"more/medals", OverlayID::Stats},     {"more/pantry", OverlayID::Inventory},
-        {"more/perks", OverlayID::Inventory},  {"more/ritual", OverlayID::Reset},
+        {"more/medals", OverlayID::Stats},      {"more/pantry", OverlayID::Inventory},
+        {"more/perks", OverlayID::Inventory},   {"more/ritual", OverlayID::Reset},
     };
     for (const auto& [worldButton, world, belt] : worlds) {
         Touch({worldButton});
@@ -132,6 +135,47 @@ TEST_F(OverlaysTest, ARestaurantWithoutAFreeSlotLocksThePantryOnlyWhileItsKitche
     EXPECT_FALSE(game.CanTap("kitchen-belt/pantry"));
     Touch({"close", "navigation/menu"});
     EXPECT_TRUE(game.CanTap("more/pantry"));
+}
+
+TEST_F(OverlaysTest, NoFlurryOfTapsLeavesTheFrameOutOfStep)
+{
+    UIMoreButtons::Instance()->EnablePerksButton(true);
+    UIMoreButtons::Instance()->EnableResetRitualButton(true);
+    const auto leadsSomewhere = [](const harness::ButtonSpot& spot) {
+        return spot.path.starts_with("bars/") || spot.path.starts_with("banners/") || spot.path.ends_with("/close")
+            || spot.path.ends_with("/edit");
+    };
+    EventManager::Instance->m_RemainingCountTime = 100000;
+    std::mt19937 dice(1);
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+        std::string taps;
+        for (int tap = 0; tap < 8; ++tap) {
+            std::vector<harness::ButtonSpot> spots;
+            std::ranges::copy_if(game.Buttons(), std::back_inserter(spots), leadsSomewhere);
+            if (!spots.empty()) {
+                const harness::ButtonSpot& spot = spots[dice() % spots.size()];
+                taps += spot.path + "\n";
+                game.Tap(spot.at);
+            }
+            const double pause = dice() % 7 * 0.1;
+            taps += fmt::format("{:.1f} ", pause);
+            game.Wait(pause);
+        }
+        SCOPED_TRACE(taps);
+        game.Wait(1);
+        if (UIMoreButtons::Instance()->m_IsShowing)
+            Touch({"navigation/menu"});
+        for (int presses = 0; presses < 2 && Open() != OverlayID::None; ++presses)
+            CloseByTouch();
+
+        const UIDisplayController& worlds = *UIDisplayController::Instance;
+        if (worlds.IsTacoDisplayed())
+            ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
+        else if (worlds.IsCityDisplayed())
+            ExpectRestingOn(ButtonState::City, eContextualBelts::CityScreen);
+        else
+            ExpectRestingOn(ButtonState::Choza, eContextualBelts::ChozaScreen);
+    }
 }
 
 TEST_F(OverlaysTest, TheNewestBeltSlideWins)

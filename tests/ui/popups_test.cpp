@@ -1,5 +1,6 @@
 #include "core/state/game_data.h"
 #include "progression/inventory/inventory.h"
+#include "services/store/suggestable_item_popup.h"
 #include "support/game_test.h"
 #include "support/one_answer_server.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -51,6 +52,19 @@ TEST_F(PopupsTest, ALayerIsBusyFromItsOpeningToTheEndOfItsOutro)
     EXPECT_FALSE(Popups().IsPopupActive());
     Popups().HidePopup(Bot, true);
     EXPECT_TRUE(GameData::Instance->m_InputLocked) << "closing a free layer unlocks nothing";
+}
+
+TEST_F(PopupsTest, AForcedRequestLeavesTheOldContentToItsCaller)
+{
+    Popups().DisplayVideoAdTuto(false);
+    game.Wait(1);
+    Open(Mid, true);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("video-question/ok"));
+
+    SuggestableItemPopup::Instance->SuggestItem(PremiumItemType::TacoCloner);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("Watch a short video"));
 }
 
 TEST_F(PopupsTest, OpeningCallsOffAPendingTurnOff)

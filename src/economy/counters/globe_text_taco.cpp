@@ -27,9 +27,9 @@ void GlobeTextTaco::MakeMessage(const std::string& m, bool guide)
     if (IsChanging())
         return;
     m_Message = m;
+    PickLook(guide);
     if (m_Phase == Phase::Shown)
         return;
-    PickLook(guide);
 
     const int lineLength = guide ? m_MaxCharsPerLineSmallGuide : m_MaxCharsPerLineNotGuide;
     const bool hasBlanks = m.find(' ') != std::string::npos;

@@ -285,7 +285,8 @@ bool Inventory::IsRelicAcquired(int relicID) const
 
 bool Inventory::AreAllRelicsAcquired() const
 {
-    return AllSet(m_RelicsAcquired);
+    const bool lastIsOutOfReach = !m_PromotionCanRun && !IsRelicAcquired(Index(RelicType::VHRelic));
+    return GetRelicsUnlocked() == RelicCount - (lastIsOutOfReach ? 1 : 0);
 }
 
 int Inventory::GetRelicsUnlocked() const

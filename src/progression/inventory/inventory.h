@@ -77,6 +77,7 @@ public:
     std::array<IngredientPayouts, IngredientCount> m_IngredientPayouts;
     int m_IngredientPoints = 10;
     int m_MaxIngredientCap = 99;
+    bool m_PromotionCanRun = true; // without it nobody can get its relic, and the collection is whole without that one
 
 private:
     void FillInventoryData();

@@ -70,6 +70,7 @@ void BuildCatalogue(Stage& stage)
 {
     auto& data = stage.Manager<InventoryData>("inventory-data");
     auto& inventory = stage.Manager<Inventory>("inventory-stock");
+    inventory.m_PromotionCanRun = !Balance("promotion").Text("check_address").empty();
     const Table balance = Balance("inventory");
     ReadIngredients(balance, data, inventory);
     ReadRelics(balance, data);

@@ -15,6 +15,7 @@ constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;
 constexpr int LevelBadges = AchievementBase::MostLevels + 1; // the last one stands for "complete"
 constexpr float HeaderHeight = 30;
 constexpr float InfoHeight = 96;
+constexpr float BannerHeight = 33;
 
 int ReadIcon(const Table& table)
 {
@@ -30,10 +31,12 @@ int ReadIcon(const Table& table)
 void ReadBalance(AchievementBase& achievement, int id)
 {
     const bool ofRestaurant = id < TacoBase::RESTSIZE;
-    const Table table = Balance("achievements").Sub(ofRestaurant ? "restaurant_levels" : EnumName(static_cast<AchievementType>(id)));
+    const Table table =
+        Balance("achievements").Sub(ofRestaurant ? "restaurant_levels" : EnumName(static_cast<AchievementType>(id)));
     achievement.m_AchievementID = achievement.m_VisualID = id;
     achievement.m_AmountForCompletion = table.Doubles("goals");
-    if (achievement.LevelCount() < 1 || achievement.LevelCount() > AchievementBase::MostLevels || !std::ranges::is_sorted(achievement.m_AmountForCompletion))
+    if (achievement.LevelCount() < 1 || achievement.LevelCount() > AchievementBase::MostLevels
+        || !std::ranges::is_sorted(achievement.m_AmountForCompletion))
         table.Reject("goals", "must be one to nine rising amounts");
     achievement.m_StarMedals = table.Ints("medals", achievement.LevelCount(), Positive);
     achievement.m_InlineGraph = ReadIcon(table);
@@ -46,12 +49,20 @@ void ReadBalance(AchievementBase& achievement, int id)
 
 ParticleSettings MedalBurst()
 {
-    return {.sprites = {Sprite("icons/medal"), Sprite("icons/star")}, .burst = 12, .life = {0.5f, 0.8f}, .size = {12, 20}, .speed = {70, 150}, .direction = {30, 150}, .spin = {-240, 240}, .gravity = {0, -320}};
+    return {.sprites = {Sprite("icons/medal"), Sprite("icons/star")},
+            .burst = 12,
+            .life = {0.5f, 0.8f},
+            .size = {12, 20},
+            .speed = {70, 150},
+            .direction = {30, 150},
+            .spin = {-240, 240},
+            .gravity = {0, -320}};
 }
 
 AchievementBase& AddEntry(Node& grid, int id, Vec2 at)
 {
     Node& entry = grid.AddChild(fmt::format("achievement-{}", id), {at, {66, 66}, Anchor::Top});
+    entry.SetScale(0.85f);
     auto& achievement = entry.Add<AchievementBase>();
     ReadBalance(achievement, id);
     achievement.m_Selection = &MakePicture(entry, "selection", "badges/selection");
@@ -70,8 +81,8 @@ AchievementBase& AddEntry(Node& grid, int id, Vec2 at)
 // The thirty restaurants come last, so that the list opens on the varied ones.
 void BuildGrid(Node& list, AchievementManager& manager)
 {
-    constexpr int columns = 4;
-    constexpr Vec2 pitch{70, 68};
+    constexpr int columns = 5;
+    constexpr Vec2 pitch{57, 58}; // a row cut by the board's edge shows that there are more
     constexpr int rows = (AchievementCount + columns - 1) / columns;
     Node& grid = list.AddChild("grid", {{}, {columns * pitch.x, rows * pitch.y}});
     manager.m_Achievements.resize(AchievementCount);
@@ -95,10 +106,14 @@ void BuildHeader(Node& page, UIAchievementManager& view)
 
 void BuildInfoBox(Node& page, UIAchievementManager& view)
 {
-    Node& box = MakeSurface(page, "info", Surface::Card, {{0, InfoHeight / 2 + 2}, {300, InfoHeight - 6}, Anchor::Bottom}).GetNode();
+    Node& box =
+        MakeSurface(page, "info", Surface::Card, {{0, InfoHeight / 2 + 2}, {300, InfoHeight - 6}, Anchor::Bottom})
+            .GetNode();
     view.m_InfoGroup = &box.Add<CanvasGroup>();
-    view.m_TextAchName = &MakeStrong(box, "name", {}, {{-28, -17}, {220, 22}, Anchor::Top}, 17, Palette::Rosa, Align::Left);
-    view.m_TextAchDesc = &MakeText(box, "description", {}, {{-28, -54}, {220, 52}, Anchor::Top}, 14, Palette::Plum, Align::Left);
+    view.m_TextAchName =
+        &MakeStrong(box, "name", {}, {{-28, -17}, {220, 22}, Anchor::Top}, 17, Palette::Rosa, Align::Left);
+    view.m_TextAchDesc =
+        &MakeText(box, "description", {}, {{-28, -54}, {220, 52}, Anchor::Top}, 14, Palette::Plum, Align::Left);
     view.m_TextAchDesc->style.vAlign = VAlign::Top;
     view.m_ImageAchLevel = &MakePicture(box, "level", "badges/level-big-0", {{116, -31}, {}, Anchor::Top});
     view.m_TextStarMedals = &MakeStrong(box, "reward", {}, {{116, -67}, {58, 22}, Anchor::Top}, 16);
@@ -126,22 +141,25 @@ void BuildPage(Node& page, AchievementManager& manager)
 
 void AddBannerClips(Animator& animator, Node& banner, const AchievementAlertManager& alert, float longScreenDrop)
 {
-    constexpr float above = 130;
+    constexpr float below = -BannerHeight - 4;
     animator.AddClip("ACH_Idle", 0.1f);
-    for (const auto& [suffix, from] : {std::pair{"", above}, std::pair{"_LS", above + longScreenDrop}}) {
-        animator.AddClip(fmt::format("ACH_Enter{}", suffix), alert.m_AchEnter).MoveY(banner, {{0, from}, {alert.m_AchEnter, 0, Ease::Back}});
-        animator.AddClip(fmt::format("ACH_Out{}", suffix), alert.m_AchOut).MoveY(banner, {{0, 0}, {alert.m_AchOut, from, Ease::In}});
+    for (const auto& [suffix, from] : {std::pair{"", below}, std::pair{"_LS", below + longScreenDrop}}) {
+        animator.AddClip(fmt::format("ACH_Enter{}", suffix), alert.m_AchEnter)
+            .MoveY(banner, {{0, from}, {alert.m_AchEnter, 0, Ease::Back}});
+        animator.AddClip(fmt::format("ACH_Out{}", suffix), alert.m_AchOut)
+            .MoveY(banner, {{0, 0}, {alert.m_AchOut, from, Ease::In}});
     }
 }
 
+// It comes up over the currency bar, the one strip that no screen needs for a title or a button.
 void BuildBanner(Stage& stage)
 {
     Node& sheet = stage.NewSheet(stage.NewPass("achievement-banner", Depth::Alerts), "achievement-banner").node;
-    Node& holder = sheet.AddChild("holder", {{0, -Band::TopBar - 24}, {236, 52}, Anchor::Top});
+    Node& holder = sheet.AddChild("holder", {{0, BannerHeight / 2}, {Band::Width - 4, BannerHeight}, Anchor::Bottom});
     UILSAdaptManager& longScreens = *UILSAdaptManager::Instance;
     longScreens.m_AchievementAlertGroup = &holder;
     longScreens.m_AchievementHolderXSizeOffset = 0;
-    longScreens.m_AchievementHolderYOffset = 8;
+    longScreens.m_AchievementHolderYOffset = -1; // up, with the currencies
 
     auto& alert = holder.Add<AchievementAlertManager>();
     const Table timing = Balance("achievements").Sub("banner");
@@ -152,15 +170,17 @@ void BuildBanner(Stage& stage)
 
     alert.m_AnimatedHolderImg = &MakePicture(holder, "sliding", "badges/banner", FillParent);
     alert.m_AnimatedHolderAnim = &holder.Add<Animator>();
-    AddBannerClips(*alert.m_AnimatedHolderAnim, alert.m_AnimatedHolderImg->GetNode(), alert, longScreens.m_AchievementHolderYOffset);
+    AddBannerClips(*alert.m_AnimatedHolderAnim, alert.m_AnimatedHolderImg->GetNode(), alert,
+                   longScreens.m_AchievementHolderYOffset);
 
     alert.m_StaticHolderImg = &MakePicture(holder, "resting", "badges/banner", FillParent);
     Node& resting = alert.m_StaticHolderImg->GetNode();
     alert.m_StaticHolderBtn = &MakeTappable(resting).OnClick([&alert] { alert.OnTouchAchievement(); });
-    alert.m_AchievementUnlockedTxt = &MakeStrong(resting, "heading", {"Label", "achievement_unlocked"}, {{0, 11}, {164, 14}}, 11, Palette::Maize);
-    alert.m_AchievementNameTxt = &MakeStrong(resting, "name", {}, {{0, -5}, {164, 22}}, 16, Palette::Cream);
-    alert.m_StarMedalLeft = &MakePicture(resting, "left", "icons/medal", {{23, 2}, {30, 30}, Anchor::Left});
-    alert.m_StarMedalRight = &MakePicture(resting, "right", "icons/medal", {{-23, 2}, {30, 30}, Anchor::Right});
+    alert.m_AchievementUnlockedTxt = &MakeStrong(resting, "heading", {"Label", "achievement_unlocked"},
+                                                 {{76, 0.5f}, {80, 26}, Anchor::Left}, 10, Palette::Cream);
+    alert.m_AchievementNameTxt = &MakeTitle(resting, "name", {}, {{-117, 0}, {164, 26}, Anchor::Right}, 16);
+    alert.m_StarMedalLeft = &MakePicture(resting, "left", "icons/medal", {{21, 1}, {28, 28}, Anchor::Left});
+    alert.m_StarMedalRight = &MakePicture(resting, "right", "icons/medal", {{-21, 1}, {28, 28}, Anchor::Right});
     Sway(alert.m_StarMedalLeft->GetNode(), 10, 0.9f);
     Sway(alert.m_StarMedalRight->GetNode(), -10, 0.9f);
 }

@@ -29,12 +29,16 @@ Node& AddBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string 
     return group.GetNode();
 }
 
-// The button of the page being shown cannot be pressed and so is grey; this tells it from one that is locked.
+// The button of the page being shown cannot be pressed, for which the rules turn it grey. It wears maize instead, as
+// the current world's button does.
 void MarkWhen(const KitButton& button, std::function<bool()> current)
 {
-    Image& mark = MakePicture(button.node, "mark", "shell/mark", {{}, {4, 4}, Anchor::Fill});
-    mark.GetNode().SetSiblingIndex(0);
-    EveryFrame(button.node, [&mark, current = std::move(current)] { mark.SetEnabled(current()); });
+    EveryFrame(button.node,
+               [&face = button.face, current = std::move(current), grey = ButtonSprite(Look::Grey),
+                maize = ButtonSprite(Look::Improve)] {
+                   if (face.sprite == grey && current())
+                       face.sprite = maize;
+               });
 }
 
 // Fills a belt from the left with tiles of a width that makes room for `columns`.
@@ -114,7 +118,9 @@ void BuildStoreBelt(Node& belt, Shell& shell)
                                              .icon = std::move(icon),
                                              .label = {"Tiles", name},
                                              .textSize = 15});
-        MarkWhen(button, [&control = button.button] { return !control.interactable; });
+        EveryFrame(button.node, [button, other = ButtonSprite(Look::Turquoise), current = ButtonSprite(Look::Improve)] {
+            button.face.sprite = button.button.interactable ? other : current;
+        });
         return button;
     };
     shell.boostsTab =
@@ -147,7 +153,8 @@ void DropStaleSelections(UIContextualBeltsManager& belts)
 void FreeInventoryButtons(UIMoreButtons& more)
 {
     const TutorialManager& tutorials = *TutorialManager::Instance;
-    if (!UIOverlayManager::Instance->M_isNoneState() || UIOverlayManager::Instance->m_transitioning || tutorials.IsLessonRunning())
+    if (!UIOverlayManager::Instance->M_isNoneState() || UIOverlayManager::Instance->m_transitioning
+        || tutorials.IsLessonRunning())
         return;
     if (tutorials.CanPurchaseIngredients())
         more.EnableIngredientsButton(true);

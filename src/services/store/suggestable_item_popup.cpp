@@ -79,6 +79,7 @@ bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, b
 void SuggestableItemPopup::SuggestItem(PremiumItemType itemID)
 {
     ForceQuit();
+    PopUpManager::Instance->HideContentsOn(PopUpLayer::Mid);
     const float delay =
         PopUpManager::Instance->DisplayPopupOfSize(PopUpSize::px630, PopUpColor::Color0, PopUpLayer::Mid, true);
     m_SuggestedItem = itemID;

@@ -110,8 +110,10 @@ void UILSAdaptManager::AdaptTacoUIBtns()
 
 void UILSAdaptManager::AdaptExtraBtns()
 {
-    for (Node* button : m_ExtraBtnsRectT)
-        button->SetSize({m_LSBtnRTSize, m_LSBtnRTSize});
+    if (!m_ExtraBtns)
+        return;
+    for (Button* button : m_ExtraBtns->GetAll<Button>())
+        button->GetNode().SetSize({m_LSBtnRTSize, m_LSBtnRTSize});
 }
 
 } // namespace zanto

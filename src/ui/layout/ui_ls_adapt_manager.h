@@ -64,7 +64,7 @@ public:
     Node* m_BtnQuestRT = nullptr;
     Node* m_BtnStoreRT = nullptr;
     Node* m_BtnCarneRT = nullptr;
-    std::vector<Node*> m_ExtraBtnsRectT;
+    Node* m_ExtraBtns = nullptr; // holds further buttons, at any depth
     float m_LSBtnRTSize = 28;
 };
 

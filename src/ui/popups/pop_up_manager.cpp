@@ -23,8 +23,6 @@ float PopUpManager::DisplayPopupOfSize(PopUpSize size, PopUpColor color, PopUpLa
         Log::Warn("Popup was trying to display in layer {}", EnumName(layer));
         return Refused;
     }
-    if (layer == PopUpLayer::Mid)
-        HideContentsOn(layer); // a suggestion may come at any moment, and replaces whatever is there
     m_Animators[Index(layer)]->Play("PopupOutro");
     Start(WaitAndDisplayLayer(size, layer, color));
     return 2 * m_Delay;
@@ -166,12 +164,10 @@ void PopUpManager::SolvePopupConflict()
     else if (m_SavedPopupRankType == PopupRankType::NewDawn)
         AvisosController::Instance->m_AlertNewDawnPopup->SetCanvasVisible(false);
 
-    for (const Content& content : m_Contents) {
-        content.canvas->SetEnabled(false);
-        content.raycaster->SetEnabled(false);
-    }
-    for (int idx = 0; idx < PopUpLayerCount; ++idx)
+    for (int idx = 0; idx < PopUpLayerCount; ++idx) {
+        HideContentsOn(static_cast<PopUpLayer>(idx));
         SetLayerEnabled(idx, false);
+    }
 }
 
 } // namespace zanto

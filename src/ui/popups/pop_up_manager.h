@@ -38,6 +38,8 @@ public:
 
     // Opens a layer and answers the seconds after which the content should show, or Refused.
     float DisplayPopupOfSize(PopUpSize size, PopUpColor color, PopUpLayer layer, bool forced);
+    // A forced request leaves the old content showing. A caller that cannot know what that is clears it with this.
+    void HideContentsOn(PopUpLayer layer);
     void HidePopup(PopUpLayer layer, bool unlockInput);
     void TryHidePopup(PopUpLayer layer, bool unlockInput) { HidePopup(layer, unlockInput); }
     // Closes a layer and gives the taco its input back if the taco screen is what lies behind.
@@ -116,7 +118,6 @@ private:
     static constexpr float m_SpeedAdjust = 2;
 
     float Open(PopUpSize size, PopUpLayer layer, bool forced);
-    void HideContentsOn(PopUpLayer layer);
     void OpenAnyway(PopUpSize size, PopUpLayer layer);
     void DisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor color);
     Routine WaitAndDisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor color);

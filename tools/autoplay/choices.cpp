@@ -28,9 +28,8 @@ constexpr double LeastEarner = 0.02;
 // The share of the purse that counts as next to nothing.
 constexpr double SmallChange = 0.02;
 constexpr int MostTapsForMedal = 50;
-// The ritual is offered from this many restaurants on. It pays when it multiplies all the seeds made so far.
+// The ritual is offered from this many restaurants on. It pays when it doubles the seeds made so far.
 constexpr int RestaurantsForRitual = 6;
-constexpr double SeedGrowth = 1.5;
 
 // Of the ids below `count` that pass the test, the one that ranks lowest.
 template <class Test, class Rank>
@@ -244,7 +243,7 @@ bool RitualPays()
         return restaurants == TacoBase::RESTSIZE
             && CarneManager::Instance->GetLastUnlockedCarne() == TacoBase::MAXCARNES;
     const double seeds = game.m_PlanetSeedCalculated * PerkManager::Instance->GetCosmicSeedMultiplier();
-    return seeds >= SeedGrowth * game.m_CosmicSeedsGenerated;
+    return seeds >= game.m_CosmicSeedsGenerated;
 }
 
 } // namespace zanto::autoplay

@@ -7,6 +7,7 @@
 #include "economy/roll/taco_manager.h"
 #include "progression/inventory/inventory.h"
 #include "progression/perks/perk_manager.h"
+#include "progression/pinatas/pinata_manager.h"
 #include "progression/ritual/reset_anim_manager.h"
 #include "tutorials/tutorial_manager.h"
 
@@ -29,6 +30,19 @@ bool HasLastCarne()
 bool HasAllPlanets()
 {
     return PerkManager::Instance->GetPerksUnlocked() == std::ssize(PerkManager::Instance->m_Perks);
+}
+
+bool IsAnythingOnOffer()
+{
+    const CityBuilder& city = *CityBuilder::Instance;
+    const CarneManager& carnes = *CarneManager::Instance;
+    for (int carne = 1; carne <= std::min(carnes.GetLastUnlockedCarne(), TacoBase::MAXCARNES - 1); ++carne) {
+        if (GameData::Instance->CanAfford(carnes.GetCarneCost2(carne)))
+            return true;
+    }
+    return city.CanAffordNextRestaurantForSale() || city.GetCurSleepingRestaurants() > 0
+        || PinataManager::Instance->IsPinataReady()
+        || std::ranges::any_of(city.Owned(), [&](const Restaurant* each) { return city.CanAffordUpgrade(each->m_ID); });
 }
 
 struct Milestone {
@@ -88,6 +102,11 @@ void Diary::Observe(double seconds)
     NoteRun();
     NoteIncome(seconds);
     NoteDeeds();
+    if (m_Visits.size() == 1) {
+        if (IsAnythingOnOffer() || TutorialManager::Instance->IsInIntroSequece())
+            m_LastOffer = m_Played;
+        m_LongestDearth = std::max(m_LongestDearth, m_Played - m_LastOffer);
+    }
 }
 
 void Diary::EndVisit()
@@ -172,7 +191,7 @@ void Diary::WriteSummary() const
                        100 * reached[before.size() - 1] / before.back());
         m_Out << "\n";
     }
-    fmt::print(m_Out, "longest lull of the first sitting: {:.0f} s\n", m_LongestLull);
+    fmt::print(m_Out, "first sitting: at most {:.0f} s with nothing on offer, {:.0f} s with nothing taken\n", m_LongestDearth, m_LongestLull);
     fmt::print(m_Out, "most tacos held: {:.2g}\n", m_MostTacos);
 }
 

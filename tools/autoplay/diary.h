@@ -64,7 +64,10 @@ private:
     double m_Played = 0;
     double m_LastActive = 0;
     double m_LastDeed = 0;
-    double m_LongestLull = 0; // between two deeds of the first sitting
+    double m_LastOffer = 0;
+    // In the first sitting: without anything bought, broken or collected, and without the chance to
+    double m_LongestLull = 0;
+    double m_LongestDearth = 0;
     double m_MostTacos = 0;
     bool m_HasLoaded = false;
     // As last seen

@@ -5,7 +5,7 @@
 #include "autoplay/player.h"
 #include "engine/base/log.h"
 #include "harness/script.h"
-#include "platform/virtual_clock.h"
+#include "platform/date_time.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -77,8 +77,7 @@ public:
             Step();
         m_Game.Restart();
 
-        m_Game.Set("V2_CheckoutTime", m_Options.game.now);
-        m_Game.Set("V2_ThisDay", 60);
+        TurnBackCalendar();
         std::ofstream file(m_Options.save);
         file << fmt::format("# Played by autoplay: seed {}, until {}{}.\n", m_Options.game.seed, m_Options.until,
                             m_Options.noRituals ? ", no rituals" : "")
@@ -97,6 +96,17 @@ public:
     }
 
 private:
+    void TurnBackCalendar()
+    {
+        const platform::DateTime now = *platform::DateTime::Parse(m_Options.game.now);
+        const platform::LocalTime installed = (now - m_Game.Elapsed()).Local();
+        m_Game.Set("V2_CheckoutTime", m_Options.game.now);
+        m_Game.Set("V2_ThisDay", now.Local().dayOfYear);
+        m_Game.Set("V2_ThisYear", now.Local().year);
+        m_Game.Set("V2_InstallDate", fmt::format("{:04}-{:02}-{:02}", installed.year, installed.month, installed.day));
+        m_Game.Set("PurchaseTime", int(now.unixSeconds));
+    }
+
     void Step()
     {
         const double before = m_Game.Elapsed();

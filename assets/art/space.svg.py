@@ -28,6 +28,7 @@ def markers():
     sprite("selection", (-44, -22, 88, 22), line("M-27 -3A39 39 0 0 1 27 -3", PLUM, 7.5), line("M-27 -3A39 39 0 0 1 27 -3", MAIZE, 4),
                  path("M-7-20h14l-7 11z", CREAM, THIN))
     sprite("link", (0, -4, 16, 8), rect(-1, -4, 18, 8, "#fff", 0, opacity=0.22), rect(-1, -1.5, 18, 3, "#fff", 0))
+    sprite("dot", (-4, -4, 8, 8), circle(0, 0, 4, "#fff", 0, opacity=0.35), circle(0, 0, 2.4, "#fff", 0))
     sprite("panel", (0, 0, 64, 64), rect(1, 5, 62, 58, "#24104a", BOLD, 15), rect(1, 1, 62, 57, "#43207a", BOLD, 15),
                  line(box_d(5, 5, 54, 49, 11), VIOLET, 1.5), slices=(20, 20, 20, 24))
     for name, sign in (("zoom-in", "M-6-2h8M-2-6v8"), ("zoom-out", "M-6-2h8")):

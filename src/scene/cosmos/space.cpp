@@ -19,38 +19,41 @@ constexpr float FocusHeight = 58;
 constexpr float LinkWidth = 8;
 constexpr float DotSpacing = 14;
 
-void PaintDots(Painter& painter, const Rect& rect, float offset, float size, Color color)
+void PaintDots(Painter& painter, Sprite dot, const Rect& rect, float offset, float size, Color color)
 {
-    const Sprite dot("space/dot");
     for (float x = rect.min.x + offset * DotSpacing; x < rect.max.x; x += DotSpacing)
         painter.Quad(dot, Rect::Around({x, 0}, {size, size}), color);
 }
 
 // A beam of light, drawn from the parent outwards, with sparks running along it.
-void PaintLivingLink(Painter& painter, const Material& material, const Image&, const Rect& rect)
+Material::Shader LivingLink()
 {
-    const Sprite beam("space/link");
-    const Rect drawn{rect.min, rect.At({material.GetFloat("_Completion1"), 1})};
-    const float sparks = material.GetFloat("_Completion2");
-    painter.Quad(beam, drawn, Palette::Turquoise);
-    PaintDots(painter, drawn, material.GetFloat("_Disp2"), 4, Palette::Maize.WithAlpha(sparks * 0.6f));
-    PaintDots(painter, drawn, material.GetFloat("_Disp1"), 7, Palette::Cream.WithAlpha(sparks));
+    return [beam = Sprite("space/link"), dot = Sprite("space/dot")](Painter& painter, const Material& material,
+                                                                    const Image&, const Rect& rect) {
+        const Rect drawn{rect.min, rect.At({material.GetFloat("_Completion1"), 1})};
+        const float sparks = material.GetFloat("_Completion2");
+        painter.Quad(beam, drawn, Palette::Turquoise);
+        PaintDots(painter, dot, drawn, material.GetFloat("_Disp2"), 4, Palette::Maize.WithAlpha(sparks * 0.6f));
+        PaintDots(painter, dot, drawn, material.GetFloat("_Disp1"), 7, Palette::Cream.WithAlpha(sparks));
+    };
 }
 
-void PaintDormantLink(Painter& painter, const Material& material, const Image&, const Rect& rect)
+Material::Shader DormantLink()
 {
-    PaintDots(painter, rect, 0, 8, Color::Hex(0xb9a4ff, material.GetFloat("_TotalAlpha")));
+    return [dot = Sprite("space/dot")](Painter& painter, const Material& material, const Image&, const Rect& rect) {
+        PaintDots(painter, dot, rect, 0, 8, Color::Hex(0xb9a4ff, material.GetFloat("_TotalAlpha")));
+    };
 }
 
 void BuildMaterials(Stage& stage, PlanetController& tree)
 {
-    tree.m_MatActiveLine = &stage.Manager<Material>("active-link", PaintLivingLink);
+    tree.m_MatActiveLine = &stage.Manager<Material>("active-link", LivingLink());
     tree.m_MatActiveLine->SetFloat("_Completion1", 1);
     tree.m_MatActiveLine->SetFloat("_Completion2", 1);
-    tree.m_MatAppearingLine = &stage.Manager<Material>("growing-link", PaintLivingLink);
-    tree.m_MatInactiveLine = &stage.Manager<Material>("dormant-link", PaintDormantLink);
+    tree.m_MatAppearingLine = &stage.Manager<Material>("growing-link", LivingLink());
+    tree.m_MatInactiveLine = &stage.Manager<Material>("dormant-link", DormantLink());
     tree.m_MatInactiveLine->SetFloat("_TotalAlpha", 1);
-    tree.m_MatAppearingInactive = &stage.Manager<Material>("appearing-link", PaintDormantLink);
+    tree.m_MatAppearingInactive = &stage.Manager<Material>("appearing-link", DormantLink());
 }
 
 void BuildBackdrop(Node& backdrop, const Camera& camera)

@@ -20,6 +20,10 @@ sprite("hand-0", HAND_BOX, at(3, 4, glove(-2)))
 sprite("hand-1", HAND_BOX, line(oval_d(0, 0, 17), CREAM, 2.5, opacity=0.6), line(oval_d(0, 0, 10), MAIZE, 3.5),
        at(0, 0, glove(-1), scale=(0.96, 0.88)))
 
+# A ring that stretches into a frame around any button.
+RING = "M-1,-13 h2 a12,12 0 0 1 12,12 v2 a12,12 0 0 1 -12,12 h-2 a12,12 0 0 1 -12,-12 v-2 a12,12 0 0 1 12,-12 z"
+sprite("ring", (-17, -17, 34, 34), line(RING, PLUM, 6, opacity=0.7), line(RING, MAIZE, 3.5), slices=(16, 16, 16, 16))
+
 # The gift box. Both halves share one box, so that they stack without placing.
 
 BOX = centred(120, 130)

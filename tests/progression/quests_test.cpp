@@ -1,4 +1,6 @@
 #include "core/state/game_data.h"
+#include "economy/city/city_builder.h"
+#include "economy/drops/taco_drop_manager.h"
 #include "progression/pinatas/pinata_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "support/game_test.h"
@@ -24,9 +26,20 @@ protected:
             Play("tap quest/oven\nwait 0.1");
     }
 
-    void BreakSuperPinata()
+    void BreakSuperPinata() { Break(*PinataManager::Instance->m_SpecialPinataButton); }
+
+    void WinFromAPinata(NPinataPrize prize)
     {
-        const std::string pinata = PinataManager::Instance->m_SpecialPinataButton->GetNode().Path();
+        PinataManager& pinatas = *PinataManager::Instance;
+        pinatas.DEBUG_FORCE_NORMAL_PINATA = true;
+        pinatas.DEBUG_NORMAL_FORCEDPRIZE = prize;
+        pinatas.InstaSpawnPinata();
+        Break(*pinatas.m_NormalPinataButton);
+    }
+
+    void Break(const Button& button)
+    {
+        const std::string pinata = button.GetNode().Path();
         for (int hits = 0; hits < 100 && !game.CanTap("pinata-prize/ok"); ++hits) {
             if (game.CanTap(pinata))
                 game.Tap(pinata);
@@ -86,6 +99,53 @@ TEST_F(Quests, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
         ASSERT_NE(Hut().m_CurQuestType, type);
     }
     EXPECT_EQ(seen.size(), QuestManager::QuestTypeCount);
+}
+
+TEST_F(Quests, EveryKindIsFinishedByPlayingIt)
+{
+    const auto inCity = [this](std::string script) {
+        return [=, this] { Play("tap navigation/city\nwait 1\n" + script); };
+    };
+    const auto win = [this](NPinataPrize prize) { return [=, this] { WinFromAPinata(prize); }; };
+    const auto catchDrop = [this](DropType type) {
+        return [=, this] {
+            Play("tap navigation/city\nwait 1");
+            TacoDropManager::Instance->MakeDropAppearAt(CityBuilder::CentredIndex(), type, false, false);
+            Play("await drop\ntap drop");
+        };
+    };
+    using enum QuestType;
+    const std::pair<QuestType, std::function<void()>> deeds[] = {
+        {LevelUpRestaurant, inCity("tap restaurant/wake\nwait 1\ntap restaurant/edit\nwait 1\ntap level-up")},
+        {OpenPinata, win(NPinataPrize::ZantoTaco)},
+        {FindChilicoinPinata, win(NPinataPrize::Chilicoins)},
+        {FindIngredientPinata, win(NPinataPrize::ZantaSalsa)},
+        {UseIngredient,
+         inCity("tap restaurant/edit\nwait 1\ntap kitchen-belt/salsa\nwait 1\ntap slot-0\nwait 1\n"
+                "tap kitchen-belt/pantry\nwait 1.5\ntap item-0\nwait 0.1\ntap details/use")},
+        {DragTaco, [this] { Play("swipe 160 370 160 170"); }},
+        {WakeUpRestaurant, inCity("tap restaurant/wake")},
+        {CollectTacoDrop, catchDrop(DropType::Taco)},
+        {ActivateFiesta, win(NPinataPrize::Fiesta)},
+        {IncreaseHappy, catchDrop(DropType::Happiness)},
+        {ActivateLucky, inCity("tap restaurant/wake")},
+    };
+    for (const auto& [type, deed] : deeds) {
+        SCOPED_TRACE(EnumName(type));
+        LoadSave("unlocked");
+        game.Set("V2_QuestType", Index(type));
+        game.Set("V2_QuestCurAmount", 0);
+        game.Set("V2_QuestAmountNeeded", 1);
+        game.Set("V2_Tacos", "1000000000");
+        game.Set("V2_IngredientInvData", "1");
+        Boot();
+        GameData::Instance->m_GoodLuckChances = 1;
+        ASSERT_EQ(Hut().m_CurStatus, QuestStatus::InProgress);
+        deed();
+        game.Wait(1);
+        EXPECT_EQ(Hut().m_CurStatus, QuestStatus::Complete);
+        game.Restart();
+    }
 }
 
 TEST_F(Quests, TargetsGrowWithTheCity)

@@ -1,5 +1,6 @@
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
+#include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "harness/lesson_follower.h"
@@ -11,6 +12,7 @@
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/widgets/dimmer_ctrl.h"
+#include "ui/worlds/ui_center_on_child_vert.h"
 #include "ui/worlds/ui_display_controller.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +153,25 @@ TEST_F(Lessons, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
     EXPECT_FALSE(Director().m_DimmerCtrl->m_Canvas->IsEnabled());
 }
 
+TEST_F(Lessons, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)
+{
+    const auto scrolls = [] { return UICarneManager::Instance->m_CenterOnChild->m_ScrollDependent->IsEnabled(); };
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "bought while the list slides in" : "bought at leisure");
+        BootAt({{"V2_TUTOMainMecs", 2}, {"V2_TUTOZantaSuerte", 0}});
+        Play("await carnes\ntap carnes");
+        if (!quick) {
+            game.Wait(2);
+            EXPECT_FALSE(scrolls());
+        }
+        Director().m_TUTOMainMecs->IncidentCheck(Incident::BuyCarne, -1);
+        game.Wait(2);
+        EXPECT_EQ(game.Get("V2_TUTOMainMecs"), "4");
+        EXPECT_TRUE(scrolls());
+        game.Restart();
+    }
+}
+
 TEST_F(Lessons, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
 {
     BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 1}});
@@ -189,6 +210,15 @@ TEST_F(Lessons, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
     EXPECT_EQ(game.Get("V2_TUTORelics"), "4");
     for (const char* button : {"navigation/taco", "top-bar/options", "kitchen-belt/kitchen"})
         EXPECT_TRUE(game.CanTap(button)) << button;
+}
+
+// An ingredient in the relic's slot would leave the lesson waiting for ever, with the navigation locked.
+TEST_F(Lessons, TheRelicLessonOffersNoIngredients)
+{
+    BootAt({{"V2_TUTORelics", 2}});
+    Play("await slot-0\ntap slot-0\nawait kitchen-belt/relics\ntap kitchen-belt/relics\nawait item-0\nwait 1");
+    EXPECT_FALSE(game.CanTap("to-ingredients"));
+    EXPECT_FALSE(game.CanTap("kitchen-belt/pantry"));
 }
 
 TEST_F(Lessons, TheRelicLessonDoesNotWaitForASlotThePlayerCannotPay)

@@ -43,8 +43,8 @@ void AddPlace(Node& parent, TacoPeopleManager& people, int side)
 {
     const bool left = side == 0;
     const float inwards = left ? 1 : -1;
-    Node& place = parent.AddChild(left ? "left-visitor" : "right-visitor",
-                                  {{-112 * inwards, Band::Bottom + Footing}, {}, Anchor::Bottom});
+    Node& place =
+        parent.AddChild(left ? "left-visitor" : "right-visitor", {{-112 * inwards, Footing}, {}, Anchor::Bottom});
 
     people.m_Particles[side] = &MakeParticles(place, "confetti", ConfettiBurst(18), {0, 50});
     Image& figure = place.AddChild("figure", {.size = FigureSize, .pivot = {0.5f, 0}}).Add<Image>();
@@ -67,8 +67,12 @@ void BuildVisitors(Stage& stage, const TacoScreen& screen)
     people.m_DurationGuideTuto = tuning.Float("guide_stay", Positive);
     people.m_MaxSpeed = tuning.Float("sink_speed", Positive);
     people.m_HeightZero = -FigureSize.y - Footing;
-    AddPlace(screen.widgets, people, 0);
-    AddPlace(screen.widgets, people, 1);
+
+    // Cut off at the navigation bar, so that they rise from behind it even when a lesson draws them in front.
+    Node& places = screen.widgets.AddChild("visitors", {{0, Band::Bottom / 2}, {0, -Band::Bottom}, Anchor::Fill});
+    places.roles.clips = true;
+    AddPlace(places, people, 0);
+    AddPlace(places, people, 1);
 }
 
 } // namespace zanto::scene

@@ -9,6 +9,9 @@ namespace {
 
 // How far the hand reaches to the right of and below its fingertip.
 constexpr Vec2 HandReach{72, 80};
+// A taller target is a picture, which need not fill its corners.
+constexpr float TallestCaptioned = 70;
+constexpr Vec2 RingMargin{12, 12};
 constexpr float FadeSeconds = 0.15f;
 
 } // namespace
@@ -44,8 +47,13 @@ bool HandAnchor::FollowTarget()
     const Vec2 edge = Screen::Size() / 2;
     const Vec2 centre = seen->Centre();
     const Vec2 side{centre.x + HandReach.x > edge.x ? -1.f : 1.f, centre.y - HandReach.y < -edge.y ? -1.f : 1.f};
-    GetNode().SetPosition(centre + seen->Size() * side * Vec2{0.25f, -0.22f});
+    const bool isPicture = seen->Size().y > TallestCaptioned;
+    const Vec2 offset = isPicture ? Vec2{} : seen->Size() * Vec2{0.25f, -0.22f};
+    GetNode().SetPosition(centre + offset * side);
     GetNode().SetScale(side);
+    ring->SetPosition(Vec2{} - offset);
+    ring->SetSize(seen->Size() + RingMargin);
+    ring->SetActive(!isPicture);
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
 
     PointingHand* hand = nullptr;
     Button* target = nullptr;
+    // Frames the target, which keeps the place while the hand rests unseen between two taps.
+    Node* ring = nullptr;
     // For a gesture without a button: tells when it can be made.
     std::function<bool()> isPossible;
 

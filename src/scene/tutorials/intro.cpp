@@ -16,6 +16,7 @@ using Act = IntroAnimManager::Act;
 
 constexpr float Overlap = 1.2f; // seconds in which one scene gives way to the next
 constexpr Vec2 TortillaSize{200, 200};
+const Color TopOfDusk = Color::Hex(0x6a3a9c);
 
 Clip& Animate(Act& act, Node& node, const char* clip, float length)
 {
@@ -137,7 +138,7 @@ void BuildSpace(Act& act, Node& sheet)
               {{0, {-156, 4}},
                {2.6f, {16, -20}, Ease::Out},
                {3.3f, {52, 6}, Ease::Out},
-               {5.6f, {20, -Screen::Size().y / 2 - 30}, Ease::In}})
+               {act.nextStart, {20, -Screen::Size().y / 2 - 30}, Ease::In}})
         .Rotate(lunch, {{2.6f, 0}, {5.6f, -500}});
     MakeCaption(act, 1, 0.8f, 5.4f);
 }
@@ -176,9 +177,9 @@ void BuildHeaven(Act& act, Node& sheet)
         .Move(tortilla,
               {{0.6f, {20, edge}},
                {2.4f, {0, 128}, Ease::Out},
-               {4, {0, 136}},
-               {4.8f, {122, 40}, Ease::InOut},
-               {6.2f, {96, -edge}, Ease::In}})
+               {3.9f, {0, 136}},
+               {4.6f, {122, 60}, Ease::InOut},
+               {act.nextStart, {96, -edge - 10}, Ease::In}})
         .Scale(disc.GetNode(), {{Blessing, 1}, {Blessing + 0.5f, 1.3f, Ease::Elastic}})
         .Swap(disc, {{0, disc.sprite}, {Blessing, Sprite("intro/blessed-tortilla"), Ease::Hold}})
         .At(Blessing, [&burst] { burst.Play(); });
@@ -206,9 +207,10 @@ void BuildTown(IntroAnimManager& film, Act& act, Node& sheet)
     disc.SetScale(0.42f);
     MakeMarkedTortilla(film, disc);
     Animate(act, comet, "Intro_CityTortilla", act.duration)
-        .MoveX(comet, {{0.5f, 96}, {2.6f, -60, Ease::InOut}, {act.duration, 0, Ease::InOut}})
-        .MoveY(comet, {{0.5f, Screen::Size().y / 2 + 90}, {2.2f, 20, Ease::Out}, {act.duration, 150, Ease::InOut}})
-        .Rotate(disc, {{0, 200}, {2, 0, Ease::Out}});
+        .MoveX(comet, {{Overlap - 0.1f, 96}, {2.6f, -60, Ease::InOut}, {act.duration, 0, Ease::InOut}})
+        .MoveY(comet,
+               {{Overlap - 0.1f, Screen::Size().y / 2 + 100}, {2.3f, 20, Ease::Out}, {act.duration, 150, Ease::InOut}})
+        .Rotate(disc, {{Overlap - 0.1f, 200}, {2.2f, 0, Ease::Out}});
     MakeCaption(act, 3, 1, 3.4f);
 }
 
@@ -315,7 +317,10 @@ void BuildIntro(Stage& stage, TutorialManager& director)
     film.m_TimeToStartFade = 2.8f;
     film.m_FadeDuration = 0.8f;
 
-    MakeBlocker(stage.NewSheet(filmPass, "intro-dark", -10).node, "dark", Palette::Night);
+    // After a reset the film opens on the town sliding up, and this is the sky that it leaves behind.
+    Node& backdrop = stage.NewSheet(filmPass, "intro-backdrop", -10).node;
+    MakeBlocker(backdrop, "sky", TopOfDusk);
+    MakePicture(backdrop, "stars", "intro/stars");
     Node& scenes = stage.NewSheet(filmPass, "intro-film").node;
     BuildSpace(film.m_Scenes[0], scenes);
     BuildHeaven(film.m_Scenes[1], scenes);

@@ -37,6 +37,8 @@ HandAnchor& MakeAnchor(Node& hands, std::string name, Vec2 at = {})
 ManoTap* PointAt(Node& hands, std::string name, Button* target)
 {
     HandAnchor& anchor = MakeAnchor(hands, std::move(name));
+    anchor.ring = &MakePicture(anchor.GetNode(), "ring", "tutorials/ring").GetNode();
+    Pulse(*anchor.ring, 0.05f, 0.8f);
     ManoTap& hand = MakeTapHand(anchor.GetNode(), "hand");
     anchor.hand = &hand;
     anchor.target = target;
@@ -97,10 +99,23 @@ void PaintAroundHole(Painter& painter, const Mesh&, const Rect& hole)
     painter.Triangles({}, vertices, indexes);
 }
 
+// What the guide says from beside the tortilla belongs to the lesson, so he stays in the light.
+void KeepVisitorsLit(Stage& stage, Layer dimmerLayer, CanvasGroup& dark)
+{
+    Canvas& visitors = stage.At("taco-screen/visitors").Add<Canvas>();
+    visitors.sortOrder = 1;
+    EveryFrame(dark.GetNode(), [&visitors, &dark, dimmerLayer] {
+        const bool lit = dark.alpha > 0 && dark.GetNode().GetInParents<Canvas>()->IsEnabled()
+            && UIDisplayController::Instance->IsTacoDisplayed() && UIOverlayManager::Instance->M_isNoneState();
+        visitors.layer = lit ? std::optional(dimmerLayer) : std::nullopt;
+    });
+}
+
 // The dark comes up only while a hand is pointing into the hole.
 DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
 {
-    const Sheet sheet = stage.NewSheet(stage.NewPass("dimmer", Depth::Dimmer), "dimmer").SetVisible(false);
+    const Pass pass = stage.NewPass("dimmer", Depth::Dimmer);
+    const Sheet sheet = stage.NewSheet(pass, "dimmer").SetVisible(false);
     CanvasGroup& dark = MakeGroup(sheet.node, "dark");
     dark.alpha = 0;
     auto& dimmer = sheet.node.Add<DimmerCtrl>();
@@ -116,6 +131,7 @@ DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
         const bool wanted = dimmer.m_MaskImg->IsEnabled() && std::ranges::any_of(hands, isInHole);
         dark.alpha = Clamp01(dark.alpha + (wanted ? 4 : -8) * Time::Delta());
     });
+    KeepVisitorsLit(stage, pass.layer, dark);
     return dimmer;
 }
 

@@ -20,7 +20,7 @@ Routine VideoAdTutoPopup::SetCanvasVisibleIn(float delay, bool visible, bool cam
 void VideoAdTutoPopup::OkButtonClick()
 {
     CancelButtonClick();
-    TutorialManager::Instance->m_TUTOPopupVideoAd->IncidentCheck(Incident::PopupFinished, -1);
+    TutorialManager::Instance->m_TUTOPopupVideoAd->IncidentCheck(Incident::PopupFinished, 0);
     AdManager::Instance->TryShowVideoAd(m_CameFromPinata);
 }
 

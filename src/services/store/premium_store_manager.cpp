@@ -230,7 +230,7 @@ void PremiumStoreManager::PurchaseTalismanPinata()
 {
     PlayPurchaseSound();
     GameData::Instance->SetTalismanPinataActive(true);
-    TutorialManager::Instance->m_TUTOPinata->IncidentCheck(Incident::TalismanBought, -1);
+    TutorialManager::Instance->m_TUTOPinata->IncidentCheck(Incident::TalismanBought, 0);
     Widget(Item::TalismanPinata).FillData();
     TalismanPinata::Instance->FakeStart();
 }
@@ -239,7 +239,7 @@ void PremiumStoreManager::PurchaseTalismanSuerte()
 {
     PlayPurchaseSound();
     GameData::Instance->SetTalismanZantaSuertePlusActive(true);
-    TutorialManager::Instance->m_TUTOZantaSuerte->IncidentCheck(Incident::TalismanBought, -1);
+    TutorialManager::Instance->m_TUTOZantaSuerte->IncidentCheck(Incident::TalismanBought, 0);
     Widget(Item::TalismanSuerte).FillData();
 }
 

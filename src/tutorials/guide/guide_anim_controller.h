@@ -50,7 +50,7 @@ private:
     float m_CurTime = 0;
     int m_RandomIdxPos = 0;
     int m_LoopIdxPos = 0;
-    int m_OnceIndexPos = -1;
+    int m_OnceIndexPos = 0;
     std::uint8_t m_CurKey = 254;
 };
 

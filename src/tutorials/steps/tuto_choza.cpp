@@ -67,6 +67,11 @@ bool TUTOChoza::ForceSuperPinataToGiveFiesta() const
     return GetCurTutoPart() < Done;
 }
 
+bool TUTOChoza::HasExplainedQuests() const
+{
+    return GetCurTutoPart() > Explain;
+}
+
 bool TUTOChoza::HasStartedQuests() const
 {
     return GetCurTutoPart() > StartQuests;

@@ -13,6 +13,7 @@ public:
     void IncidentCheck(Incident incident, int aux) override;
 
     bool ForceSuperPinataToGiveFiesta() const;
+    bool HasExplainedQuests() const;
     bool HasStartedQuests() const;
 
 private:

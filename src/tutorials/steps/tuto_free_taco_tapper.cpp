@@ -46,11 +46,11 @@ void TUTOFreeTacoTapper::LoadTutoPart(bool cameFromOffline)
         SkipLesson();
     } else if (stage == ActivateReady) {
         LockScreen(true);
-        const int hole = Index(DimmerStage::ActivateTacoTapper);
         if (cameFromOffline)
-            ShowMask(hole);
+            ShowMask(DimmerStage::ActivateTacoTapper);
         else
-            Start(DelayedMaskChange(hole, UIContextualBeltsManager::Instance->m_ShowAnimationDuration * 3));
+            DelayedMaskChange(DimmerStage::ActivateTacoTapper,
+                              UIContextualBeltsManager::Instance->m_ShowAnimationDuration * 3);
     } else if (stage == Deactivate) {
         LockScreen(false);
         Director().m_DimmerCtrl->ShowDimmer(false);
@@ -74,6 +74,16 @@ void TUTOFreeTacoTapper::LockScreen(bool locked)
     director.m_CarneBtn->interactable = !locked;
     director.m_CarneBtn_Icon->sprite = SpriteResources::Instance->m_CarneIcons[locked ? 1 : 0];
     UIDisplayController::Instance->UpdateLockState(locked ? LockNavBtns::AllLock : LockNavBtns::NoChoza);
+}
+
+void TUTOFreeTacoTapper::ShowMask(DimmerStage stage)
+{
+    TUTOBase::ShowMask(Index(stage));
+}
+
+void TUTOFreeTacoTapper::DelayedMaskChange(DimmerStage stage, float delay)
+{
+    Start(TUTOBase::DelayedMaskChange(Index(stage), delay));
 }
 
 // A banner can lead to the city, from where the locked navigation would never let the player back.

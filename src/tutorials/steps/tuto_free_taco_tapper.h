@@ -24,6 +24,8 @@ private:
     void OnFrame(float dt) override;
     void SkipLesson();
     void LockScreen(bool locked);
+    void ShowMask(DimmerStage stage);
+    void DelayedMaskChange(DimmerStage stage, float delay);
 
     bool m_HoldsScreen = false;
 };

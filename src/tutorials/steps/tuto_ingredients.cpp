@@ -21,7 +21,7 @@ constexpr int Cilantro = 0;
 void AllowIngredientRewards(bool allowed)
 {
     PinataManager::Instance->m_ZantaSalsaPermission = allowed;
-    QuestManager::Instance->m_IngredientPermission = allowed;
+    QuestManager::Instance->SetIngredientPermissions(allowed);
 }
 
 } // namespace

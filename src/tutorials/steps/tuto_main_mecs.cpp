@@ -109,7 +109,7 @@ void TUTOMainMecs::ShowCurrencies(int part)
         state = EcoDisplayState::All;
     else if (part >= Index(Intro) && part <= Index(WaitOverlayClose))
         state = EcoDisplayState::None;
-    else if (Director().m_TUTOChoza->GetCurTutoPart() > 2 || Director().m_TUTORelics->GetCurTutoPart() > 0)
+    else if (Director().m_TUTOChoza->HasExplainedQuests() || Director().m_TUTORelics->HasBegun())
         state = EcoDisplayState::Chili_Stars;
     UIPurpleManager::Instance->SetPurpleState(state);
 }
@@ -226,11 +226,10 @@ void TUTOMainMecs::PointAtSecondRestaurant(bool show)
 
 void TUTOMainMecs::IncidentCheck(Incident incident, int aux)
 {
-    const auto advance = [this](LocalStage from, LocalStage to) { return Advance(Index(from), Index(to)); };
     switch (incident) {
     case Incident::SpaceDone:
-        if (!advance(Intro, DisplayPopup))
-            advance(m_ResetTutoPart, FinishPreReset);
+        if (!AdvanceStage(Intro, DisplayPopup))
+            AdvanceStage(m_ResetTutoPart, FinishPreReset);
         break;
     case Incident::PopupFinished:
         if (aux == GreetingPopup - 1)
@@ -238,7 +237,7 @@ void TUTOMainMecs::IncidentCheck(Incident incident, int aux)
         else if (aux == FirstGiftPopup - 1)
             MoveToStagePart(MoveTutos);
         break;
-    case Incident::BuyCarne: advance(WaitCarneBuy, WaitOverlayClose); break;
+    case Incident::BuyCarne: AdvanceStage(WaitCarneBuy, WaitOverlayClose); break;
     case Incident::OverlayOpened:
     case Incident::OverlayClosed: OnOverlay(incident == Incident::OverlayOpened, aux); break;
     case Incident::TacoAmount: OnTacosEarned(); break;
@@ -247,8 +246,8 @@ void TUTOMainMecs::IncidentCheck(Incident incident, int aux)
             OnTacosSpent();
         break;
     case Incident::BuyRestaurant:
-        if (!advance(WaitRestBuy1, Transition1))
-            advance(WaitRestBuy0, GiftPopup);
+        if (!AdvanceStage(WaitRestBuy1, Transition1))
+            AdvanceStage(WaitRestBuy0, GiftPopup);
         break;
     case Incident::SceneChange: OnWorldShown(aux == 0); break;
     default: break;
@@ -261,9 +260,9 @@ void TUTOMainMecs::OnOverlay(bool opened, int overlay)
         UIDisplayController::Instance->UpdateLockState(LockNavBtns::TortillaOnly);
     const bool carnes = overlay == Index(OverlayID::Carne);
     if (opened && carnes)
-        Advance(Index(WaitOverlayOpen), Index(WaitCarneBuy));
+        AdvanceStage(WaitOverlayOpen, WaitCarneBuy);
     else if (!opened && (carnes || overlay == Index(OverlayID::Options)))
-        Advance(Index(WaitOverlayClose), Index(WaitRestCost0));
+        AdvanceStage(WaitOverlayClose, WaitRestCost0);
     m_OverlayOpened = opened;
 }
 
@@ -290,7 +289,7 @@ void TUTOMainMecs::OnWorldShown(bool city)
     const LocalStage stage = GetCurStageTutoPart();
     // A world button pressed while the carnes slide in does not close them.
     const bool carnesClosed = UIOverlayManager::Instance->M_isNoneState();
-    if (stage == WaitCityClick0 || stage == WaitRestBuy0)
+    if (stage == WaitRestBuy0 || (stage == WaitCityClick0 && city))
         MoveToStagePart(city ? WaitRestBuy0 : WaitCityClick0);
     else if (stage == WaitCarneBuy && carnesClosed)
         MoveToStagePart(WaitOverlayOpen);
@@ -302,6 +301,14 @@ void TUTOMainMecs::MoveToStagePart(LocalStage stage)
 {
     Log::Info("moved to stage: {}", EnumName(stage));
     MoveToPart(Index(stage));
+}
+
+bool TUTOMainMecs::AdvanceStage(LocalStage from, LocalStage to)
+{
+    if (GetCurStageTutoPart() != from)
+        return false;
+    MoveToStagePart(to);
+    return true;
 }
 
 TUTOMainMecs::LocalStage TUTOMainMecs::GetCurStageTutoPart() const
@@ -319,9 +326,10 @@ bool TUTOMainMecs::ItsAPopupPart() const
     return GetCurStageTutoPart() == DisplayPopup || GetCurStageTutoPart() == GiftPopup;
 }
 
+// The purchase itself comes a part later, and is free because the first carne always is.
 bool TUTOMainMecs::IsPurchasingFirstCarne() const
 {
-    return GetCurStageTutoPart() >= Intro && GetCurStageTutoPart() <= WaitCarneBuy;
+    return GetCurStageTutoPart() < WaitCarneBuy;
 }
 
 bool TUTOMainMecs::ItsCactusUnlocked() const

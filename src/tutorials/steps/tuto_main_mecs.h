@@ -44,6 +44,7 @@ public:
     bool ItsAResetIntroPart(int value) const;
 
 private:
+    bool AdvanceStage(LocalStage from, LocalStage to);
     void ApplyLocks(int part);
     void ShowCurrencies(int part);
     void Greet();

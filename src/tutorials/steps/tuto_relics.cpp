@@ -128,7 +128,12 @@ void TUTORelics::ReturnToKitchen()
 
 void TUTORelics::IncidentCheck(Incident incident, int aux)
 {
-    const auto advance = [this](LocalStage from, LocalStage to) { return Advance(Index(from), Index(to)); };
+    const auto advance = [this](LocalStage from, LocalStage to) {
+        const bool fits = GetCurStageTutoPart() == from;
+        if (fits)
+            MoveToStagePart(to);
+        return fits;
+    };
     if (incident == Incident::BuyRestaurant && aux == TenthRestaurant) {
         advance(WaitRestBuy, DisplayPopup);
     } else if (incident == Incident::PopupFinished) {
@@ -159,6 +164,11 @@ void TUTORelics::MoveToStagePart(LocalStage stage)
 TUTORelics::LocalStage TUTORelics::GetCurStageTutoPart() const
 {
     return static_cast<LocalStage>(GetCurTutoPart());
+}
+
+bool TUTORelics::HasBegun() const
+{
+    return GetCurStageTutoPart() > WaitRestBuy;
 }
 
 bool TUTORelics::RelicsDiscovered() const

@@ -26,6 +26,7 @@ public:
     void MoveToStagePart(LocalStage stage);
     LocalStage GetCurStageTutoPart() const;
 
+    bool HasBegun() const;
     bool RelicsDiscovered() const;
     bool NeedTheMenuAlert() const;
     bool ItsAPopupPart() const;

@@ -4,7 +4,10 @@
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
+#include "economy/carnes/carne_button_data.h"
+#include "economy/city/ui_map_manager.h"
 #include "economy/counters/globe_text_stats.h"
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "harness/lesson_follower.h"
 #include "progression/achievements/achievement_alert_manager.h"
 #include "progression/achievements/achievement_base.h"
@@ -20,11 +23,12 @@
 #include "progression/quests/quest_manager.h"
 #include "progression/ritual/reset_ritual_popup.h"
 #include "services/social/rate_popup.h"
+#include "services/store/premium_store_manager.h"
 #include "services/store/suggestable_item_popup.h"
+#include "services/store/ui_store_manager.h"
 #include "tutorials/tutorials.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/worlds/ui_center_on_child.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
@@ -50,6 +54,14 @@ void ExpectGlobesOnScreen()
         EXPECT_LE(globe->m_GlobeBody->GetNode().WorldRect().max.x, Screen::Size().x / 2) << globe->m_Message;
 }
 
+// The fixed captions of everything that is built, whether or not another leg gets to see it.
+void Captions(Tour& tour)
+{
+    tour.Boot();
+    for (const Label* label : Scene::Current().FindAll<Label>())
+        EXPECT_FALSE(label->Overflows()) << label->GetNode().Path() << ": " << label->Text();
+}
+
 void NewGame(Tour& tour)
 {
     const std::string language = *tour.game.Get("V2_Language");
@@ -62,7 +74,7 @@ void NewGame(Tour& tour)
     tour.Look("loading");
     Answer(tour, "consent", "question/right");
     harness::LessonFollower player(tour.game);
-    for (int scene = 0; scene < 6; ++scene) {
+    for (int scene = 0; scene < 9; ++scene) {
         tour.game.Wait(2);
         tour.Look(fmt::format("intro-{}", scene));
         player.Step();
@@ -91,6 +103,15 @@ void Carnes(Tour& tour)
 {
     tour.Go("carnes");
     tour.LookDownList("list");
+    // The first row tells of a carne drawn by lot.
+    CarneButtonData& saying = *Scene::Current().Find<CarneButtonData>();
+    for (int carne = 0; carne < TacoBase::MAXCARNES; ++carne) {
+        const std::string line =
+            LanguageData::GetLanguage("Carnes", carne) + ": " + LanguageData::GetLanguage("FlavorCarnes", carne);
+        saying.m_Description->SetText(line);
+        EXPECT_FALSE(saying.m_Description->Overflows()) << line;
+    }
+
     tour.game.Crash();
     tour.game.Set("V2_CurCarne", 1);
     tour.game.Set("V2_TacoLevel", "0#1");
@@ -143,7 +164,7 @@ void Pinatas(Tour& tour)
         }
     }
     for (int boost = 0; boost <= Index(BoostPrize::Carnaval); ++boost) {
-        pinatas.m_BoostPrize = static_cast<BoostPrize>(boost);
+        UIStoreManager::Instance->m_PrizeType = static_cast<BoostPrize>(boost);
         pinatas.DisplayGoldenPinata(false);
         takePrize(fmt::format("golden-{}", boost));
     }
@@ -160,6 +181,10 @@ void Events(Tour& tour)
         events.m_FORCEDEVENT = static_cast<TacoEventType>(event);
         events.m_ExtraZantaSuerteProb = event % 2 ? 100 : 0;
         events.m_RemainingCountTime = 1;
+        tour.game.WaitUntil([&] { return events.m_ProcessingEvent; }, 15);
+        tour.game.Wait(0.8);
+        if (event == 1)
+            tour.Look("coming");
         tour.game.WaitUntil([&] { return events.m_ProcessingEvent && !GameData::Instance->m_InputLocked; }, 15);
         if (event == 1)
             tour.Look("jars");
@@ -174,15 +199,24 @@ void Events(Tour& tour)
 
 void City(Tour& tour)
 {
-    tour.game.Set("V2_RestaurantCount", 29);
     tour.Go("navigation/city");
     for (int id = 0; id < TacoBase::RESTSIZE; ++id) {
-        UIDisplayController::Instance->m_CenterOnChild->LockAndGoTo(id);
+        UIMapManager::Instance->MapButtonPressed(id);
         tour.game.Wait(1.5);
         tour.Look(fmt::format("restaurant-{}", id));
+        tour.Visit("restaurant/edit", fmt::format("kitchen-{}", id));
+        tour.Go("close");
     }
     Popups().DisplayMessagePopup(0);
     Answer(tour, "earning", "earning/ok");
+
+    tour.game.Crash();
+    tour.game.Set("V2_RestaurantCount", 29);
+    tour.game.Unset("V2_R29");
+    tour.Go("navigation/city");
+    UIMapManager::Instance->MapButtonPressed(29);
+    tour.Play("await restaurant/buy\nwait 1");
+    tour.Look("for-sale");
 }
 
 void Kitchen(Tour& tour)
@@ -196,14 +230,14 @@ void Kitchen(Tour& tour)
     tour.Visit("slot-1 kitchen-belt/relics item-0", "relics");
     tour.Visit("details/use", "relic-in-slot");
 
-    // The second and the third restaurant bring the chefs and the salsa.
-    tour.game.Crash();
-    tour.game.Set("V2_RestaurantCount", 2);
-    tour.game.Set("V2_TUTOChefs", 0);
-    tour.game.Set("V2_TUTOIngredients", 0);
-    tour.Visit("navigation/city restaurant/edit", "no-chef");
-    if (tour.game.CanTap("kitchen-belt/salsa"))
-        tour.Visit("kitchen-belt/salsa", "no-salsa");
+    tour.Visit("close restaurant/wake restaurant/edit kitchen-belt/salsa", "slots-working");
+
+    // A city too young for chefs and salsa.
+    tour.Go("close");
+    UIRestaurantEditManager::Instance->SetupLayout(0);
+    tour.Visit("restaurant/edit", "no-chef");
+    UIRestaurantEditManager::Instance->ShowRestInfo(RestInfo::SalsaEdit);
+    tour.Look("no-salsa");
 }
 
 void Barrel(Tour& tour)
@@ -219,6 +253,7 @@ void Barrel(Tour& tour)
 
 void Inventory(Tour& tour)
 {
+    tour.game.Set("VHRelic", 2);
     for (const std::string shelf : {"pantry", "relics", "perks"}) {
         tour.Visit("navigation/menu more/" + shelf, shelf);
         for (int page = 0, item = 0; page < 9; ++page) {
@@ -246,12 +281,13 @@ void Hut(Tour& tour)
     quests.UpdateQuestStatus(quests.m_CurQuestType, 1000);
     tour.game.Wait(1);
     tour.Look("complete");
-    for (int moment = 0; moment < 3; ++moment) {
-        for (int tap = 0; tap < 15 && tour.game.CanTap("quest/oven"); ++tap)
-            tour.game.Tap("quest/oven");
-        tour.game.Wait(0.5);
-        tour.Look(fmt::format("oven-{}", moment));
-    }
+    quests.m_QuestIteration = 2; // the last of a cycle, which brings the piñata
+    tour.Play("tap quest/oven\nwait 0.3");
+    tour.Look("stoking");
+    for (int tap = 0; tap < 99 && tour.game.CanTap("quest/oven"); ++tap)
+        tour.Play("tap quest/oven\nwait 0.05");
+    tour.game.Wait(0.5);
+    tour.Look("prize");
 }
 
 void Expedition(Tour& tour)
@@ -307,6 +343,12 @@ void Store(Tour& tour)
     tour.LookDownList("boosts");
     tour.Go("store-belt/premium");
     tour.LookDownList("premium");
+    // Each tapper is offered only once the one before it is owned.
+    for (const char* tapper : {"TacoTap", "TacoTap2"}) {
+        PremiumStoreManager::Instance->ApplyTransactionComplete(tapper);
+        tour.Go("granted/ok");
+        tour.LookDownList(fmt::format("after-{}", tapper));
+    }
     for (int item = 0; item <= Index(PremiumItemType::TalismanSeed); ++item) {
         const auto type = static_cast<PremiumItemType>(item);
         Popups().DisplayZantoShopPopupSuccess(type, 1200, false);
@@ -395,8 +437,14 @@ void CloudSave(Tour& tour)
 void Notes(Tour& tour)
 {
     tour.Boot();
-    Popups().TryDisplayWelcomeScreen();
-    Answer(tour, "welcome", "welcome/ok");
+    for (const char* time : {"morning", "afternoon", "night"}) {
+        tour.game.Wait(3);
+        if (!Popups().IsPopupActive())
+            Popups().TryDisplayWelcomeScreen();
+        Answer(tour, fmt::format("welcome-{}", time), "welcome/ok");
+        if (time != std::string_view("night"))
+            tour.game.Background(6 * 3600);
+    }
     for (const ErrorType error : {ErrorType::CancelVideoAd, ErrorType::NoVideosAvailable}) {
         Popups().DisplayErrorPopup(error);
         Answer(tour, fmt::format("error-{}", Index(error)), "error/ok");
@@ -479,29 +527,18 @@ void Guide(Tour& tour)
 }
 
 constexpr TourLeg Legs[] = {
-    {"new-game", NewGame},
-    {"taco", TacoScreen},
-    {"carnes", Carnes},
-    {"adverts", Adverts},
-    {"pinatas", Pinatas},
-    {"events", Events},
-    {"city", City},
-    {"kitchen", Kitchen},
-    {"barrel", Barrel},
-    {"inventory", Inventory},
-    {"hut", Hut},
-    {"expedition", Expedition},
-    {"ritual", Ritual},
-    {"planets", Perks},
-    {"store", Store},
-    {"statistics", Statistics},
-    {"achievements", Achievements},
-    {"options", Options},
-    {"cloud", CloudSave},
-    {"notes", Notes},
-    {"banners", Banners},
-    {"rating", Rating},
-    {"guide", Guide},
+    {"captions", Captions},     {"new-game", NewGame},
+    {"taco", TacoScreen},       {"carnes", Carnes},
+    {"adverts", Adverts},       {"pinatas", Pinatas},
+    {"events", Events},         {"city", City},
+    {"kitchen", Kitchen},       {"barrel", Barrel},
+    {"inventory", Inventory},   {"hut", Hut},
+    {"expedition", Expedition}, {"ritual", Ritual},
+    {"planets", Perks},         {"store", Store},
+    {"statistics", Statistics}, {"achievements", Achievements},
+    {"options", Options},       {"cloud", CloudSave},
+    {"notes", Notes},           {"banners", Banners},
+    {"rating", Rating},         {"guide", Guide},
 };
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "progression/achievements/achievement_base.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/events/event_manager.h"
+#include "progression/expedition/taco_statue_manager.h"
+#include "progression/expedition/temple_signpost.h"
 #include "progression/fiesta/fiesta_manager.h"
 #include "progression/inventory/inventory_button.h"
 #include "progression/inventory/ui_inventory_manager.h"
@@ -39,7 +41,10 @@ constexpr double QuestPatience = 8 * Minute;
 // Kept back for that.
 constexpr int CoinsInReserve = 4;
 constexpr int MedalsWorthFetching = 10;
-constexpr int BarrelsBetween = 30; // chili coins to spare beyond a barrel's price
+// Chili coins beyond a barrel's price that make the trip to the store worth while.
+constexpr int CoinsForBarrelTrip = 30;
+// The share of his tacos that he will spend on the expedition.
+constexpr double TravelBudget = 0.1;
 
 bool IsOpen(OverlayID overlay)
 {
@@ -55,6 +60,11 @@ bool IsQuest(QuestType type)
 {
     const QuestManager& quests = *QuestManager::Instance;
     return quests.m_CurStatus == QuestStatus::InProgress && quests.m_CurQuestType == type;
+}
+
+bool HasBegun(const TUTOBase* lesson)
+{
+    return lesson->GetCurTutoPart() > 0;
 }
 
 bool AreJarsCircling()
@@ -184,11 +194,27 @@ bool Player::RunErrands()
 {
     if (m_Clock < m_NextErrands)
         return false;
-    if (WakeRestaurants() || Shop() || WorkOnQuest() || FillSlots() || CollectMedals() || BuyRelics() || BuyBarrels()
-        || StartRitual())
+    if (VisitTempleOnce() || WakeRestaurants() || Shop() || WorkOnQuest() || FillSlots() || HeedMenuAlerts()
+        || CollectMedals() || BuyRelics() || BuyBarrels() || StartRitual())
         return true;
     m_NextErrands = m_Clock + RollingSpell;
     return false;
+}
+
+// The first errand, because the expedition's panel must be closed before any other.
+bool Player::VisitTempleOnce()
+{
+    using Stage = TacoStatueManager::Stage;
+    const TacoStatueManager& statue = *TacoStatueManager::Instance;
+    const bool setsOut = statue.GetStage() == Stage::NotStarted && CityBuilder::Instance->m_RestaurantCount > 0
+        && TutorialManager::Instance->m_TUTOGameReset->CanPerformReset()
+        && !HasBegun(TutorialManager::Instance->m_TUTOGodStatue)
+        && statue.GetExpeditionCost() <= TravelBudget * GameData::Instance->m_TacosAmount;
+    if (!setsOut && statue.GetStage() != Stage::Arrived)
+        return TempleSignpost::Instance->m_Panel->IsActive() && m_Fingers.Tap({"close"});
+    if (m_Fingers.ReachWorld(Worlds::City))
+        m_Fingers.Tap({"start-expedition", "finish-expedition", "expedition/signpost"});
+    return true;
 }
 
 bool Player::WakeRestaurants()
@@ -308,6 +334,17 @@ void Player::PickFromShelf(int item, std::string_view action)
     }
 }
 
+bool Player::HeedMenuAlerts()
+{
+    const TutorialManager& lessons = *TutorialManager::Instance;
+    const bool statsAreNew = HasBegun(lessons.m_TUTOStats) && lessons.m_TUTOStats->NeedTheMenuAlert();
+    const bool medalsAreNew = HasBegun(lessons.m_TUTOAchievements) && lessons.m_TUTOAchievements->NeedTheMenuAlert();
+    if (!HasBegun(lessons.m_TUTOMenu) || !(statsAreNew || medalsAreNew))
+        return false;
+    m_Fingers.OpenFromMenu(statsAreNew ? "stats" : "medals");
+    return true;
+}
+
 bool Player::CollectMedals()
 {
     const std::vector<AchievementBase*>& all = AchievementManager::Instance->m_Achievements;
@@ -343,7 +380,7 @@ bool Player::BuyBarrels()
     const bool isKnown =
         city.m_RestaurantCount > 0 && std::ranges::any_of(city.m_RestaurantRefs, &Restaurant::IS_PRESTIGE);
     if (!isKnown || !prestige.m_BtnPrestigeBarrel->IsEnabled()
-        || SpareCoins() < prestige.M_PrestigeCost() + (IsOpen(OverlayID::Prestige) ? 0 : BarrelsBetween))
+        || SpareCoins() < prestige.M_PrestigeCost() + (IsOpen(OverlayID::Prestige) ? 0 : CoinsForBarrelTrip))
         return false;
     if (IsOpen(OverlayID::Prestige))
         m_Fingers.TapInList(prestige.m_BtnPrestigeBarrel->GetNode());

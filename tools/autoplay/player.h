@@ -31,10 +31,12 @@ private:
     bool ClearTheWay();
     bool TakeWhatIsOffered();
     bool RunErrands();
+    bool VisitTempleOnce();
     bool WakeRestaurants();
     bool Shop();
     bool WorkOnQuest();
     bool FillSlots();
+    bool HeedMenuAlerts();
     bool CollectMedals();
     bool BuyRelics();
     bool BuyBarrels();

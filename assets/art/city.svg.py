@@ -129,7 +129,14 @@ def plate(rim):
 
 
 sprite("wall-tile", centred(30), wall_tile())
-sprite("frame", (0, 0, 32, 32), rect(0.5, 0.5, 31, 31, "none", 3), slices=(8, 8, 8, 8))
+# The corners are masked with the colour of the kitchen's wall.
+sprite(
+    "frame",
+    (0, 0, 40, 40),
+    pierced(box_d(-1, -1, 42, 42) + box_d(1, 1, 38, 38, 12), TEAL),
+    rect(1, 1, 38, 38, "none", BOLD, 12),
+    slices=(16, 16, 16, 16),
+)
 sprite("stove", (-68, -52, 136, 52), stove())
 for step in range(4):
     sprite(f"fire-{step}", (-30, -22, 60, 22), fire(step))

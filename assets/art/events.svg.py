@@ -141,7 +141,7 @@ def taco_tapper():
     return (
         big(6, -22, taco(), 1.7, 8),
         line("M-34-14l-8-4M-30-28l-6-7M36 2l8 3", MAIZE, 3.5),
-        big(-2, 16, hand(), 2, -8),
+        big(12, 15, hand(), 2, -18),
     )
 
 

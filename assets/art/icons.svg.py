@@ -190,13 +190,13 @@ def horseshoe():
 
 
 def swipe():
-    return at(4, 2, hand(), scale=0.88) + tube("M-11 8V-11M-14-7l3-5 3 5", MAIZE, 1.8, 1.1)
+    return at(5, 2, hand(), scale=0.88) + tube("M-11 8V-11M-14-7l3-5 3 5", MAIZE, 1.8, 1.1)
 
 
 def tapper(rank):
     cuffs = (CACTUS, SKY, VIOLET, ROSA)
-    places = ((-11, -9), (9.5, -10), (-11.5, 10), (11.5, 10))
-    return at(0, 0, hand(GOLD if rank == 3 else WHITE, cuffs[rank]), scale=0.95), [
+    places = ((2, -11), (11.5, -9), (-11.5, 10), (11.5, 10))
+    return at(-0.5, 0, hand(GOLD if rank == 3 else WHITE, cuffs[rank]), scale=0.92, turn=-12), [
         star(x, y, 4.2, MAIZE, 1) for x, y in places[: rank + 1]
     ]
 

@@ -16,10 +16,15 @@ sprite("stars", centred(320, 760), glow(-90, -120, 130, ROSA, 0.22), glow(110, 9
        [sparkle(chance.uniform(-150, 150), chance.uniform(-370, 370), chance.uniform(3, 5.5), CREAM) for _ in range(12)])
 sprite("shooting-star", centred(90, 16), path("M-36-3L44 0-36 3z", CREAM, 0, 0.5), sparkle(-36, 0, 8))
 sprite("planet", centred(90), at(0, 0, motifs.ringed_planet(TURQUOISE, ROSA), scale=2.4))
+# Mexico from above, with the land that runs on to its north and south.
+MAINLAND = ("M-150-10H96q2 22 12 40-2 8-9 2-7-14-16-14-14 4-28 0Q22 20 16 36q-5 22 12 38 14 8 30 2 6-4 6-16 12-6 24-3-2 14-10 26"
+            "q22-2 28 8-2 16 14 34H96Q84 108 62 102 48 92 34 96 8 100-22 82-40 74-36 62-48 46-68 28q-8-4-6 4 10 16 22 34-4 6-10 0"
+            "Q-84 48-94 26-116 22-150 34z")
 sprite("earth", (-160, -30, 320, 150), circle(0, 300, 322, SKY, 0, 0.18), circle(0, 300, 310, SKY, 0, 0.3),
-       painted(oval_d(0, 300, 300), "#3d8fe0",
-               path("M-110 0q50-6 88 8 4 22 34 30t38 22q14-16 30-12-4 22 22 30-20 14-44 0Q10 76-24 56T-62 24q-4 18 8 40-26-12-28-44-16-6-28-20z", CACTUS, THIN),
-               [at(x, y, motifs.cloud(WHITE, 0), scale=(2, 1.1)) for x, y in ((-120, 66), (70, 24), (-30, 98), (128, 100))]))
+       painted(oval_d(0, 300, 300), "#3d8fe0", line(MAINLAND, SKY, 9, opacity=0.5),
+               painted(MAINLAND, CACTUS, ellipse(-42, 16, 52, 22, SAND, 0),
+                       [at(x, y, path("M-7 4 0-7 7 4z", CLAY, THIN)) for x, y in ((-30, 46), (-18, 62), (-2, 48), (6, 80))], edge=THIN),
+               [at(x, y, motifs.cloud(WHITE, 0), scale=(2, 1.1)) for x, y in ((-122, 76), (56, 40), (-52, 102), (132, 68))]))
 
 awning = [path(f"M{x}-24h12l2 13a7 6 0 0 1-14 0z", CHILI if i % 2 else CREAM, THIN) for i, x in enumerate(range(-48, 12, 12))]
 sprite("ship", centred(200, 140), path("M-66-14l-20-22 34 6zM-66 26l-20 20 36-8z", ROSA), rect(-80, -8, 16, 28, STEEL, r=4),
@@ -33,10 +38,11 @@ sprite("exhaust", (-56, -16, 58, 32), path("M0-12Q-24-16-54 0-24 16 0 12z", ORAN
 
 
 def cloud_bank(color):
-    return path("M-100 22a20 20 0 0 1 14-36 26 26 0 0 1 46-12 34 34 0 0 1 64-4 26 26 0 0 1 46 12 22 22 0 0 1 30 40z", color, 0)
+    return path("M-100 22a20 20 0 0 1 14-36 26 26 0 0 1 46-12 34 34 0 0 1 64-4 26 26 0 0 1 46 12 22 22 0 0 1 30 40"
+                "a30 22 0 0 1-48 8 40 26 0 0 1-58 4 36 24 0 0 1-54-2 28 20 0 0 1-40-10z", color, 0)
 
 
-sprite("cloud", centred(230, 110), at(0, 6, cloud_bank("#d98ac4")), cloud_bank("#ffe3ef"))
+sprite("cloud", centred(230, 120), at(0, 6, cloud_bank("#d98ac4")), cloud_bank("#ffe3ef"))
 
 feathers = [at(0, -8, path("M-9-56Q-15-92 0-112 15-92 9-56z", FESTIVE[i % 6]), line("M0-62v-36", CREAM, 1.6), turn=turn)
             for i, turn in enumerate(spread(-72, 72, 9))]

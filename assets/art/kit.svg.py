@@ -61,11 +61,12 @@ sprite("dark", "0 0 32 32", slab(1, 1, 30, 30, 9, "#2c1045"), slab(1, 3.5, 30, 2
        slab(1, 1, 30, 30, 9, "none", 'class="o"'), borders="12 13 12 12")
 sprite("pill", "0 0 44 40", slab(1, 1, 42, 38, 19, "#fff", 'class="o"'), borders="20 19.5 20 19.5")
 
-sprite("ribbon", "0 0 200 44",
-       *(f'<g transform="{side}"><path d="M30 11H2l8 15-8 15h38V30z" fill="#a82458" class="o"/>'
-         f'<path d="M24 33l16 8V33z" fill="{PLUM}"/></g>' for side in ("scale(1)", "matrix(-1 0 0 1 200 0)")),
-       f'<g transform="translate(20 0)">{lipped(160, 37, 9, "#e5407c", "#bd2c66", 3.5)}{gleam(11, 5.5, 50)}</g>',
-       borders="44 16 44 24")
+for name, face, lip, tails in (("ribbon", "#e5407c", "#bd2c66", "#a82458"), ("ribbon-gloomy", "#6d3aa0", "#53277f", "#48206f")):
+    sprite(name, "0 0 200 44",
+           *(f'<g transform="{side}"><path d="M30 11H2l8 15-8 15h38V30z" fill="{tails}" class="o"/>'
+             f'<path d="M24 33l16 8V33z" fill="{PLUM}"/></g>' for side in ("scale(1)", "matrix(-1 0 0 1 200 0)")),
+           f'<g transform="translate(20 0)">{lipped(160, 37, 9, face, lip, 3.5)}{gleam(11, 5.5, 50)}</g>',
+           borders="44 16 44 24")
 
 sprite("bar-track", "0 0 24 18", slab(1, 1, 22, 16, 8, "#421a63", 'class="o"'), borders="10 8.5 10 8.5")
 sprite("bar-fill", "0 0 20 12", slab(0, 0, 20, 12, 6, "#dcdcdc"), slab(0, 0, 20, 9.5, 4.75, "#fff"), borders="6 5.5 6 5.5")

@@ -136,7 +136,7 @@ for number, (person, party_piece) in enumerate(characters(), 1):
     crowd_member(f"SP{number:02}_", person, tricks(party_piece))
 for number, person in enumerate(mascots()):
     dance = [
-        replace(pose, left=(pose.left[0] * 0.7, pose.left[1]), right=(pose.right[0] * 0.7, pose.right[1]))
+        replace(pose, left=(pose.left[0] * 0.7, pose.left[1]), right=(pose.right[0] * 0.7, pose.right[1]), lean=pose.lean / 3)
         for pose in DANCE
     ]
     crowd_member(f"RLC{number}_", person, tricks(dance), visits=False)

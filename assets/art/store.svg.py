@@ -89,11 +89,11 @@ def cloner(color, specimen):
 def taco_tap(rank):
     cuff = (CACTUS, SKY, ROSA)[rank]
     burst = path(star_d(0, 0, 38, 27, 8 + 3 * rank), tint(cuff, 0.5), 0) if rank else None
-    tacos = (((14, -21, 10),), ((-19, -17, -24), (17, -21, 16)), ((-23, -12, -36), (23, -12, 36), (0, -26, 0)))[rank]
+    tacos = (((-13, -20, -10),), ((-19, -17, -24), (17, -21, 16)), ((-23, -12, -36), (23, -12, 36), (0, -26, 0)))[rank]
     return (
         burst,
         [big(x, y, taco(), 1.2 - rank * 0.12, turn) for x, y, turn in tacos],
-        big(1, 11, hand(GOLD if rank == 2 else WHITE, cuff), 1.7),
+        big(12, 11, hand(GOLD if rank == 2 else WHITE, cuff), 1.6, -18),
     )
 
 

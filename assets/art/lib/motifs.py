@@ -178,12 +178,13 @@ def gift(paper=ROSA, ribbon=MAIZE):
 
 
 def hand(skin=WHITE, cuff=TURQUOISE):
-    """A glove whose finger points up."""
-    glove = "M-6 10-12 1q-1-5 4-3l2 2V-12a3 3 0 0 1 6 0v7q4-2 5 1 3-1 4 2 4 0 3.5 4L10 10z"
+    """A glove whose forefinger points up, at the very edge of the fist so that it is taken for no other finger."""
+    glove = "M-6 10Q-9 7-9 2V-12a3 3 0 0 1 6 0v8a2.4 2.4 0 0 1 4.8.4 2.3 2.3 0 0 1 4.6.8 2.2 2.2 0 0 1 4.4 1V3Q11 7 9 10z"
     return join(
         solid(glove, skin, edge=THIN, depth=(2, 0)),
-        line("M0-5v4M5-4v4M9-2v3", PLUM, 1),
-        rect(-7, 9.5, 18, 5, cuff, THIN, 2),
+        line("M-3-4v3M1.8-3.6V1M6.4-2.8V1", PLUM, 1),
+        path("M-9 0q3-1.5 8.5.4a2.3 2.3 0 0 1-.8 4.5H-4", skin, 1),
+        rect(-7.5, 9.5, 18, 5, cuff, THIN, 2),
     )
 
 

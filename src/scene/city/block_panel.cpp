@@ -31,7 +31,7 @@ void BuildHeader(Node& card, BlockData& block)
 {
     Node& header = card.AddChild("header", FillParent);
     block.m_HeaderArt = &header;
-    MakeSurface(header, "figures", Surface::Well, {{0, 20}, {264, 22}});
+    MakeSurface(header, "figures", Surface::Dark, {{0, 20}, {264, 26}});
     block.m_RestNameTxt = &MakePlaque(header, "name", {}, NamePlace).label;
     block.m_RestLevel = &MakeTitle(header, "level", {}, {{-88, 20}, {78, 20}}, 15);
     MakePicture(header, "salsa", fmt::format("icons/inline-{}", Index(InlineGraphID::SALSABONUS)),

@@ -126,19 +126,20 @@ void BuildFacts(Node& row, Kitchen& kitchen)
 void BuildLevelSection(const Section& section, Kitchen& kitchen)
 {
     kitchen.m_ProductionHeader = &section.header;
+    MakeSurface(section.node, "yields", Surface::Dark, {{-62, -11}, {164, 52}});
     const auto line = [&](const std::string& name, float y, Label*& caption, Label*& value) {
-        caption =
-            &MakeStrong(section.node, name + "-label", {}, {{-106, y}, {66, 24}}, 12, Palette::Cinnamon, Align::Left);
-        value = &MakeTitle(section.node, name, {}, {{-26, y}, {92, 22}}, 16, Palette::Cream, Align::Left);
+        caption = &MakeStrong(section.node, name + "-label", {}, {{-105, y}, {64, 24}}, 11, Palette::Masa, Align::Left);
+        value = &MakeTitle(section.node, name, {}, {{-27, y}, {88, 22}}, 15, Palette::Cream, Align::Left);
     };
-    line("base", 3, kitchen.m_BaseLabel, kitchen.m_BaseProduction);
-    line("next", -23, kitchen.m_NextLevelLabel, kitchen.m_NextLevelProduction);
+    line("base", 0, kitchen.m_BaseLabel, kitchen.m_BaseProduction);
+    line("next", -22, kitchen.m_NextLevelLabel, kitchen.m_NextLevelProduction);
 
     const KitButton upgrade =
         MakeButton(section.node, "level-up",
-                   {.at = {83, -11}, .size = {118, 52}, .look = Look::Improve, .sound = SFXGroups::None});
+                   {.at = {84, -11}, .size = {120, 52}, .look = Look::Improve, .sound = SFXGroups::None});
     kitchen.m_UpgradeButton = &upgrade.button.OnClick([&kitchen] { kitchen.UpgradeClick(); });
     kitchen.m_UpgradeButtonImage = &upgrade.face;
+    ReplaceLook(upgrade.face, Look::Go, Look::Improve);
     kitchen.m_UpgradeHeader = &MakeTitle(upgrade.node, "caption", {}, {{0, 12}, {104, 18}}, 14);
     kitchen.m_UpgradePrice = &MakeTitle(upgrade.node, "price", {}, {{0, -7}, {106, 22}}, 17);
     kitchen.m_ArrowFlash = &MakeUpgradeArrow(upgrade.node);
@@ -149,7 +150,7 @@ void BuildChefSection(const Section& section, Kitchen& kitchen)
 {
     constexpr float y = -11;
     kitchen.m_ChefHeader = &section.header;
-    kitchen.m_ChefIcon = &section.node.AddChild("portrait", {{-117, y}, {50, 50}}).Add<Image>();
+    kitchen.m_ChefIcon = &section.node.AddChild("portrait", {{-117, y - 2}, {52, 52}}).Add<Image>();
 
     const Figure happiness = MakeFigure(section.node, "happiness", {{-38, y}, {98, 44}});
     MakeTappable(happiness.node).OnClick([&kitchen] { kitchen.HappyHintClick(); });
@@ -200,6 +201,7 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
                                         {.at = {0, -50}, .size = {84, 54}, .sound = SFXGroups::SlotPurchase});
     kitchen.m_SlotButtons[slot] = &button.button.OnClick([&kitchen, slot] { kitchen.SlotClick(slot); });
     kitchen.m_SlotButtonImages[slot] = &button.face;
+    ReplaceLook(button.face, Look::Go, Look::Premium);
     kitchen.m_SlotsTitle[slot] = &MakeTitle(button.node, "title", {}, {{0, 12}, {78, 18}}, 14);
     kitchen.m_SlotsContent[slot] = &MakeTitle(button.node, "content", {}, {{0, -7}, {80, 22}}, 15);
 

@@ -144,7 +144,7 @@ void BuildPanel(Node& parent, TempleSignpost& signpost, TacoStatueManager& statu
     MakePicture(picture, "frame", "temple/frame", FillParent);
 
     BuildControls(card, statue);
-    MakeCloseButton(card, {-10, -4}).OnClick([&signpost] { signpost.Close(); });
+    MakeCloseButton(card, {-16, -38}).OnClick([&signpost] { signpost.Close(); });
 
     signpost.m_Panel = &panel;
     signpost.m_PanelAnim = &card.Add<Animator>();

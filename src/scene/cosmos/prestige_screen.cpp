@@ -119,7 +119,7 @@ PrestigeBarrelPopup& BuildBarrelPopup(Stage& stage)
     popup.m_PrestigeCanvas = &frame.canvas;
     popup.m_Raycaster = &frame.raycaster;
 
-    Node& cellar = MakePicture(frame.node, "cellar", "barrel/cellar", {{0, 14}}).GetNode();
+    Node& cellar = MakePicture(frame.node, "cellar", "barrel/cellar", {{0, 18}}).GetNode();
     BuildBarrel(cellar, popup);
     BuildPrize(cellar, popup);
 
@@ -131,7 +131,8 @@ PrestigeBarrelPopup& BuildBarrelPopup(Stage& stage)
 
     popup.m_PrestigeResult = &MakeTitle(cellar, "result", {}, {{0, -50}, {220, 46}}, 17);
     popup.m_PrestigeBtnOK =
-        &MakeButton(frame.node, "ok", {.at = {0, 44}, .anchor = Anchor::Bottom, .label = {"Button", "ok"}})
+        &MakeButton(frame.node, "ok",
+                    {.at = {0, 39}, .size = {140, 38}, .anchor = Anchor::Bottom, .label = {"Button", "ok"}})
              .OnClick([&popup] { popup.ForceQuit(); })
              .button;
     return popup;
@@ -151,6 +152,7 @@ void BuildOffer(Column& column, UIPrestigeManager& prestige, PrestigeBarrelPopup
     buy.OnClick([&popup] { popup.TryBuyBarrel(); });
     prestige.m_BtnPrestigeBarrel = &buy.button;
     prestige.m_BtnPrestigeBarrelImage = &buy.face;
+    ReplaceLook(buy.face, Look::Go, Look::Premium);
     prestige.m_BarrelPurchase = &MakeTitle(buy.node, "label", {}, {{-38, 2}, {84, 30}}, 17);
     prestige.m_BarrelCosts = &MakeTitle(buy.node, "price", {}, {{44, 2}, {72, 30}}, 17, Palette::Maize);
     prestige.m_SoldOut = &MakeTitle(buy.node, "sold-out", {"Label", "all_prestige"}, {{0, 2}, {160, 30}}, 16);

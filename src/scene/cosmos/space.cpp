@@ -164,7 +164,7 @@ void BuildTopBar(Node& interface, PlanetController& tree)
                {.at = {-70, -36},
                 .size = {124, 44},
                 .anchor = Anchor::TopRight,
-                .look = Look::Orange,
+                .look = Look::Violet,
                 .label = {"Button", "back_to_earth"},
                 .textSize = 16})
         .OnClick([&tree] { tree.LeaveButton(); });

@@ -58,8 +58,8 @@ void BuildEvents(Stage& stage)
     SpriteResources& sprites = *SpriteResources::Instance;
     sprites.m_EventIcons = sprites.m_AlternativeEventIcons = Sprites("events/icon", EventCount, 1);
     for (int type = 1; type <= EventCount; ++type)
-        sprites.m_EventLabels.push_back(ButtonSprite(
-            EventManager::ItsAPositiveEvent(static_cast<TacoEventType>(type)) ? Look::Premium : Look::Purple));
+        sprites.m_EventLabels.push_back(Sprite(
+            EventManager::ItsAPositiveEvent(static_cast<TacoEventType>(type)) ? "kit/ribbon" : "kit/ribbon-gloomy"));
 
     auto& events = stage.Manager<EventManager>("events");
     ReadBalance(events);

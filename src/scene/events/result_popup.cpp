@@ -9,11 +9,12 @@ namespace zanto::scene {
 namespace {
 
 constexpr Vec2 ButtonSize{116, 44};
+constexpr Vec2 OfferSize{116, 48};
 
 // The buttons stand in two columns and two rows, counted from the foot of the frame.
 constexpr float Left = -61;
 constexpr float Right = 61;
-constexpr float Upper = 93;
+constexpr float Upper = 95;
 constexpr float Lower = 45;
 constexpr float Between = (Upper + Lower) / 2;
 
@@ -56,14 +57,14 @@ void BuildPicture(Node& frame, ZantaSuertePopup& popup)
 
 void BuildTexts(Node& frame, ZantaSuertePopup& popup)
 {
-    const Ribbon header = MakePlaque(frame, "title", {}, {{0, -2}, {216, 40}, Anchor::Top});
+    const Ribbon header = MakeRibbon(frame, "title", {}, {{0, -2}, {244, 42}, Anchor::Top});
     popup.m_EventHeader = &header.image;
     popup.m_EventTitle = &header.label;
-    popup.m_EventDescription2Lines = &MakeText(frame, "short-description", {}, {{0, -156}, {240, 62}, Anchor::Top}, 15);
+    popup.m_EventDescription2Lines = &MakeText(frame, "short-description", {}, {{0, -155}, {240, 62}, Anchor::Top}, 15);
     popup.m_EventDescription3Lines = &MakeText(frame, "long-description", {}, {{0, -176}, {240, 96}, Anchor::Top}, 16);
 
-    popup.m_BonusHolder = &MakeSurface(frame, "value", Surface::Well, {{0, -211}, {238, 38}, Anchor::Top}).GetNode();
-    popup.m_BonusHeader = &MakeStrong(*popup.m_BonusHolder, "heading", {}, {{-76, 0}, {70, 30}}, 15, Palette::Cinnamon);
+    popup.m_BonusHolder = &MakeSurface(frame, "value", Surface::Dark, {{0, -208}, {238, 38}, Anchor::Top}).GetNode();
+    popup.m_BonusHeader = &MakeStrong(*popup.m_BonusHolder, "heading", {}, {{-76, 0}, {70, 30}}, 15, Palette::Masa);
     popup.m_BonusContent = &MakeTitle(*popup.m_BonusHolder, "amount", {}, {{36, 0}, {150, 34}}, 21);
 }
 
@@ -78,20 +79,21 @@ void BuildButtons(Node& frame, ZantaSuertePopup& popup)
     popup.m_AcceptButton = button("accept", Look::Go, {"Button", "ok"}, &ZantaSuertePopup::AcceptButton);
     popup.m_ExtraZantaSuerteButton = button("retry", Look::Orange, {"Button", "retry"}, &ZantaSuertePopup::ExtraButton);
 
-    popup.m_FreeButton = button("video", Look::Turquoise, {}, &ZantaSuertePopup::FreeButton);
-    Node& video = popup.m_FreeButton->GetNode();
-    EveryFrame(video, [free = popup.m_FreeButton] {
-        free->GetImage()->sprite = ButtonSprite(free->interactable ? Look::Turquoise : Look::Grey);
+    const TwoLineButton video = MakeVideoButton(frame, "video", OfferSize, Anchor::Bottom);
+    video.button.OnClick([&popup] { popup.FreeButton(); });
+    EveryFrame(video.button.node, [free = video.button] {
+        free.face.sprite = ButtonSprite(free.button.interactable ? Look::Improve : Look::Grey);
     });
-    MakePicture(video, "icon", "icons/video", {{22, 2}, {28, 28}, Anchor::Left});
-    popup.m_FreeHeader = &MakeTitle(video, "offer", {}, {{16, 9}, {72, 19}}, 15);
-    popup.m_FreeContent = &MakeTitle(video, "price", {}, {{16, -6}, {72, 17}}, 13, Palette::Maize);
+    popup.m_FreeButton = &video.button.button;
+    popup.m_FreeHeader = &video.header;
+    popup.m_FreeContent = &video.content;
 
-    popup.m_PremButton = button("coins", Look::Premium, {}, &ZantaSuertePopup::PremiumButton);
-    Node& coins = popup.m_PremButton->GetNode();
-    coins.SetPosition({Right, Upper});
-    popup.m_PremiumHeader = &MakeTitle(coins, "offer", {}, {{-20, 2}, {64, 30}}, 15);
-    popup.m_PremiumContent = &MakeTitle(coins, "price", {}, {{32, 2}, {40, 30}}, 16, Palette::Maize);
+    const TwoLineButton coins = MakeTwoLineButton(
+        frame, "coins", {.at = {Right, Upper}, .size = OfferSize, .anchor = Anchor::Bottom, .look = Look::Premium});
+    coins.button.OnClick([&popup] { popup.PremiumButton(); });
+    popup.m_PremButton = &coins.button.button;
+    popup.m_PremiumHeader = &coins.header;
+    popup.m_PremiumContent = &coins.content;
 
     popup.m_Places[true][false] = {.accept = {0, Lower}, .video = {Left, Upper}};
     popup.m_Places[true][true] = {.accept = {Left, Lower}, .video = {Left, Upper}, .retry = {Right, Lower}};

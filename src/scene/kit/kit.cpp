@@ -9,6 +9,30 @@ namespace {
 // A button's face ends above its lip, so what it carries sits this much above the middle.
 constexpr float Lip = 2;
 
+class LookReplacer : public Component {
+public:
+    LookReplacer(Image& face, Sprite given, Sprite worn) : m_Face(face), m_Given(given), m_Worn(worn) { }
+
+protected:
+    void OnCreate() override { Start(Watch()); }
+
+private:
+    // At the end of the frame the rules have had their say, and nothing has been drawn yet.
+    Routine Watch()
+    {
+        for (;;) {
+            co_await EndOfFrame();
+            if (m_Face.sprite == m_Given)
+                m_Face.sprite = m_Worn;
+            co_await NextFrame();
+        }
+    }
+
+    Image& m_Face;
+    Sprite m_Given;
+    Sprite m_Worn;
+};
+
 Sprite KitSprite(std::string_view stem, std::string_view member)
 {
     std::string name = fmt::format("kit/{}{}", stem, member);
@@ -179,6 +203,27 @@ KitButton MakeButton(Node& parent, std::string name, const ButtonOptions& option
         made.label = &MakeTitle(node, "label", options.label, {{taken / 2, Lip}, {-14 - taken, -9}, Anchor::Fill},
                                 options.textSize);
     return made;
+}
+
+void ReplaceLook(Image& face, Look given, Look worn)
+{
+    face.GetNode().Add<LookReplacer>(face, ButtonSprite(given), ButtonSprite(worn));
+}
+
+TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options)
+{
+    const KitButton button = MakeButton(parent, std::move(name), options);
+    const float width = options.size.x - 10;
+    return {button, MakeTitle(button.node, "header", {}, {{0, 12}, {width, 16}}, 12),
+            MakeTitle(button.node, "content", {}, {{0, -4}, {width, 22}}, 16)};
+}
+
+TwoLineButton MakeVideoButton(Node& parent, std::string name, Vec2 size, Anchor anchor)
+{
+    const TwoLineButton video =
+        MakeTwoLineButton(parent, std::move(name), {.size = size, .anchor = anchor, .look = Look::Improve});
+    MakePicture(video.button.node, "icon", "icons/video", {{8, -6}, {26, 26}, Anchor::TopLeft});
+    return video;
 }
 
 KitButton MakeCloseButton(Node& parent, Vec2 at, Anchor anchor, std::string name)

@@ -19,7 +19,7 @@ struct Caption {
     bool IsEmpty() const { return key.empty() && literal.empty(); }
 };
 
-// Green goes ahead, maize improves, rosa is premium, grey cannot be used now.
+// Green goes ahead, violet declines, maize improves, rosa is premium or costs chili coins, grey cannot be used now.
 enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple };
 
 // Structure
@@ -99,6 +99,19 @@ struct KitButton {
     const KitButton& OnClick(std::function<void()> handler) const;
 };
 KitButton MakeButton(Node& parent, std::string name, const ButtonOptions& options);
+// The rules dress many a button from one shared table. This one wears `worn` whenever they give it `given`.
+void ReplaceLook(Image& face, Look given, Look worn);
+
+// A button with a small line over a large one, both written by the rules. About 48 high.
+struct TwoLineButton {
+    KitButton button;
+    Label& header;
+    Label& content;
+};
+TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options);
+// The same in maize with a television on its corner, for what an advert pays for.
+TwoLineButton MakeVideoButton(Node& parent, std::string name, Vec2 size, Anchor anchor = {});
+
 // The round red cross.
 KitButton MakeCloseButton(Node& parent, Vec2 at, Anchor anchor = Anchor::TopRight, std::string name = "close");
 // Makes a node's own picture, or its bare rectangle, a button.

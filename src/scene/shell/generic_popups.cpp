@@ -38,7 +38,7 @@ KitButton AddAnswer(const Popup& popup, std::string name, bool accepts)
                       {.at = {accepts ? 62.0f : -62.0f, ButtonRow},
                        .size = {116, 44},
                        .anchor = Anchor::Bottom,
-                       .look = accepts ? Look::Go : Look::Orange,
+                       .look = accepts ? Look::Go : Look::Violet,
                        .labelled = true});
 }
 

@@ -30,7 +30,7 @@ void AddWall(Node& panel, Color color)
     constexpr Place behindBars{.size = {0, 24}, .anchor = Anchor::Fill};
     MakeWall(panel, "wall", color, behindBars);
     MakeSolid(panel, "edge", Palette::Plum, {{0, 12}, {0, 3}, Anchor::TopEdge});
-    MakeBunting(panel, "bunting", {{0, -20}, {}, Anchor::Top}).SetAlpha(0.35f);
+    MakeBunting(panel, "bunting", {{0, 4}, {}, Anchor::Top});
 }
 
 bool SharesWall(OverlayID id)

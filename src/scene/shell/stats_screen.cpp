@@ -12,6 +12,7 @@ namespace {
 
 using enum UIStatsManager::Row;
 
+constexpr float Ledge = 48; // the taco cam stands on it, clear of the figures
 constexpr float TabsHeight = 44;
 constexpr float CardWidth = 300;
 constexpr float RowHeight = 26;
@@ -53,7 +54,7 @@ float AddSection(Node& content, UIStatsManager& stats, int section, float depth)
 
 void BuildTacoCam(Node& footer, StatsMessageController& talk)
 {
-    MakePicture(footer, "ledge", "shell/belt", {{0, 11}, {Band::Width, 22}, Anchor::Bottom});
+    MakePicture(footer, "ledge", "shell/belt", {{0, Ledge / 2}, {Band::Width, Ledge + 4}, Anchor::Bottom});
     const Mascot cam = MakeMascot(footer, "taco-cam", 0.72f, SFXGroups::TacocamClick);
     talk.m_TacoCamAnim = &cam.animation;
     talk.m_TacocamMessage = &cam.globe;
@@ -63,10 +64,9 @@ void BuildTacoCam(Node& footer, StatsMessageController& talk)
 
 void BuildStatsPage(Node& page, StatsMessageController& talk)
 {
-    constexpr float ledge = 20;
-    constexpr float roomForTacoCam = 44;
+    constexpr float roomForTacoCam = 12;
     const Sheet fixed = MakeSheet(page, "statistics").SetVisible(false);
-    const List list = MakeList(fixed.node, "list", {{0, ledge / 2}, {0, -ledge}, Anchor::Fill});
+    const List list = MakeList(fixed.node, "list", {{0, Ledge / 2}, {0, -Ledge}, Anchor::Fill});
     Node& content = list.content.AddChild("sections");
 
     auto& stats = fixed.node.Add<UIStatsManager>();

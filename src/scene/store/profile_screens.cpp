@@ -97,7 +97,7 @@ void BuildBoards(Node& screen, ProfileScreens& profile)
         Node& card = MakeEntry(list.content, fmt::format("board-{}", i), 88);
         MakePicture(card, "picture", pictures[i], {{42, 2}, {66, 66}, Anchor::Left});
         MakeStrong(card, "name", {"Profile", id}, {{184, 24}, {200, 22}, Anchor::Left}, 16);
-        Node& well = MakeSurface(card, "well", Surface::Well, {{184, -11}, {170, 38}, Anchor::Left}).GetNode();
+        Node& well = MakeSurface(card, "well", Surface::Dark, {{184, -11}, {170, 38}, Anchor::Left}).GetNode();
         profile.boards.push_back({id, &MakeTitle(well, "score", {}, {.size = {160, 34}}, 24, Palette::Maize)});
     }
 }

@@ -1,5 +1,6 @@
 // The pop-ups that lead out of the game: the rating cactus, the list of links and the word before the forum.
 #include "core/tweens/image_anim.h"
+#include "scene/shell/shell_parts.h"
 #include "scene/store/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/social/external_links_popup.h"
@@ -50,6 +51,8 @@ void BuildRating(Stage& stage, const OutsideAddresses& addresses)
     rating.m_TxtBtnNo = no.label;
     rating.m_ButtonYes = &yes.button;
     rating.m_TxtBtnYes = yes.label;
+    EveryFrame(yes.node,
+               [yes, no, beside = yes.node.Position().x] { yes.node.SetX(no.face.IsEnabled() ? beside : 0); });
     rating.m_UsableFace = ButtonSprite(Look::Go);
     rating.m_UnusableFace = ButtonSprite(Look::Grey);
 

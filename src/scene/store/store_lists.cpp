@@ -36,12 +36,12 @@ struct CardTexts {
 };
 
 // Picture, two texts and a button, side by side.
-Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& texts, Look look)
+Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& texts)
 {
     Node& row = MakeSurface(parent, std::move(name), Surface::Card, {.size = {ListWidth, RowHeight}}).GetNode();
     MakePicture(row, "plate", "services/plate", {{38, 2}, {62, 62}, Anchor::Left});
     const KitButton button =
-        MakeButton(row, "take", {.at = {-50, 2}, .size = {84, 50}, .anchor = Anchor::Right, .look = look});
+        MakeButton(row, "take", {.at = {-50, 2}, .size = {84, 50}, .anchor = Anchor::Right, .look = Look::Premium});
     return {
         .node = row,
         .icon = MakePicture(row, "icon", picture, {{38, 2}, {58, 58}, Anchor::Left}),
@@ -60,7 +60,7 @@ Card MakeTile(Node& parent, std::string name, Sprite picture, float x)
 {
     Node& tile = MakeSurface(parent, std::move(name), Surface::Card, {{x, 0}, {72, 136}}).GetNode();
     const KitButton button =
-        MakeButton(tile, "take", {.at = {0, 25}, .size = {60, 34}, .anchor = Anchor::Bottom, .look = Look::Improve});
+        MakeButton(tile, "take", {.at = {0, 25}, .size = {60, 34}, .anchor = Anchor::Bottom, .look = Look::Premium});
     return {
         .node = tile,
         .icon = MakePicture(tile, "icon", picture, {{0, -47}, {52, 52}, Anchor::Top}),
@@ -95,6 +95,7 @@ Widget& AddWidget(const Card& card, Item type, std::string nameKey)
     widget.m_LayoutElement = &card.node;
     widget.m_InviPurchaseBtn = &card.button.button;
     widget.m_VisiblePurchaseBtn = &card.button.face;
+    ReplaceLook(card.button.face, Look::Improve, Look::Premium);
     widget.m_ItemIcon = &card.icon;
     widget.m_ItemName = &card.name;
     widget.m_ItemOffer = &card.description;
@@ -110,7 +111,7 @@ template <class Widget>
 Widget& AddRow(Node& block, std::string name, Item type, std::string nameKey)
 {
     const CardTexts texts{.action = {"StoreScreens", "take"}, .price = {"StoreScreens", "free"}};
-    const Card card = MakeRow(block, std::move(name), PictureOf(type), texts, Look::Improve);
+    const Card card = MakeRow(block, std::move(name), PictureOf(type), texts);
     return AddWidget<Widget>(card, type, std::move(nameKey));
 }
 
@@ -187,7 +188,8 @@ void BuildBoostList(const List& list, UIStoreManager& store)
     const auto pictures = Sprites("store/boost", UIStoreManager::BoostCount);
     for (int i = 0; i < UIStoreManager::BoostCount; ++i) {
         const CardTexts texts{.name = {"BoostTitles", UIStoreManager::m_BoostSubgroups[i]}};
-        const Card card = MakeRow(list.content, names[i], pictures[i], texts, Look::Go);
+        const Card card = MakeRow(list.content, names[i], pictures[i], texts);
+        ReplaceLook(card.button.face, Look::Go, Look::Premium);
         card.node.SetSize({ListWidth, height});
         card.button.OnClick([&store, i] { store.BuyBoostClick(i); });
         store.m_ButtonRefs[i] = &card.button.button;

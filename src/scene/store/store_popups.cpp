@@ -24,9 +24,9 @@ void BuildGranted(Stage& stage)
     granted.m_BigDescription = &MakeMessage(popup.node, "description", {}, 156, 234, 17);
     granted.m_SmallDescription = &MakeMessage(popup.node, "note", {}, 152, 186, 14);
 
-    granted.m_InfoHolder = &MakeSurface(popup.node, "reward", Surface::Well, {{0, -210}, {200, 40}, Anchor::Top});
+    granted.m_InfoHolder = &MakeSurface(popup.node, "reward", Surface::Dark, {{0, -210}, {200, 40}, Anchor::Top});
     Node& reward = granted.m_InfoHolder->GetNode();
-    granted.m_InfoHeader = &MakeStrong(reward, "header", {}, {{-48, 0}, {84, 24}}, 14, Palette::Cinnamon);
+    granted.m_InfoHeader = &MakeStrong(reward, "header", {}, {{-48, 0}, {84, 24}}, 14, Palette::Masa);
     granted.m_InfoAmount = &MakeTitle(reward, "amount", {}, {{44, 0}, {100, 32}}, 24, Palette::Maize);
 
     MakeOnlyAnswer(popup.node, "ok", {"Button", "ok"}).OnClick([&granted] { granted.OKButtonClick(); });
@@ -63,7 +63,7 @@ void BuildSuggestion(Stage& stage)
     suggestion.m_PurchaseDescription = &MakeMessage(popup.node, "description", {}, 202, 284, 17);
 
     MakeRefusal(popup.node, "close", {"StoreScreens", "no_thanks"}).OnClick([&suggestion] { suggestion.ClosePopup(); });
-    MakeAcceptance(popup.node, "take", {"StoreScreens", "take_free"}).OnClick([&suggestion] {
+    MakeAcceptance(popup.node, "take", {"StoreScreens", "take_free"}, Look::Premium).OnClick([&suggestion] {
         suggestion.TryPurchase();
     });
 }
@@ -93,7 +93,7 @@ void BuildNewDawnOffer(Stage& stage)
     offer.m_AlertNewDawnInstructions = &MakeAside(popup.node, Sprite("store/boost-0"), 84);
     MakeRefusal(popup.node, "cancel", {"StoreScreens", "no_thanks"}).OnClick([&offer] { offer.CancelButtonClick(); });
     offer.m_AlertNewDawnCostLabel =
-        MakeAcceptance(popup.node, "ok", {}).OnClick([&offer] { offer.OkButtonClick(); }).label;
+        MakeAcceptance(popup.node, "ok", {}, Look::Premium).OnClick([&offer] { offer.OkButtonClick(); }).label;
     AvisosController::Instance->m_AlertNewDawnPopup = &offer;
 }
 

@@ -143,8 +143,7 @@ void AddFillBar(Node& belt, PinataPopup& popup)
 void AddPrizeButtons(Node& frame, PinataPopup& popup, PinataManager& pinatas)
 {
     const Vec2 size{116, 48};
-    const TwoLineButton video = MakeTwoLineButton(frame, "video", {.size = size, .look = Look::Improve});
-    MakePicture(video.button.node, "icon", "icons/video", {{6, -4}, {26, 26}, Anchor::TopLeft});
+    const TwoLineButton video = MakeVideoButton(frame, "video", size);
     video.button.OnClick([&pinatas] { pinatas.FreeButtonClick(); });
     popup.m_FreeButton = &video.button.button;
     popup.m_RectFreeBtn = &video.button.node;
@@ -207,10 +206,10 @@ PinataPopup& BuildPrizePopup(Stage& stage, PinataManager& pinatas)
     popup.m_RectInstructions = &popup.m_DescriptionPrizeText->GetNode();
     popup.m_InstructionsPositions = {20 - drop, 20};
 
-    Node& plate = MakeSurface(frame.node, "plate", Surface::Well, {{}, {140, 46}}).GetNode();
+    Node& plate = MakeSurface(frame.node, "plate", Surface::Dark, {{}, {140, 46}}).GetNode();
     popup.m_RectInfoHolder = &plate;
     popup.m_DynamicPrizeInfo =
-        &MakeStrong(plate, "caption", {}, {{0, -10}, {-12, 15}, Anchor::TopEdge}, 12, Palette::Cinnamon);
+        &MakeStrong(plate, "caption", {}, {{0, -11}, {-12, 15}, Anchor::TopEdge}, 12, Palette::Masa);
     popup.m_DynamicPrizeText =
         &MakeTitle(plate, "value", {}, {{0, 16}, {-12, 28}, Anchor::BottomEdge}, 21, Palette::Maize);
     popup.m_HolderSizes = {140, 220};

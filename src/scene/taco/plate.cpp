@@ -161,7 +161,7 @@ void AddSteam(Node& plate)
 void AddSideDishes(Node& table)
 {
     MakePicture(table, "salsa-verde", "table/salsa-verde", {{-126, -124}});
-    MakePicture(table, "salsa-roja", "table/salsa-roja", {{-96, 136}});
+    MakePicture(table, "salsa-roja", "table/salsa-roja", {{-82, 146}});
 }
 
 // City taps count on the restaurant's picture, wherever the screen's height puts it.

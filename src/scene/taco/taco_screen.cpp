@@ -68,14 +68,6 @@ void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float h
     painter.Triangles(slice, vertices, indexes);
 }
 
-TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options)
-{
-    const KitButton button = MakeButton(parent, std::move(name), options);
-    const float width = options.size.x - 10;
-    return {button, MakeTitle(button.node, "header", {}, {{0, 12}, {width, 16}}, 12),
-            MakeTitle(button.node, "content", {}, {{0, -4}, {width, 22}}, 16)};
-}
-
 Showcase MakeShowcase(Node& parent, Vec2 at)
 {
     Node& node = parent.AddChild("showcase", {at});

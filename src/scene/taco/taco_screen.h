@@ -32,14 +32,6 @@ void BuildDrops(Stage& stage);
 constexpr float WholeSlice = 15;
 void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle = WholeSlice);
 
-// A button with a small line over a large one, both written by the rules.
-struct TwoLineButton {
-    KitButton button;
-    Label& header;
-    Label& content;
-};
-TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options);
-
 // A prize's picture in front of turning rays, with sparks that come when they are played.
 struct Showcase {
     Node& node;

@@ -2,6 +2,7 @@
 
 #include "core/base/stored_text.h"
 #include "engine/engine.h"
+#include "engine/text/text_columns.h"
 
 namespace zanto {
 
@@ -15,7 +16,7 @@ SpeechGlobe::Layout SpeechGlobe::BreakLines(const std::vector<std::string>& word
     Layout layout;
     int line = 0; // the length of the line so far, with the blank after its last word
     for (const std::string& word : words) {
-        const int length = CharacterCount(word);
+        const int length = ColumnCount(word);
         if (line > 0 && line + length >= lineLength) {
             layout.text += '\n';
             ++layout.lines;

@@ -14,7 +14,7 @@ public:
     void DisappearMessage();
     virtual void KillMessage();
 
-    // A text broken into lines, with the length of the widest. Lengths count characters, not bytes.
+    // A text broken into lines, with the length of the widest. Lengths are in narrow letters (see ColumnCount).
     struct Layout {
         std::string text;
         int lines = 1;

@@ -3,6 +3,7 @@
 #include "core/base/stored_text.h"
 #include "economy/crowd/crowd_people.h"
 #include "engine/engine.h"
+#include "engine/text/text_columns.h"
 
 namespace zanto {
 
@@ -58,7 +59,7 @@ CrowdGlobeText::Wrapped CrowdGlobeText::Wrap(const std::string& phrase)
     Wrapped wrapped;
     int lineLength = 0;
     for (const std::string& word : BreakableSpaces(phrase)) {
-        const int length = CharacterCount(word);
+        const int length = ColumnCount(word);
         if (wrapped.text.empty()) {
             lineLength = length;
         } else if (lineLength + 1 + length < maxCharsPerLine) {

@@ -12,7 +12,7 @@ class CrowdPeople;
 // The crowd's one speech globe: it grows over the speaker, types the phrase, stays a while and shrinks away.
 class CrowdGlobeText : public Component {
 public:
-    // A phrase broken into lines; the width is the longest line's, in characters.
+    // A phrase broken into lines; the width is the longest line's, in narrow letters (see ColumnCount).
     struct Wrapped {
         std::string text;
         int width = 0;

@@ -181,7 +181,7 @@ def jade_mask():
 
 
 def level():
-    return path(scallop_d(0, 0, 12.5, 10), VIOLET, THIN) + star(0, 0.5, 9.5, MAIZE)
+    return path(scallop_d(0, 0, 12.5, 10), TURQUOISE, THIN) + star(0, 0.5, 9.5, MAIZE)
 
 
 def horseshoe():
@@ -258,7 +258,7 @@ INLINE = {
     "SUNTACO": at(0, -2.5, sun(), scale=0.86) + at(0, 5.5, taco(), scale=0.82),
     "TORTILLA": tortilla(),
     "TACODROP": taco_drop(),
-    "SALSABONUS": salsa_bowl(),
+    "SALSABONUS": salsa_bowl(bowl=STONE),
     "SUNBONUS": badged(sun(), plus()),
     "COUNTDOWN": hourglass(),
     "CLOCK": clock(ORANGE),
@@ -296,7 +296,7 @@ INLINE = {
     "FIESTA": fiesta(),
     "COLLECT": basket(),
     "COUNTDOWN_2": stopwatch(ROSA),
-    "SALSABONUS_2": badged(salsa_bowl(CACTUS), bolt()),
+    "SALSABONUS_2": badged(salsa_bowl(CACTUS, STONE), bolt()),
     "CHILICOIN_BIG": coin_pile(),
 }
 

@@ -4,6 +4,7 @@ import random
 
 from lib.draw import *
 from lib.motifs import *
+from lib.pottery import JARS
 
 SCREEN = (0, 0, 320, 568)
 
@@ -97,20 +98,9 @@ def curtain(top, bottom, trim):
     )
 
 
-def pot(clay, band, ornament):
-    body = "M-17-40C-16-30-38-26-38 4-38 28-24 42-16 44H16C24 42 38 28 38 4 38-26 16-30 17-40z"
-    paint = join(
-        path("M-40-10Q0 0 40-10V18Q0 30-40 18z", band, THIN),
-        [at(x, 10 - abs(x) / 7, ornament, scale=1 - abs(x) / 110) for x in (-24, 0, 24)],
-        line("M-30-19Q0-11 30-19M-30 29Q0 38 30 29", CREAM, 2, dash="0.1 5"),
-        shine("M-28-14q5-8 11-12", 2.5),
-    )
-    return join(
-        ellipse(0, 45, 32, 5, PLUM, 0, 0.35),
-        mirrored(tube("M-20-34C-40-40-46-22-34-14", clay, 4.5)),
-        solid(body, clay, paint, depth=5),
-        solid(box_d(-23, -49, 46, 11, 5.5), tint(clay, 0.2), depth=2),
-    )
+def pot(make, clay):
+    _, jar = make(clay)
+    return ellipse(0, 43, 30, 5, PLUM, 0, 0.35) + at(0, 2, jar, scale=1.4)
 
 
 sprite("white", centred(8), rect(-6, -6, 12, 12, "#ffffff", 0))
@@ -121,8 +111,7 @@ sprite("taco", centred(150), saint_taco())
 sprite("curtain", SCREEN, curtain(NIGHT, PURPLE, ROSA))
 sprite("curtain-plus", SCREEN, curtain(WINE, PURPLE, GOLD))
 
-ORNAMENTS = (flower(CREAM, ORANGE, 8), star(0, 0, 9, CREAM), at(0, 0, heart(CREAM), scale=0.55))
-for index, (band, ornament) in enumerate(zip((TEAL, ROSA, BLUE), ORNAMENTS)):
-    sprite(f"pot-{index}", centred(96, 106), pot(CLAY, band, ornament))
-    sprite(f"pot-plus-{index}", centred(96, 106), pot(GOLD, band, ornament))
+for index, make in enumerate(JARS):
+    sprite(f"pot-{index}", centred(96, 106), pot(make, CLAY))
+    sprite(f"pot-plus-{index}", centred(96, 106), pot(make, GOLD))
 print_sheet()

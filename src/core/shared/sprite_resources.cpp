@@ -9,7 +9,7 @@ const SceneList<Color> SpriteResources::m_DorvoColorPalette{
     Color::Hex(0xff8a7a), // REDPASTEL
     Color::Hex(0xff8fc0), // PINK
     Color::Hex(0x5cc04a), // GREEN
-    Color::Hex(0xe8402f), // RED
+    Color::Hex(0xff6450), // RED
     Color::Hex(0x9be67f), // GREENPASTEL
     Color::Hex(0xffcf3f), // YELLOW
     Color::Hex(0xd5d3e0), // SILVER

@@ -9,7 +9,7 @@
 #include "economy/restaurants/ui_kitchen_rest.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "engine/engine.h"
-#include "scene/shell/shell.h"
+#include "scene/shell/shell_parts.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
@@ -197,13 +197,20 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
     Image& plate = MakePicture(shelf, "plate", "city/plate", {{0, 34}, {84, 84}});
     kitchen.m_SlotIcons[slot] = &shelf.AddChild("item", {{0, 34}, {58, 58}}).Add<Image>();
 
+    constexpr Place action{{0, -50}, {84, 54}};
+    Image& plaque = MakeSurface(shelf, "plaque", Surface::Dark, {action.at + Vec2{0, 2}, action.size - Vec2{0, 4}});
     const KitButton button = MakeButton(shelf, fmt::format("slot-{}", slot),
-                                        {.at = {0, -50}, .size = {84, 54}, .sound = SFXGroups::SlotPurchase});
+                                        {.at = action.at, .size = action.size, .sound = SFXGroups::SlotPurchase});
     kitchen.m_SlotButtons[slot] = &button.button.OnClick([&kitchen, slot] { kitchen.SlotClick(slot); });
     kitchen.m_SlotButtonImages[slot] = &button.face;
     ReplaceLook(button.face, Look::Go, Look::Premium);
     kitchen.m_SlotsTitle[slot] = &MakeTitle(button.node, "title", {}, {{0, 12}, {78, 18}}, 14);
     kitchen.m_SlotsContent[slot] = &MakeTitle(button.node, "content", {}, {{0, -7}, {80, 22}}, 15);
+
+    // A slot at work has no button, and shows its time on a plaque.
+    EveryFrame(shelf, [&plaque, &face = button.face, &title = *kitchen.m_SlotsTitle[slot]] {
+        plaque.SetEnabled(!face.sprite && !title.Text().empty());
+    });
 
     auto& parts = button.node.Add<SalsaButtonData>();
     parts.m_Highlight = &plate;

@@ -61,6 +61,18 @@ void BuildShelf(Node& page, UIInventoryManager& screen, int rows)
             &MakeParticles(shelf, "sparkles", SparkleBurst(), cell->GetNode().Position()));
 }
 
+// Like the belt's tabs: maize for the list on show, turquoise for the one that can be opened.
+void DressAsTab(const UIInventoryManager::IconButton& tab, const UIInventoryManager& screen, InventoryItemType list)
+{
+    EveryFrame(tab.button->GetNode(), [tab, &screen, list, inColour = tab.icon->sprite] {
+        const bool current = screen.m_DataType == list;
+        if (!current && !tab.button->interactable)
+            return;
+        tab.face->sprite = ButtonSprite(current ? Look::Improve : Look::Turquoise);
+        tab.icon->sprite = inColour;
+    });
+}
+
 // The row under the shelf: the other list at the left, the pages in the middle, the purse at the right.
 void BuildPager(Node& page, UIInventoryManager& screen)
 {
@@ -80,6 +92,8 @@ void BuildPager(Node& page, UIInventoryManager& screen)
     screen.m_ToIngredients =
         button("to-ingredients", -133, "inventory/salsa-0", switchTo(PermissionLevel::Ingredients_Slot, 2));
     screen.m_ToRelics = button("to-relics", -92, "inventory/relic-0", switchTo(PermissionLevel::Relics_Slot, 3));
+    DressAsTab(screen.m_ToIngredients, screen, InventoryItemType::Ingredient);
+    DressAsTab(screen.m_ToRelics, screen, InventoryItemType::Relic);
     screen.m_PreviousPage = button("previous", -42, "inventory/arrow-2", [&screen] { screen.PreviousButtonClick(); });
     screen.m_NextPage = button("next", 42, "inventory/arrow-0", [&screen] { screen.NextPageClick(); });
     screen.m_PageLabel = &MakeTitle(row, "page", {}, {{}, {44, 24}}, 16);

@@ -51,7 +51,7 @@ void AddEmblem(const Popup& popup, std::string_view icon)
 
 Label& AddAmount(const Popup& popup, float y)
 {
-    Node& well = MakeSurface(popup.node, "well", Surface::Well, {{0, y}, {200, 52}, Anchor::Bottom}).GetNode();
+    Node& well = MakeSurface(popup.node, "well", Surface::Dark, {{0, y}, {200, 52}, Anchor::Bottom}).GetNode();
     return MakeTitle(well, "amount", {}, {{}, {190, 46}}, 28, Palette::Maize);
 }
 

@@ -25,8 +25,8 @@ constexpr std::array LessonKeys{
     "V2_TUTORelics",   "V2_TUTOPrestige",          "V2_TUTOGodStatue",  "V2_TUTOResetRitual"};
 
 // A new player, from an empty folder through every lesson, by touch. He is handed tacos to save time, and can be
-// interrupted once at every part that a lesson rests at. WALK_SHOTS names a folder for his pictures, and WALK_SEED
-// another game.
+// interrupted once at every part that a lesson rests at. WALK_SHOTS names a folder for his pictures, WALK_SEED
+// another game and WALK_HEIGHT another window.
 class LessonWalk : public GameTest, public testing::WithParamInterface<Interruption> {
 protected:
     int Part(const char* key) { return std::stoi(game.Get(key).value_or("0")); }
@@ -141,7 +141,7 @@ private:
             return true;
         }
         if (game.Shows("Drag the barrel"))
-            game.Swipe({160, 340}, {160, 120}, 0.6);
+            game.Swipe(game.ScreenSize() / 2 + Vec2{0, 56}, game.ScreenSize() / 2 - Vec2{0, 164}, 0.6);
         return false;
     }
 
@@ -217,6 +217,8 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
     };
     if (const char* seed = std::getenv("WALK_SEED"))
         game.Options().seed = std::stoi(seed);
+    if (const char* height = std::getenv("WALK_HEIGHT"))
+        game.Options().height = std::stoi(height);
     game.Start();
     until("V2_TUTOMainMecs", 12, [&] { RollATaco(); });
     until("V2_TUTOPinata", 6, [&] {

@@ -16,8 +16,8 @@
 namespace zanto {
 namespace {
 
-constexpr const char* STR_SUPER_PINATA = "SUPER PIÑATA";
-constexpr const char* STR_CHILI_COIN = "CHILI COIN";
+constexpr const char* STR_SUPER_PINATA = "reward_pinata";
+constexpr const char* STR_CHILI_COIN = "reward_coin";
 constexpr const char* STR_REWARD = "reward:";
 
 // How each type of quest counts its progress.
@@ -215,10 +215,11 @@ void QuestManager::ActivateSkipBtn()
 std::string QuestManager::GetRewardText() const
 {
     const std::string label = LanguageData::GetLanguage("Label", STR_REWARD);
-    const std::string coins =
-        fmt::format("{}{} {}", GetQuestCoins(), GetInlineStr(InlineGraphID::CHILICOIN), STR_CHILI_COIN);
+    const std::string coins = fmt::format("{}{} {}", GetQuestCoins(), GetInlineStr(InlineGraphID::CHILICOIN),
+                                          LanguageData::GetLanguage("Hut", STR_CHILI_COIN));
     if (m_QuestIteration == PrizeIteration)
-        return fmt::format("{} {} {} +{}", label, GetInlineStr(InlineGraphID::PINATA_2), STR_SUPER_PINATA, coins);
+        return fmt::format("{} {} {} +{}", label, GetInlineStr(InlineGraphID::PINATA_2),
+                           LanguageData::GetLanguage("Hut", STR_SUPER_PINATA), coins);
     return fmt::format("{} {}", label, coins);
 }
 

@@ -88,6 +88,45 @@ TEST_F(ClockTest, TheWelcomeOfferRunsDownOnceHoweverEarlyTheGameCrashes)
     EXPECT_NEAR(PremiumStoreManager::Instance->m_WelcomePackTicks, offered - game.Elapsed(), 5);
 }
 
+TEST_F(ClockTest, EveryTimerLosesAnAbsenceOnceAtWhicheverStepOfTheBuildTheGameEnds)
+{
+    constexpr int away = 20;
+    const struct {
+        const char* key;
+        const char* beforeTicks;
+        int ticks;
+    } timers[] = {
+        {"V2_FreeTacoTapperTime", "", 500},     {"V2_FreeTacoTapperBonus", "", 50}, {"V2_EventBonus", "", 60},
+        {"V2_TalismanPinataCooldown", "", 500}, {"V2_AutoTapCooldown", "", 250},    {"V2_BoostsTicks", "", 200},
+        {"ExpeditionInfo", "1,0,0,", 900},
+    };
+    for (const int frames : {1, 2, 60}) {
+        LoadSave("unlocked");
+        Play(R"(set V2_FreeTacoTapperState I 1
+            set V2_FreeTacoTapperTime I 500
+            set V2_FreeTacoTapperBonus F 50
+            set V2_EventManagerState I 4
+            set V2_ActiveEvent I 6
+            set V2_EventBonus F 60
+            set V2_TalismanPinataStatus I 1
+            set V2_TalismanPinataCooldown I 500
+            set V2_AutoTapStatus I 1
+            set V2_AutoTapCooldown I 250
+            set V2_BoostsTicks S 200#0#0#0
+            set ExpeditionInfo S 1,0,0,900)");
+        game.Set("V2_CheckoutTime", TimeManager::Now().ToText());
+        game.Crash(away);
+        game.Wait(frames / 60.0);
+        game.Crash();
+        FinishLoading();
+        game.Crash();
+        for (const auto& [key, beforeTicks, ticks] : timers) {
+            const int left = std::stoi(game.Get(key)->substr(std::string_view(beforeTicks).size()));
+            EXPECT_NEAR(left, ticks - away, 2) << key << " after " << frames << " frames";
+        }
+    }
+}
+
 TEST_F(ClockTest, TimeAwayWhileLoadingIsNotLost)
 {
     LoadOpenRestaurant();

@@ -13,6 +13,7 @@
 #include "economy/crowd/crowd_manager.h"
 #include "economy/drops/taco_drop_manager.h"
 #include "economy/tappers/auto_tapper.h"
+#include "economy/tappers/free_taco_tapper.h"
 #include "engine/base/log.h"
 #include "engine/world.h"
 #include "platform/device.h"
@@ -84,6 +85,18 @@ void LoadSave()
     LanguageData::Instance()->SetLanguage(SaveDataManager::Instance->GetLanguage());
 }
 
+// Every timer that runs while the player is away is saved in the frame that books the absence, so that a game which
+// ends during the build counts it neither twice nor not at all.
+void SettleTimers()
+{
+    TalismanPinata::Instance->SaveCooldown();
+    AutoTapper::Instance->SaveCooldown();
+    TacoStatueManager::Instance->TrySaveTicks();
+    PremiumStoreManager::Instance->CountTimeAway();
+    FreeTacoTapper::Instance->CountTimeAway();
+    EventManager::Instance->CountTimeAway();
+}
+
 void BuildWorld(bool cameFromPause)
 {
     CityBuilder::Instance->CreateCity(cameFromPause);
@@ -98,7 +111,7 @@ void BuildWorld(bool cameFromPause)
     UICarneManager::Instance->Initialize();
     UIStoreManager::Instance->SetupBoostItemsData();
     UIStoreManager::Instance->ReadTicksSave();
-    PremiumStoreManager::Instance->CountTimeAway();
+    SettleTimers();
     PinataManager::Instance->FakeStart();
     if (cameFromPause)
         return;

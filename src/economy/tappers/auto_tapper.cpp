@@ -22,15 +22,21 @@ void AutoTapper::FakeStart(int startingTicks)
     SaveDataManager& save = *SaveDataManager::Instance;
     const int savedCooldown = std::clamp(save.GetAutoTapCooldown(), 0, m_MaxCooldownTicks);
     m_CooldownTicks = std::max(savedCooldown - TimeManager::Instance->m_OfflineTicks, 0);
-    save.SaveAutoTapCooldown(m_CooldownTicks);
     if (m_CooldownTicks > 0)
         return ToCooldown();
 
+    save.SaveAutoTapCooldown(0);
     m_ActiveTicks = startingTicks != 0 ? startingTicks : save.GetAutoTapTicks();
     if (m_ActiveTicks > 0)
         return ShowRunning();
     m_Counter->ShowButton(InlineGraphID::TAPPER_4);
     FreeTacoTapper::Instance->Initialize(false);
+}
+
+void AutoTapper::SaveCooldown() const
+{
+    if (GameData::Instance->m_AutoTapActivated)
+        SaveDataManager::Instance->SaveAutoTapCooldown(m_CooldownTicks);
 }
 
 void AutoTapper::OnClick()

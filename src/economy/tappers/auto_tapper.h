@@ -11,6 +11,7 @@ class AutoTapper : public TacoBase, public Single<AutoTapper> {
 public:
     // Restores the counters; with 0 the active ticks are the saved ones.
     void FakeStart(int startingTicks);
+    void SaveCooldown() const;
     void OnClick();
     void OnTick();
     void GiveTacos();

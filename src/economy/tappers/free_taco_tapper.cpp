@@ -72,36 +72,39 @@ void FreeTacoTapper::FakeStart()
         CooldownStateRoutine();
     else
         TransitionTo(State::AVAILABLE);
-    m_AwayTimeDeducted = true;
 }
 
-void FreeTacoTapper::OnPause(bool paused)
+// Charged to the saved counters, from which the tapper is restored later and perhaps more than once.
+void FreeTacoTapper::CountTimeAway()
 {
-    if (paused)
-        m_AwayTimeDeducted = false;
-}
+    SaveDataManager& save = *SaveDataManager::Instance;
+    const auto saved = static_cast<State>(save.GetFreeTacoTapperState());
+    if (saved != State::ACTIVE && saved != State::COOLDOWN)
+        return;
 
-// Several things restore the tapper between one return and the next, and only the first may charge it the time away.
-int FreeTacoTapper::TicksAway() const
-{
-    return m_AwayTimeDeducted ? 0 : TimeManager::Instance->m_OfflineTicks;
+    const int away = TimeManager::Instance->m_OfflineTicks;
+    GetRemainingCooldownTime();
+    m_RemainingCountTime = std::max(m_RemainingCountTime - away, 0);
+    save.SaveFreeTacoTapperCounterTime(m_RemainingCountTime);
+    if (saved != State::ACTIVE)
+        return;
+
+    GetRemainingBonusTime();
+    if (m_CurBonusValue < float(away)) {
+        Log::Info("now its on cooldown");
+        save.SaveFreeTacoTapperState(Index(State::COOLDOWN));
+    }
+    m_CurBonusValue = std::max(m_CurBonusValue - float(away), 0.0f);
+    save.SaveFreeTacoTapperCalculatedBonus(m_CurBonusValue);
 }
 
 void FreeTacoTapper::VerifyActiveState()
 {
+    Log::Info("its still in active state");
     m_FreeTacoTapperCurState = State::ACTIVE;
     EventManager::Instance->m_AvoidTacoTapperEvent = true;
     GetRemainingCooldownTime();
     GetRemainingBonusTime();
-
-    m_CurBonusValue -= float(TicksAway());
-    if (m_CurBonusValue < 0) {
-        Log::Info("now its on cooldown");
-        TransitionTo(State::COOLDOWN);
-    } else {
-        Log::Info("its still in active state");
-        SaveDataManager::Instance->SaveFreeTacoTapperCalculatedBonus(m_CurBonusValue);
-    }
     ResumeCooldown();
 }
 
@@ -114,8 +117,6 @@ void FreeTacoTapper::CooldownStateRoutine()
 
 void FreeTacoTapper::ResumeCooldown()
 {
-    m_RemainingCountTime = std::max(m_RemainingCountTime - TicksAway(), 0);
-    SaveDataManager::Instance->SaveFreeTacoTapperCounterTime(m_RemainingCountTime);
     if (m_RemainingCountTime > 0)
         ToCooldown();
     else

@@ -16,6 +16,7 @@ enum class FreeTacoTapperState { AVAILABLE, ACTIVE, COOLDOWN };
 class FreeTacoTapper : public TacoBase, public Single<FreeTacoTapper> {
 public:
     // Restoring from the save.
+    void CountTimeAway();
     void Initialize(bool cameFromPause);
     void FakeStart();
     void VerifyActiveState();
@@ -64,16 +65,11 @@ public:
     float m_CurBonusValue = 0;
     bool m_Initialized = false;
 
-protected:
-    void OnPause(bool paused) override;
-
 private:
-    int TicksAway() const;
     void ResumeCooldown();
     void TakeOverInput();
     void ShowActiveTime();
 
-    bool m_AwayTimeDeducted = false;
     // The auto tapper or the tapper event has taken the button's place.
     bool m_CounterHidden = false;
 };

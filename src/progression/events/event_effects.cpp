@@ -230,12 +230,19 @@ void EventManager::ReportChoice(std::string_view choice) const
                                             {AnalyticParam::EVENT_TYPE, std::string(choice)}});
 }
 
+// Charged to the saved ticks, from which a running event is resumed later.
+void EventManager::CountTimeAway()
+{
+    const SaveDataManager& save = *SaveDataManager::Instance;
+    if (save.GetEventManagerState() == Index(ONEVENT))
+        SetBonus(std::max(save.GetEventBonus() - static_cast<float>(TimeManager::Instance->m_OfflineTicks), 0.f));
+}
+
 bool EventManager::ResumeRunningEvent()
 {
     if (m_CurEventType != ECLIPSE && m_CurEventType != TACOTAPPER)
         return false;
     m_ProcessingEvent = true;
-    SetBonus(std::max(m_CurBonusValue - static_cast<float>(TimeManager::Instance->m_OfflineTicks), 0.f));
     TransitionTo(ONEVENT);
     if (m_CurEventType == ECLIPSE)
         ShowEclipse();

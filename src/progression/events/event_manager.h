@@ -25,6 +25,7 @@ public:
                                                TacoEventType::BANDIDO_2};
 
     // The cycle
+    void CountTimeAway();
     void Initialize(bool cameFromPause);
     void EventTick();
     void TransitionTo(EventManagerState to);

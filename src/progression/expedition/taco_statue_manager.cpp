@@ -28,7 +28,6 @@ void TacoStatueManager::FakeStart()
 {
     ReadRecord();
     m_RemainingTicks = std::max(m_RemainingTicks - TimeManager::Instance->m_OfflineTicks, 0);
-    TrySaveTicks();
     CalculateSizes();
     UpdateVisuals();
 }

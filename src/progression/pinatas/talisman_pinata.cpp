@@ -14,11 +14,15 @@ void TalismanPinata::FakeStart()
 {
     if (!GameData::Instance->m_TalismanPinataActivated)
         return;
-    SaveDataManager& save = *SaveDataManager::Instance;
-    const int saved = std::clamp(save.GetTalismanPinataCooldown(), 0, m_MaxCooldownTicks);
+    const int saved = std::clamp(SaveDataManager::Instance->GetTalismanPinataCooldown(), 0, m_MaxCooldownTicks);
     m_CooldownTicks = std::max(saved - TimeManager::Instance->m_OfflineTicks, 0);
-    save.SaveTalismanPinataCooldown(m_CooldownTicks);
     ShowState();
+}
+
+void TalismanPinata::SaveCooldown() const
+{
+    if (GameData::Instance->m_TalismanPinataActivated)
+        SaveDataManager::Instance->SaveTalismanPinataCooldown(m_CooldownTicks);
 }
 
 void TalismanPinata::OnClick()

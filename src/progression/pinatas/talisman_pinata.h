@@ -13,6 +13,7 @@ public:
     static constexpr int m_Multipinatas = 5;
 
     void FakeStart();
+    void SaveCooldown() const;
     void OnClick();
     void ToCooldown();
     void OnTick();

@@ -71,6 +71,7 @@ void UIStoreManager::ReadTicksSave()
     m_CooldownsLoaded = true;
     for (int i = 0; i < BoostCount; ++i)
         RefreshBoostButton(i);
+    SaveCooldowns();
 }
 
 void UIStoreManager::StoreTick()

@@ -42,6 +42,17 @@ TEST_F(Text, LatinAndCjkWrapThenShrinkThenOverflow)
     }
 }
 
+TEST_F(Text, JapaneseAndKoreanBreakBetweenWordsOnly)
+{
+    Load();
+    const std::tuple<const char*, const char*, int> cases[]{{"ja", "プレミアム", 1},
+                                                            {"ja", "お店を", 1},
+                                                            {"ja", "眠っているお店をまとめて起こす。", 4},
+                                                            {"ko", "토르티야를 말아요", 2}};
+    for (const auto& [language, text, words] : cases)
+        EXPECT_EQ(TextBlock({text, {.font = {.language = language}}, {1, 0}}).LineCount(), words) << text;
+}
+
 TEST_F(Text, AnInlineSpriteTakesRoomInItsLineAndIsTypedLikeACharacter)
 {
     Load();

@@ -4,9 +4,15 @@
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
+#include "core/text/text_files.h"
 #include "economy/carnes/carne_button_data.h"
 #include "economy/city/ui_map_manager.h"
 #include "economy/counters/globe_text_stats.h"
+#include "economy/counters/globe_text_taco.h"
+#include "economy/crowd/crowd_globe_text.h"
+#include "economy/crowd/crowd_instantiator.h"
+#include "economy/crowd/crowd_manager.h"
+#include "economy/visitors/taco_people_manager.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "harness/lesson_follower.h"
 #include "progression/achievements/achievement_alert_manager.h"
@@ -217,6 +223,58 @@ void City(Tour& tour)
     UIMapManager::Instance->MapButtonPressed(29);
     tour.Play("await restaurant/buy\nwait 1");
     tour.Look("for-sale");
+}
+
+// The texts whose keys begin so, in the language of the tour.
+std::vector<std::pair<std::string, std::string>> Phrases(std::initializer_list<std::string_view> families)
+{
+    std::vector<std::pair<std::string, std::string>> phrases;
+    for (const LanguageEntry& entry : GameTexts().m_Dictionary) {
+        if (std::ranges::any_of(families, [&](std::string_view family) { return entry.m_Key.starts_with(family); }))
+            phrases.emplace_back(entry.m_Key, LanguageData::Instance()->GetInfo(entry.m_Key));
+    }
+    return phrases;
+}
+
+// Every phrase is typed out at its full size, inside the screen, with at least a second left to read it.
+void Speech(Tour& tour)
+{
+    const auto look = [&](const std::string& key, const Label& text, Image& body) {
+        const Rect rect = body.GetNode().WorldRect();
+        EXPECT_TRUE(body.IsEnabled() && text.visibleCharacters < 0) << key << " is not typed in time";
+        EXPECT_LE(std::max(-rect.min.x, rect.max.x), Screen::Size().x / 2) << key;
+        EXPECT_LE(text.Measure(text.Text()).x, rect.max.x - rect.min.x) << key;
+        tour.Look(key);
+    };
+
+    tour.Boot();
+    TacoPeopleManager& visitors = *TacoPeopleManager::Instance;
+    visitors.SetEnabled(false);
+    GlobeTextTaco& beside = *visitors.m_Globes[0];
+    for (const auto& [key, phrase] : Phrases({"PhrasesStatesTortilla", "PhrasesEventsTutorial"})) {
+        const bool guide = key.starts_with("PhrasesEvents");
+        beside.MakeMessage(phrase, guide);
+        tour.game.Wait((guide ? visitors.m_DurationGuideTuto : visitors.m_DurationNormal) - 1);
+        look(key, *beside.m_GlobeText, *beside.m_GlobeBody);
+        beside.KillMessage();
+    }
+
+    tour.Go("navigation/city");
+    CrowdManager& crowds = *CrowdManager::Instance;
+    crowds.MakeMessage(); // brings the globe's layer over the restaurant in view
+    crowds.SetEnabled(false);
+    CrowdInstantiator& crowd = *std::ranges::min(crowds.m_CrowdPanels, {}, [](const CrowdInstantiator* panel) {
+        return std::abs(panel->parentRect->WorldRect().Centre().x);
+    });
+    CrowdGlobeText& above = *crowds.cgt_Ref;
+    for (const auto& [key, phrase] : Phrases({"TacoPhrase", "PhrasesStatesForSale", "PhrasesStatesAwake",
+                                              "PhrasesStatesAsleep", "PhrasesEventsPurchase"})) {
+        above.KillMessage();
+        ASSERT_TRUE(tour.game.WaitUntil([&] { return crowd.AssignMessage(); }));
+        above.MakeMessage(phrase);
+        tour.game.Wait(above.TTL - 1);
+        look(key, *above.m_GlobeText, *above.m_GlobeBody);
+    }
 }
 
 void Kitchen(Tour& tour)
@@ -538,7 +596,7 @@ constexpr TourLeg Legs[] = {
     {"statistics", Statistics}, {"achievements", Achievements},
     {"options", Options},       {"cloud", CloudSave},
     {"notes", Notes},           {"banners", Banners},
-    {"rating", Rating},         {"guide", Guide},
+    {"rating", Rating},         {"guide", Guide}, {"speech", Speech},
 };
 
 } // namespace

@@ -14,6 +14,7 @@ constexpr float NaturalLine = 1.26f;
 constexpr float HalfCapital = 0.35f;
 constexpr float IconHeight = 1.2f;
 constexpr float IconGap = 0.06f;
+constexpr float KoreanWordGap = 0.12f;
 
 constexpr std::string_view IconCharacter = "\uFFFC";
 
@@ -52,13 +53,56 @@ std::size_t ByteOfCharacter(std::string_view text, int character)
     return text.size();
 }
 
-// Korean is broken at its spaces, like a Latin script, and not between syllables.
+// Korean is broken at its spaces, like a Latin script, and not between syllables. The Latin face's space is too narrow
+// to part words of square syllables, so it is widened.
 void KeepWordsWhole(PangoAttrList* list, std::string_view text)
 {
     for (std::size_t begin = 0; begin < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
         Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        if (text.substr(end).starts_with(' '))
+            Insert(list, pango_attr_letter_spacing_new(int(KoreanWordGap * ShapingSize * PANGO_SCALE)), end, end + 1);
         begin = end + 1;
+    }
+}
+
+enum class Writing { Hiragana, Katakana, Kanji, Other };
+
+Writing WritingOf(gunichar character)
+{
+    switch (g_unichar_get_script(character)) {
+    case G_UNICODE_SCRIPT_HIRAGANA: return Writing::Hiragana;
+    case G_UNICODE_SCRIPT_KATAKANA: return Writing::Katakana;
+    case G_UNICODE_SCRIPT_HAN: return Writing::Kanji;
+    default: return character == U'ー' ? Writing::Katakana : g_unichar_isdigit(character) ? Writing::Kanji : Writing::Other;
+    }
+}
+
+// A Japanese phrase is a run of kanji or katakana with the hiragana of its ending and particles. The polite prefix
+// belongs to the kanji after it, and the object's particle always ends a phrase.
+bool InOnePhrase(gunichar before, gunichar character, gunichar after)
+{
+    const Writing left = WritingOf(before);
+    const Writing right = WritingOf(character);
+    if (left == Writing::Other || right == Writing::Other || before == U'を')
+        return false;
+    if (character == U'お' && WritingOf(after) == Writing::Kanji)
+        return false;
+    return right == Writing::Hiragana || left == right || before == U'お' || g_unichar_isdigit(before);
+}
+
+// Japanese may be broken almost anywhere, but a caption or a short line reads badly when a word is cut in two.
+void KeepPhrasesWhole(PangoAttrList* list, const std::string& text)
+{
+    if (text.empty() || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+        return;
+    const char* phrase = text.c_str();
+    for (const char* before = phrase; *before; before = g_utf8_next_char(before)) {
+        const char* at = g_utf8_next_char(before);
+        if (*at && InOnePhrase(g_utf8_get_char(before), g_utf8_get_char(at), g_utf8_get_char(g_utf8_next_char(at))))
+            continue;
+        Insert(list, pango_attr_allow_breaks_new(FALSE), phrase - text.c_str(), at - text.c_str());
+        phrase = at;
     }
 }
 
@@ -97,6 +141,8 @@ struct TextBlock::Lines {
         Insert(attributes, pango_attr_insert_hyphens_new(FALSE), 0, plain.size());
         if (style.font.language == "ko")
             KeepWordsWhole(attributes, plain);
+        else if (style.font.language == "ja")
+            KeepPhrasesWhole(attributes, plain);
 
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, style.font.families.c_str());

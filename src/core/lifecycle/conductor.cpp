@@ -4,6 +4,7 @@
 #include "core/lifecycle/loading_manager.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_migration.h"
+#include "core/save/save_repair.h"
 #include "core/state/game_data.h"
 #include "core/stats/stats_manager.h"
 #include "core/text/language_data.h"
@@ -71,6 +72,7 @@ void PrepareStore()
         Log::Info("DECRIPTING SAVED GAME...");
         SaveDataManager::Instance->DecriptSavedGame();
     }
+    RepairSave();
     if (IsFirstFormatSave()) {
         Log::Info("OLD VERSION DETECTED: SOLVING SAVE ISSUES...");
         ClearSaveNGiveLoyaltyBonuses();

@@ -182,7 +182,10 @@ bool ReadedData::ReadFields(const Source& source)
 
 void ReadedData::KeepInRange()
 {
-    m_Tacos = std::min(m_Tacos, TacoBase::MAXTACOS);
+    m_Tacos = std::clamp(m_Tacos, 0.0, TacoBase::MAXTACOS);
+    m_CosmicSeedsAmount = std::max(m_CosmicSeedsAmount, 0.0);
+    m_PremiumCoin = std::max(m_PremiumCoin, 0);
+    m_Medals = std::max(m_Medals, 0);
     m_CurCarne = std::min<short>(m_CurCarne, TacoBase::MAXCARNES - 1);
     for (int* restaurants : {&m_RestaurantCount, &m_GlobalRestaurantCount, &m_LoyaltyRestaurants})
         *restaurants = std::clamp(*restaurants, 0, TacoBase::RESTSIZE);

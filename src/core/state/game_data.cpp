@@ -90,6 +90,9 @@ void GameData::AddSlideTacos(double amount, bool showText)
 void GameData::AddTacos(double amount, bool showText)
 {
     amount = BookTacos(amount);
+    // What a prize or a boost cost is saved at once, so a crash before the next tick must not take its tacos.
+    if (!m_IsTickTime)
+        Save().SaveTacosAmount(m_TacosAmount);
     TellTutorials(Incident::TacoAmount, -1, 0);
     if (showText)
         TPSTextManager::Instance->ActivateText(amount, TacoIcon);

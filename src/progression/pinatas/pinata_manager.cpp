@@ -12,7 +12,6 @@
 #include "progression/pinatas/pinata_physics.h"
 #include "progression/pinatas/pinata_popup.h"
 #include "progression/pinatas/talisman_pinata.h"
-#include "progression/quests/quest_manager.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -200,9 +199,7 @@ Routine PinataManager::OpenPrize(bool isSpecial)
 
     m_ProcessingPinata = true;
     m_CurPinataType = isSpecial ? PinataType::Choza : PinataType::Normal;
-    if (isSpecial)
-        QuestManager::Instance->PinataWasBroken();
-    else
+    if (!isSpecial)
         m_CurTimeToNextPinata = 0;
 
     co_await Seconds(delay);

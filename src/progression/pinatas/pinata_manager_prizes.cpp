@@ -86,6 +86,8 @@ void PinataManager::BreakAChozaPinata()
     GameData& game = *GameData::Instance;
     AudioManager::Instance->PlaySFXFromGroup(SFXGroups::TacoDrop);
     game.m_SuperPinatasOpened = SaturatingAdd(game.m_SuperPinatasOpened, 1);
+    // The quest ends in the frame that pays its coins, so that no crash can come between the two.
+    QuestManager::Instance->PinataWasBroken();
     game.AddPremiumCoins(QuestManager::Instance->m_ChilicoinsPerQuest + PerkManager::Instance->m_QuestChiliCoins, false,
                          {});
     GameSaveManager::Instance->ReportScoreToLeaderBoard(GSLeaderBoardType::LB_SUPER_PINATA, game.m_SuperPinatasOpened);

@@ -12,8 +12,8 @@
 #include "economy/crowd/crowd_globe_text.h"
 #include "economy/crowd/crowd_instantiator.h"
 #include "economy/crowd/crowd_manager.h"
-#include "economy/visitors/taco_people_manager.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
+#include "economy/visitors/taco_people_manager.h"
 #include "harness/lesson_follower.h"
 #include "progression/achievements/achievement_alert_manager.h"
 #include "progression/achievements/achievement_base.h"
@@ -70,11 +70,9 @@ void Captions(Tour& tour)
 
 void NewGame(Tour& tour)
 {
-    const std::string language = *tour.game.Get("V2_Language");
     std::istringstream keys(tour.game.Dump());
     for (std::string set, key, rest; keys >> set >> key && std::getline(keys, rest);)
         tour.game.Unset(key);
-    tour.game.Set("V2_Language", 'I', language);
 
     tour.game.Wait(0.2);
     tour.Look("loading");
@@ -596,7 +594,8 @@ constexpr TourLeg Legs[] = {
     {"statistics", Statistics}, {"achievements", Achievements},
     {"options", Options},       {"cloud", CloudSave},
     {"notes", Notes},           {"banners", Banners},
-    {"rating", Rating},         {"guide", Guide}, {"speech", Speech},
+    {"rating", Rating},         {"guide", Guide},
+    {"speech", Speech},
 };
 
 } // namespace

@@ -63,6 +63,9 @@ void Tour::SetUp()
     for (int id = 0; id <= Index(AchievementType::NO_INGREDIENTS); ++id)
         game.Set(fmt::format("V2_ACHV_{}", id), "90");
     game.Set("V2_Language", std::get<0>(GetParam()));
+    // A new game takes the device's language instead.
+    const std::string folder = FolderOf(std::get<0>(GetParam()));
+    game.Options().locale = folder == "zh-tw" ? "zh_TW" : folder;
 }
 
 void Tour::Go(std::string_view buttons)

@@ -20,7 +20,6 @@ public:
     void Return();
     void Close();
 
-    bool IsInBackground() const { return m_InBackground; }
     Application& GetApplication() { return m_Application; }
 
 private:

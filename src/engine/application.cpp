@@ -52,8 +52,8 @@ void Application::LoadScene()
 
 void Application::RunFrame(double seconds)
 {
-    world.delta =
-        float(world.frame == 0 ? 1.0 / world.targetFrameRate : std::clamp(seconds, ShortestFrame, LongestFrame));
+    world.delta = static_cast<float>(world.frame == 0 ? 1.0 / world.targetFrameRate
+                                                      : std::clamp(seconds, ShortestFrame, LongestFrame));
     world.now += world.delta;
     ++world.frame;
     m_Touches.BeginFrame(*m_Scene);
@@ -106,13 +106,13 @@ int Random::Int(int from, int to)
     if (to <= from)
         return from;
     const auto span = std::uint64_t(std::int64_t(to) - from);
-    return int(from + std::int64_t(TheWorld().random() * span >> 32));
+    return static_cast<int>(from + std::int64_t(TheWorld().random() * span >> 32));
 }
 
 float Random::Real(float from, float to)
 {
     constexpr std::uint32_t steps = (1 << 24) - 1;
-    return Lerp(from, to, float(TheWorld().random() >> 8) / steps);
+    return Lerp(from, to, static_cast<float>(TheWorld().random() >> 8) / steps);
 }
 
 Vec2 Screen::Size()

@@ -85,6 +85,13 @@ private:
     bool m_Doomed = false;
 };
 
+// Switches every component of a list.
+void EnableAll(const auto& components, bool enabled)
+{
+    for (Component* component : components)
+        component->SetEnabled(enabled);
+}
+
 // Gives a class of which the scene holds one its `Instance` pointer, from construction to destruction.
 template <class T>
 class Single {

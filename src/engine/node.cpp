@@ -115,19 +115,19 @@ int Node::SiblingIndex() const
     if (!m_Parent)
         return 0;
     const auto& siblings = m_Parent->m_Children;
-    return int(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index)
 {
     auto self = Detach();
     auto& siblings = m_Parent->m_Children;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), std::move(self));
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
 
 void Node::SetAsLastSibling()
 {
-    SetSiblingIndex(int(m_Parent->m_Children.size()));
+    SetSiblingIndex(static_cast<int>(m_Parent->m_Children.size()));
 }
 
 void Node::SetParent(Node& parent)

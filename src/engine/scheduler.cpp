@@ -43,6 +43,8 @@ RoutineHandle Scheduler::Start(const Component& owner, Routine routine)
     return handle;
 }
 
+// The pointer is a copy, which keeps the task alive whatever its step does.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Scheduler::Run(std::shared_ptr<Task> task, double clock)
 {
     if (task->stopped)

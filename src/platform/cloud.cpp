@@ -24,14 +24,13 @@ std::string HeaderFor(std::string_view text)
 // A file without the header, such as the backup of an older version, is taken as it is.
 CloudRecord ReadRecord(const fs::path& file)
 {
-    const CloudRecord damaged{CloudRecord::State::Damaged, {}};
     std::string text = ReadFile(file, CloudStore::LargestRecord).value_or("");
     if (HeaderWord.starts_with(std::string_view(text).substr(0, HeaderWord.size()))) {
         const std::size_t headerLength = text.find('\n') + 1;
         const std::string header = text.substr(0, headerLength);
         text.erase(0, headerLength);
         if (text.empty() || header != HeaderFor(text))
-            return damaged;
+            return {CloudRecord::State::Damaged, {}};
     }
     return {CloudRecord::State::Readable, std::move(text)};
 }
@@ -46,7 +45,7 @@ CloudStore::CloudStore(Mailbox& mailbox, fs::path folder)
 std::string CloudStore::Location() const
 {
     std::error_code error;
-    const std::string whole = fs::absolute(m_Folder, error).lexically_normal().string();
+    std::string whole = fs::absolute(m_Folder, error).lexically_normal().string();
     const char* home = std::getenv("HOME");
     if (home && *home && whole.starts_with(std::string(home) + '/'))
         return '~' + whole.substr(std::string_view(home).size());

@@ -31,7 +31,7 @@ public:
 
     void Set(std::function<void(Args...)> handler) { m_Handler = std::move(handler); }
 
-    void Post(Args... args)
+    void Post(const Args&... args)
     {
         m_Mailbox.Post([this, args...] {
             if (const auto handler = m_Handler)

@@ -252,7 +252,7 @@ TEST_F(CityScreenTest, AChefHappierThanHisMaximumDropsNoHappiness)
     Visit({Open});
     PerkManager::Instance->m_ChefHappiness = 12;
     City().RefreshRestaurantsHappiness();
-    const size_t buttons = game.Buttons().size();
+    const std::size_t buttons = game.Buttons().size();
     IngredientFX::Instance->DisplayAt(0, 0, -1, 1);
     EXPECT_FALSE(IngredientFX::Instance->m_IngredientImgs[0]->IsEnabled()) << "a pair leaves the middle free";
     game.Wait(1.5);

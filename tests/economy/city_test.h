@@ -22,7 +22,7 @@ protected:
     void Own(const std::vector<std::string>& records)
     {
         game.Set("V2_RestaurantCount", static_cast<int>(records.size()));
-        for (size_t i = 0; i < records.size(); ++i)
+        for (std::size_t i = 0; i < records.size(); ++i)
             game.Set(fmt::format("V2_R{}", i), records[i]);
     }
 

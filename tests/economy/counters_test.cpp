@@ -7,7 +7,6 @@
 #include "support/game_test.h"
 
 namespace zanto {
-
 namespace {
 
 class CountersTest : public GameTest {
@@ -39,8 +38,14 @@ protected:
 TEST_F(CountersTest, TheTotalShowsSixDigitsAndThenThreeDecimalsWithAScale)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.4, "0"},           {42, "42"},           {999999, "999999"},      {999999.5, "1.000M"},
-        {12345678, "12.345M"}, {123456789, "123.456M"}, {1234567890, "1.234B"}, {TacoBase::MAXTACOS, "9.999G"},
+        {0.4, "0"},
+        {42, "42"},
+        {999999, "999999"},
+        {999999.5, "1.000M"},
+        {12345678, "12.345M"},
+        {123456789, "123.456M"},
+        {1234567890, "1.234B"},
+        {TacoBase::MAXTACOS, "9.999G"},
     };
     for (const auto& [total, text] : cases) {
         Score().UpdateValues(total);
@@ -86,7 +91,9 @@ TEST_F(CountersTest, TappingTheCurrencyBarCyclesWhatItShows)
     for (const char* expected : shown) {
         game.Tap("currencies");
         game.Wait(1.1);
-        EXPECT_EQ(PlainText(Score().m_LeftText->Text() + "|" + Score().m_CenterText->Text() + "|" + Score().m_RightText->Text()), expected);
+        EXPECT_EQ(PlainText(Score().m_LeftText->Text() + "|" + Score().m_CenterText->Text() + "|"
+                            + Score().m_RightText->Text()),
+                  expected);
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(TappersTest, TheFreeTapperRunsOnWhileTheGameIsClosed)
     Boot();
     Free().StartFreeTacoTapper();
     for (const auto& [away, state] : {std::pair{5, State::ACTIVE},
-                                      {int(Free().GetBaseBonusValue()), State::COOLDOWN},
+                                      {static_cast<int>(Free().GetBaseBonusValue()), State::COOLDOWN},
                                       {Free().GetBaseCooldown(), State::AVAILABLE}}) {
         ComeBackAfter(away);
         EXPECT_EQ(Free().m_FreeTacoTapperCurState, state) << away;

@@ -22,7 +22,7 @@ double Loudness(std::span<const float> samples)
     double energy = 0;
     for (const float sample : samples)
         energy += sample * sample;
-    return 10 * std::log10(energy / double(samples.size()));
+    return 10 * std::log10(energy / static_cast<double>(samples.size()));
 }
 
 TEST(Recordings, NothingClipsIsSilentOrClicksWhereItJoins)

@@ -4,7 +4,6 @@
 #include "support/game_test.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr AchievementType Drops = AchievementType::COLLECT_TACODROPS;

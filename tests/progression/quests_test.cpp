@@ -153,10 +153,10 @@ TEST_F(Quests, TargetsGrowWithTheCity)
     Boot("unlocked");
     Hut().DEBUGFORCEQUEST = true;
     using enum QuestType;
-    for (const auto& [type, size, target] : {std::tuple{UseIngredient, 10.f, 4},
-                                             {LevelUpRestaurant, 5.f, 8},
-                                             {ActivateLucky, 15.f, 3},
-                                             {DragTaco, 70.f, 70}}) {
+    for (const auto& [type, size, target] : {std::tuple{UseIngredient, 10.0f, 4},
+                                             {LevelUpRestaurant, 5.0f, 8},
+                                             {ActivateLucky, 15.0f, 3},
+                                             {DragTaco, 70.0f, 70}}) {
         Hut().DEBUGQUESTTYPE = type;
         Hut().m_Quests[Index(type)] = {"", {1}, {size}};
         Hut().TransitionTo(QuestStatus::Selecting);

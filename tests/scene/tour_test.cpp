@@ -99,9 +99,9 @@ void Tour::LookDownList(const std::string& stop)
     ScrollView* list = FrontmostList();
     ASSERT_NE(list, nullptr) << stop;
     const float window = list->GetNode().Size().y;
-    const int steps = int(std::ceil(std::max(list->Content().Size().y - window, 0.f) / (0.9f * window)));
+    const int steps = static_cast<int>(std::ceil(std::max(list->Content().Size().y - window, 0.0f) / (0.9f * window)));
     for (int step = 0; step <= steps; ++step) {
-        list->SetValue(1 - float(step) / float(std::max(steps, 1)));
+        list->SetValue(1 - static_cast<float>(step) / static_cast<float>(std::max(steps, 1)));
         game.Wait(0.1);
         Look(fmt::format("{}-{}", stop, step));
     }

@@ -10,7 +10,6 @@
 #include <random>
 
 namespace zanto {
-
 namespace {
 
 class OverlaysTest : public GameTest {

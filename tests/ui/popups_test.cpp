@@ -8,7 +8,6 @@
 #include "ui/popups/welcome_popup.h"
 
 namespace zanto {
-
 namespace {
 
 using enum PopUpLayer;

@@ -6,7 +6,6 @@
 #include "ui/screens/ui_stats_overlay_manager.h"
 
 namespace zanto {
-
 namespace {
 
 class ScreensTest : public GameTest {

@@ -3,7 +3,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // Three restaurants and one for sale; the strip starts on the last one owned.

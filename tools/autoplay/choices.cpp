@@ -133,7 +133,7 @@ std::vector<Order> ShoppingList(bool mayExpand)
         const double price = Price(NextLevel(items[id]));
         return std::max(0.0, price - purse) / income + price / gain(id);
     };
-    while (const auto best = Lowest(int(items.size()), isWanted, secondsToProfit)) {
+    while (const auto best = Lowest(static_cast<int>(items.size()), isWanted, secondsToProfit)) {
         const Order next = NextLevel(items[*best]);
         if (Price(next) > purse)
             break;
@@ -168,7 +168,7 @@ std::optional<Order> LevelsForMedal()
     const auto nextGoal = [](int id) {
         const AchievementBase& medal = *AchievementManager::Instance->m_Achievements[id];
         return Order{Kind::Restaurant, id,
-                     medal.m_IsCompleted ? 0 : int(medal.m_AmountForCompletion[medal.m_AchievementLevel])};
+                     medal.m_IsCompleted ? 0 : static_cast<int>(medal.m_AmountForCompletion[medal.m_AchievementLevel])};
     };
     const auto taps = [&](int id) { return nextGoal(id).level - nextGoal(id).CurrentLevel(); };
     const auto nearest = Lowest(
@@ -228,7 +228,7 @@ std::optional<int> PlanetToBuy()
     const std::vector<Planets*>& planets = PlanetController::Instance->m_AllPlanets;
     const auto cost = [](int id) { return PerkManager::Instance->m_Perks[id].m_PerkCost; };
     return Lowest(
-        int(planets.size()),
+        static_cast<int>(planets.size()),
         [&](int id) { return planets[id]->m_Available && cost(id) <= GameData::Instance->m_CosmicSeedAmount; }, cost);
 }
 

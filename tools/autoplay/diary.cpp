@@ -73,7 +73,7 @@ constexpr Milestone Milestones[] = {
 
 std::string ClockText(double seconds)
 {
-    const int whole = int(seconds);
+    const int whole = static_cast<int>(seconds);
     return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
@@ -112,7 +112,7 @@ void Diary::Observe(double seconds)
 void Diary::EndVisit()
 {
     VisitRecord& visit = m_Visits.back();
-    visit.run = int(m_Runs.size());
+    visit.run = static_cast<int>(m_Runs.size());
     visit.restaurants = CityBuilder::Instance->m_RestaurantCount;
     visit.perRoll = CarneManager::Instance->GetSwipeProduction();
     for (const Restaurant* restaurant : CityBuilder::Instance->Owned())
@@ -124,7 +124,8 @@ void Diary::NoteMilestones()
     for (const auto& [name, isReached] : Milestones) {
         if (isReached() && m_Reached.emplace(name, m_Played).second) {
             fmt::print(m_Out, "{:<14} day {:>3}  after {:>8} of play  in run {}\n", name,
-                       int(m_Game.Elapsed() / Day) + 1, ClockText(m_Played), std::max<std::size_t>(m_Runs.size(), 1));
+                       static_cast<int>(m_Game.Elapsed() / Day) + 1, ClockText(m_Played),
+                       std::max<std::size_t>(m_Runs.size(), 1));
             m_Out.flush();
         }
     }
@@ -191,7 +192,8 @@ void Diary::WriteSummary() const
                        100 * reached[before.size() - 1] / before.back());
         m_Out << "\n";
     }
-    fmt::print(m_Out, "first sitting: at most {:.0f} s with nothing on offer, {:.0f} s with nothing taken\n", m_LongestDearth, m_LongestLull);
+    fmt::print(m_Out, "first sitting: at most {:.0f} s with nothing on offer, {:.0f} s with nothing taken\n",
+               m_LongestDearth, m_LongestLull);
     fmt::print(m_Out, "most tacos held: {:.2g}\n", m_MostTacos);
 }
 

@@ -69,7 +69,7 @@ void Fingers::Drag(Vec2 from, Vec2 by)
     constexpr int Steps = 10;
     m_Game.Press(from);
     for (int step = 1; step <= Steps; ++step)
-        m_Game.MoveTo(from + by * (float(step) / Steps));
+        m_Game.MoveTo(from + by * (static_cast<float>(step) / Steps));
     m_Game.Wait(0.25);
     m_Game.Release();
     m_Game.Wait(BetweenTaps);
@@ -126,7 +126,7 @@ void Fingers::StepAlongStreet(int from, int to)
     const int next = std::clamp(to, from - MapReach, from + MapReach);
     if (!Tap({fmt::format("map/row/icon-{}", next)})) {
         const Vec2 middle = m_Game.ScreenSize() / 2;
-        const Vec2 flick{to > from ? 80.f : -80.f, 0};
+        const Vec2 flick{to > from ? 80.0f : -80.0f, 0};
         m_Game.Swipe(middle + flick, middle - flick);
     }
     m_Game.Wait(GlideSeconds);

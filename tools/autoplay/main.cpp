@@ -88,7 +88,7 @@ public:
 
     void DescribeScreen()
     {
-        std::cerr << fmt::format("On day {}, the screen has:\n", int(m_Game.Elapsed() / Day) + 1);
+        std::cerr << fmt::format("On day {}, the screen has:\n", static_cast<int>(m_Game.Elapsed() / Day) + 1);
         for (const char* command : {"buttons", "texts"})
             harness::RunCommand(m_Game, command, std::cerr, {});
         if (!m_Options.shot.empty())
@@ -104,7 +104,7 @@ private:
         m_Game.Set("V2_ThisDay", now.Local().dayOfYear);
         m_Game.Set("V2_ThisYear", now.Local().year);
         m_Game.Set("V2_InstallDate", fmt::format("{:04}-{:02}-{:02}", installed.year, installed.month, installed.day));
-        m_Game.Set("PurchaseTime", int(now.unixSeconds));
+        m_Game.Set("PurchaseTime", static_cast<int>(now.unixSeconds));
     }
 
     void Step()

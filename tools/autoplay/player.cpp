@@ -134,7 +134,7 @@ void Player::ChoosePlanets()
         m_Fingers.Tap(space.m_ButtonPurchasePerk->GetNode());
     } else if (const Node& planet = space.m_AllPlanets[*wanted]->m_Body->GetNode(); !m_Fingers.Tap(planet)) {
         const Vec2 away = planet.WorldRect().Centre() - space.m_CamKeyMovement->m_Cam->GetNode().WorldRect().Centre();
-        m_Fingers.Drag(m_Game.ScreenSize() / 2, away.Normalized() * Vec2{-1, 1} * std::min(away.Length(), 130.f));
+        m_Fingers.Drag(m_Game.ScreenSize() / 2, away.Normalized() * Vec2{-1, 1} * std::min(away.Length(), 130.0f));
     }
 }
 
@@ -293,7 +293,7 @@ bool Player::Stock(const Restaurant& restaurant, bool mayBuySlot)
 {
     const TutorialManager& lessons = *TutorialManager::Instance;
     const auto& slots = restaurant.m_BonusSlots;
-    const int unlocked = int(std::ranges::count_if(slots, &BonusSlot::m_IsUnlocked));
+    const int unlocked = static_cast<int>(std::ranges::count_if(slots, &BonusSlot::m_IsUnlocked));
     // A relic stays for good, so it only gets a slot beside one for ingredients.
     const auto relic = unlocked > 0 && restaurant.GetFreeSlotIndx() != 0 && !restaurant.IsThereARelicHere()
         ? RelicToPlace()
@@ -304,7 +304,7 @@ bool Player::Stock(const Restaurant& restaurant, bool mayBuySlot)
 
     int slot = restaurant.GetFreeSlotIndx();
     if (slot < 0) {
-        slot = int(std::ranges::find(slots, false, &BonusSlot::m_IsUnlocked) - slots.begin());
+        slot = static_cast<int>(std::ranges::find(slots, false, &BonusSlot::m_IsUnlocked) - slots.begin());
         if (!mayBuySlot || slot == Restaurant::SlotCount || restaurant.GetSlotCost(slot) > SpareCoins())
             return false;
     }

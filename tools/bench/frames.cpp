@@ -51,7 +51,7 @@ private:
 
 double Mean(const std::vector<double>& times)
 {
-    return std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
 }
 
 double Percentile99(std::vector<double> times)

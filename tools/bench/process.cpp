@@ -25,7 +25,7 @@ double ResidentMegabytes()
     double size = 0;
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * double(sysconf(_SC_PAGESIZE)) / 1e6;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 double ProcessorSeconds(pid_t process)
@@ -34,7 +34,7 @@ double ProcessorSeconds(pid_t process)
     timespec used{};
     clock_getcpuclockid(process, &clock);
     clock_gettime(clock, &used);
-    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 void Show(Window& window)

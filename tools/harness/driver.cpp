@@ -20,7 +20,7 @@ constexpr float FaintestSeen = 0.05f;
 
 int FramesIn(double seconds)
 {
-    return int(std::lround(seconds / FrameSeconds));
+    return static_cast<int>(std::lround(seconds / FrameSeconds));
 }
 
 Vec2 ToCentred(Vec2 at)
@@ -181,11 +181,14 @@ void Driver::Start()
     // The platform may have been opened for `set` before the options were final.
     state.platform.reset();
     const DriverOptions& options = state.options;
-    state.game.emplace(
-        state.Platform(),
-        Application::Settings{.windowAspect = [&options] { return float(options.height) / float(options.width); },
-                              .seed = options.seed + 7919 * state.starts++,
-                              .debug = options.debug});
+    state.game.emplace(state.Platform(),
+                       Application::Settings{.windowAspect =
+                                                 [&options] {
+                                                     return static_cast<float>(options.height)
+                                                         / static_cast<float>(options.width);
+                                                 },
+                                             .seed = options.seed + 7919 * state.starts++,
+                                             .debug = options.debug});
 }
 
 bool Driver::IsRunning() const
@@ -306,7 +309,7 @@ void Driver::Swipe(Vec2 from, Vec2 to, double seconds)
     Press(from);
     const int steps = std::max(1, FramesIn(seconds));
     for (int step = 1; step <= steps; ++step)
-        MoveTo(Lerp(from, to, float(step) / float(steps)));
+        MoveTo(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     Release();
 }
 

@@ -56,7 +56,7 @@ public:
             throw DriverError("that is not a time to run frames for");
         return seconds;
     }
-    Vec2 Point() { return {float(Number()), float(Number())}; }
+    Vec2 Point() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
 
     void Print(const std::vector<std::string>& lines) const
     {
@@ -76,7 +76,7 @@ void Tap(Call& call)
 {
     const std::string_view first = call.Word();
     if (call.HasMore())
-        call.game.Tap(Vec2{float(Call::ToNumber(first)), float(call.Number())});
+        call.game.Tap(Vec2{static_cast<float>(Call::ToNumber(first)), static_cast<float>(call.Number())});
     else
         call.game.Tap(first);
 }
@@ -139,7 +139,7 @@ const std::map<std::string_view, void (*)(Call&)> Commands{
     {"wheel",
      [](Call& c) {
          const Vec2 at = c.Point();
-         c.game.Wheel(at, float(c.Number()));
+         c.game.Wheel(at, static_cast<float>(c.Number()));
      }},
     {"key", [](Call& c) { c.game.Key(c.Word()[0]); }},
     {"background", [](Call& c) { c.game.Background(c.Number()); }},

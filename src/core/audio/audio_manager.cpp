@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 using enum MusicID;

@@ -1,5 +1,3 @@
-// Plays the music and the sound effects. One track is current; tracks cross-fade, intros hand over to their theme, and
-// the variations of the main theme take turns without losing the beat. Effects play on the first free source of a pool.
 #pragma once
 
 #include "core/base/taco_base.h"
@@ -10,7 +8,7 @@ namespace zanto {
 
 class UIToggleButton;
 
-/// The member's name is the track's file name.
+// The member's name is the track's file name.
 enum class MusicID {
     IntroMainTheme,
     MainTheme,
@@ -27,16 +25,18 @@ enum class MusicID {
     None,
 };
 
+// Plays the music and the sound effects. One track is current; tracks cross-fade, intros hand over to their theme, and
+// the variations of the main theme take turns without losing the beat. Effects play on the first free source of a pool.
 class AudioManager : public TacoBase, public Single<AudioManager> {
 public:
     using MusicID = zanto::MusicID;
 
-    /// The interchangeable clips of one effect.
+    // The interchangeable clips of one effect.
     struct AudioSFX {
         std::vector<Sound> m_SFX;
     };
 
-    /// Reads the player's two switches.
+    // Reads the player's two switches.
     void FakeStart();
 
     // Music
@@ -45,9 +45,9 @@ public:
     void SetupPlayDelay(MusicID toPlay, float delay, bool useFade);
     void CancelDelay();
     void StopAllMusic();
-    /// Whether an intro is playing, to which the loop rules do not apply.
+    // Whether an intro is playing, to which the loop rules do not apply.
     bool IgnoreMusicCases() const;
-    /// Whether the loop rules are resting; when they are not, they begin to.
+    // Whether the loop rules are resting; when they are not, they begin to.
     bool IgnoreLoopCheck();
     bool IS_IN_TUTORIAL() const { return m_InTutorial; }
     bool IS_IN_MAIN_LOOP() const { return m_InMainAudioLoop; }
@@ -60,7 +60,7 @@ public:
     void StopSFXLoop();
     void StoppableSFXSpecific(SFXID id);
     void StoppableSFXFromGroup(SFXGroups group);
-    /// One frame of the stoppable effect's fade-out.
+    // One frame of the stoppable effect's fade-out.
     void SFXStoppableFadeout();
     void StopSFXStoppable();
     int GetSFXGroupID(SFXID id) const;
@@ -73,7 +73,7 @@ public:
     void UnmuteMusic();
     void MuteAllSounds();
     void UnmuteSounds();
-    /// Silences everything, whatever the switches say; used around video adverts.
+    // Silences everything, whatever the switches say; used around video adverts.
     void TemporaryMuteAll(bool mute);
 
     MusicID m_CurState = MusicID::None;

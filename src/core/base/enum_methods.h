@@ -6,8 +6,9 @@
 
 namespace zanto {
 
+// Questions about an enumeration as a whole.
 struct EnumMethods {
-    /// How many members the enumeration has, a MAX among them.
+    // How many members the enumeration has, a MAX among them.
     template <class T>
     static int GetEnumLenght()
     {

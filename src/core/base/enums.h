@@ -1,15 +1,15 @@
-// The vocabulary that all of the game shares. Many of these values are saved or index a list of the scene, so members
-// are only ever added at the end. A member named MAX is a count, not a value.
 #pragma once
 
+// The vocabulary that all of the game shares. Many of these values are saved or index a list of the scene, so members
+// are only ever added at the end. A member named MAX is a count, not a value.
 namespace zanto {
 
 // Text and looks
 
-/// The palette behind colour tags.
+// The palette behind colour tags.
 enum class DorvoColor { WHITE, CREAM, BLUESKY, REDPASTEL, PINK, GREEN, RED, GREENPASTEL, YELLOW, SILVER, MUSTARD, MAX };
 
-/// The pictures that can stand inside a text.
+// The pictures that can stand inside a text.
 enum class InlineGraphID {
     TACO,
     TACODOUBLE,
@@ -58,17 +58,17 @@ enum class InlineGraphID {
     MAX,
 };
 
-/// How a statistic is written.
+// How a statistic is written.
 enum class PrintType { TimeFormat, To4Digits, Percentage, Limited, MAX };
 
 enum class UnitType { SECONDS, NONE };
 
 enum class EnableState { Enabled, InUse, Blocked };
 
-/// What the loading overlay's fade image is doing; MAX is idle.
+// What the loading overlay's fade image is doing; MAX is idle.
 enum class FadeType { WhiteFadeIn, WhiteFadeOut, PotsFadeIn, PotsFadeOut, MAX };
 
-/// The guide character's animations.
+// The guide character's animations.
 enum class BAnimID {
     Thinking,
     Surprised,
@@ -97,7 +97,7 @@ enum class BAnimID {
 
 // Screens and pop-ups
 
-/// Which world's navigation button is selected.
+// Which world's navigation button is selected.
 enum class ButtonState { Taco, City, Choza, None };
 
 enum class eContextualBelts { TacoScreen, ChozaScreen, CityScreen, KitchenScreen, StoreScreen };
@@ -106,7 +106,7 @@ enum class CoinType { Chilicoins, Tacos, MiniPremiumStore };
 
 enum class PopupRankType { None, MoreSlots, NewDawn, MoreCoins, MAX };
 
-/// An outcome told in a pop-up. The member's name is the key of its text.
+// An outcome told in a pop-up. The member's name is the key of its text.
 enum class ErrorType {
     CancelVideoAd = 1,
     NoVideosAvailable = 2,
@@ -154,7 +154,7 @@ enum class LandscapeFloorType {
     MAX,
 };
 
-/// The phase of a restaurant's day.
+// The phase of a restaurant's day.
 enum class LandscapeState { EARLY, MID, LATE, NIGHT, MAX };
 
 enum class MapIconStatus { SLEEP, AWAKE, FORSALE, UNKNOWN, MAX };
@@ -219,7 +219,7 @@ enum class RelicType {
     MAX,
 };
 
-/// What a relic changes in its restaurant's look.
+// What a relic changes in its restaurant's look.
 enum class VisualModType { CHEF, SKIN, MAX };
 
 enum class FiestaType { Fiesta1, Fiesta1D, Fiesta2, Fiesta2D, Fiesta3, Fiesta3D, Fiesta4 };
@@ -326,7 +326,7 @@ enum class AchievementType {
 
 // Services
 
-/// The member's name is the parameter's key in an analytics event.
+// The member's name is the parameter's key in an analytics event.
 enum class AnalyticParam {
     IAP_TYPE,
     TIER_SUM,
@@ -347,7 +347,7 @@ enum class AnalyticParam {
     MAX,
 };
 
-/// The achievements of the platform's game services.
+// The achievements of the platform's game services.
 enum class GSAchvType {
     QUICK_DRAW,
     ITS_OVER_900,
@@ -367,7 +367,7 @@ enum class GSLeaderBoardType { LB_NORMAL_PINATA, LB_SUPER_PINATA, LB_GAME_RESETS
 
 // Sound
 
-/// Groups of interchangeable clips.
+// Groups of interchangeable clips.
 enum class SFXGroups {
     ButtonClick,
     TacoSwipe,
@@ -410,7 +410,7 @@ enum class SFXGroups {
     None,
 };
 
-/// Single clips, counted through the groups in order. The member's name is the clip's file name.
+// Single clips, counted through the groups in order. The member's name is the clip's file name.
 enum class SFXID {
     BtnClick0,
     TacoSwipe0,

@@ -1,5 +1,3 @@
-// A list that the scene fills and the game reads by number or enumeration. An index outside the list reads as an empty
-// element, so a damaged save shows a blank instead of crashing.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +6,8 @@
 
 namespace zanto {
 
+// A list that the scene fills and the game reads by number or enumeration. An index outside the list reads as an empty
+// element, so a damaged save shows a blank instead of crashing.
 template <class T>
 class SceneList : public std::vector<T> {
 public:

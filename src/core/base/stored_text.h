@@ -1,5 +1,3 @@
-// Numbers and records as they are saved. Saves travel between devices, so there is one form for every locale, and since
-// any stored text may be damaged, nothing here throws or trusts what it reads.
 #pragma once
 
 #include "engine/base/enums.h"
@@ -12,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// Numbers and records as they are saved. Saves travel between devices, so there is one form for every locale, and since
+// any stored text may be damaged, nothing here throws or trusts what it reads.
 namespace zanto {
 
-/// The pieces between separators, empty ones kept: an empty text is one empty piece.
+// The pieces between separators, empty ones kept: an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const int> values, std::string_view separator);
 
@@ -28,18 +28,18 @@ int ParseInt(std::string_view text, int fallback = 0);
 float ParseFloat(std::string_view text, float fallback = 0);
 double ParseDouble(std::string_view text, double fallback = 0);
 
-/// Exactly `count` ints of a record such as "3#0#12"; those missing or unreadable are 0.
+// Exactly `count` ints of a record such as "3#0#12"; those missing or unreadable are 0.
 std::vector<int> ParseInts(std::string_view text, char separator, std::size_t count);
 
-/// Up to 15 significant digits, in exponent form when large: "0", "12.5", "1.5E+20".
+// Up to 15 significant digits, in exponent form when large: "0", "12.5", "1.5E+20".
 std::string ToStoredText(double value);
-/// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float.
 std::string ToStoredText(float value);
 
-/// The sum, stopping at the ends of int's range.
+// The sum, stopping at the ends of int's range.
 int SaturatingAdd(int a, int b);
 
-/// A record split into its fields. A field that is missing reads like an unreadable one.
+// A record split into its fields. A field that is missing reads like an unreadable one.
 class StoredFields {
 public:
     StoredFields(std::string_view text, char separator) : m_Fields(Split(text, separator)) { }

@@ -10,7 +10,6 @@
 #include <numeric>
 
 namespace zanto {
-
 namespace {
 
 constexpr double FirstScaledAmount = 9999;
@@ -62,6 +61,11 @@ std::string TacoBase::GetInlineStr(InlineGraphID id)
 std::string TacoBase::GetStringColorized(std::string_view text, DorvoColor color)
 {
     return fmt::format("<color=#{}>{}</color>", SpriteResources::GetHexColor(Index(color)), text);
+}
+
+std::string TacoBase::WithIcon(InlineGraphID id, std::string_view text, DorvoColor color)
+{
+    return GetInlineStr(id) + GetStringColorized(text, color);
 }
 
 std::string TacoBase::GetBracesFormat(InlineGraphID id, std::string_view text)

@@ -1,5 +1,3 @@
-// The base of most game components. It holds no state: it brings the game's limits, its enumerations and the formatters
-// that every screen needs. All of them are static and work without a scene.
 #pragma once
 
 #include "core/base/enums.h"
@@ -15,6 +13,8 @@
 
 namespace zanto {
 
+// The base of most game components. It holds no state: it brings the game's limits, its enumerations and the formatters
+// that every screen needs. All of them are static and work without a scene.
 class TacoBase : public Component {
 public:
     static constexpr int CURVERSION = 2; // of the save format
@@ -33,7 +33,7 @@ public:
     static constexpr const char* STR_EFFECT = "effect:";
     static constexpr const char* STR_PER = "per";
 
-    /// A tick count of up to one day, as a clock would show it.
+    // A tick count of up to one day, as a clock would show it.
     struct TimeInternal {
         std::uint8_t hours = 0;
         std::uint8_t minutes = 0;
@@ -47,26 +47,27 @@ public:
     // Rich text
     static std::string GetInlineStr(InlineGraphID id);
     static std::string GetStringColorized(std::string_view text, DorvoColor color);
+    static std::string WithIcon(InlineGraphID id, std::string_view text, DorvoColor color);
     static std::string GetBracesFormat(InlineGraphID id, std::string_view text);
     static std::string GetHexCode(Color color);
 
     // Amounts and durations
-    /// Four significant digits and a scale letter from 9999 up: "123.4k". Digits are cut, never rounded.
+    // Four significant digits and a scale letter from 9999 up: "123.4k". Digits are cut, never rounded.
     static std::string To4DFormat(double amount);
     static std::string To4DFormat(float amount);
     static std::string To4DFormat(int amount) { return To4DFormat(static_cast<double>(amount)); }
-    /// The letter of 1000^group, the last one for anything beyond.
+    // The letter of 1000^group, the last one for anything beyond.
     static std::string_view ScaleLetter(int group);
-    /// "05m09s" below an hour, "01h05m" from there on.
+    // "05m09s" below an hour, "01h05m" from there on.
     static std::string ToTimeFormat(int ticks);
 
     // Analytics buckets
     static std::string ToAnalyticInterval(double value, int groupStart);
-    /// `since` is a date, with or without its time of day.
+    // `since` is a date, with or without its time of day.
     static std::string GetDaysPassed(std::string_view since);
 
     // Chance
-    /// An index drawn in proportion to its weight; the last one when all weights are 0, -1 when there are none.
+    // An index drawn in proportion to its weight; the last one when all weights are 0, -1 when there are none.
     static int Choose(std::span<const int> weights);
     static int Choose(std::span<const std::uint8_t> weights);
     static int Choose(std::initializer_list<int> weights) { return Choose(std::span(weights.begin(), weights.size())); }

@@ -1,10 +1,10 @@
-// Short cuts to the cosmic screens, for the buttons of the debug panel.
 #pragma once
 
 #include "engine/component.h"
 
 namespace zanto {
 
+// Short cuts to the cosmic screens, for the buttons of the debug panel.
 class CheatBtnReceiver : public Component {
 public:
     void Handle_OnClick_Space();

@@ -1,4 +1,3 @@
-// A bench for hearing how two tracks cross-fade. The key X sends both close to the seam of their loops.
 #pragma once
 
 #include "engine/component.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// A bench for hearing how two tracks cross-fade. The key X sends both close to the seam of their loops.
 class ROLATESTING : public Component {
 public:
     enum class CROSSTYPE {
@@ -16,9 +16,9 @@ public:
     };
 
     void FakeStart();
-    /// Fades over to the other track; ignored during a fade.
+    // Fades over to the other track; ignored during a fade.
     void SwitchVolumes();
-    /// Plays one of m_Sources alone.
+    // Plays one of m_Sources alone.
     void PlayMusicID(int id);
 
     AudioSource* m_SourceA = nullptr;

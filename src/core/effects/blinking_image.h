@@ -1,13 +1,13 @@
-// Switches an image on and off.
 #pragma once
 
 #include "engine/component.h"
 
 namespace zanto {
 
+// Switches an image on and off.
 class BlinkingImage : public Component {
 public:
-    /// Turning it off leaves the image hidden.
+    // Turning it off leaves the image hidden.
     void Blink(bool on);
     void SetImg(Image* img) { m_Img = img; }
 

@@ -1,10 +1,10 @@
-// Draws the eye to an image by switching it between two colours.
 #pragma once
 
 #include "engine/component.h"
 
 namespace zanto {
 
+// Draws the eye to an image by switching it between two colours.
 class FlashingImage : public Component {
 public:
     void Flash(bool on);

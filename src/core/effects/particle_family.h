@@ -1,8 +1,8 @@
-// A particle system together with those on the nodes below it.
 #pragma once
 
 #include "engine/component.h"
 
+// A particle system together with those on the nodes below it.
 namespace zanto {
 
 // Both do nothing for a null system.

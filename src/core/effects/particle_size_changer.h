@@ -1,4 +1,3 @@
-// Hands a trail on from one particle system to the next, on the events of an animation.
 #pragma once
 
 #include "engine/component.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// Hands a trail on from one particle system to the next, on the events of an animation.
 class ParticleSizeChanger : public Component {
 public:
     void StartTrail();

@@ -1,4 +1,3 @@
-// The one door to a label whose value changes before the eyes of the player.
 #pragma once
 
 #include "engine/component.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// The one door to a label whose value changes before the eyes of the player.
 class TextMeshAnimated : public Component {
 public:
     void SetText(std::string_view text);

@@ -1,4 +1,3 @@
-// A pop-in: images grow from nothing while they fade in.
 #pragma once
 
 #include "engine/component.h"
@@ -7,9 +6,10 @@
 
 namespace zanto {
 
+// A pop-in: images grow from nothing while they fade in.
 class UIScaleFadeAnim : public Component {
 public:
-    /// Ignored while a pop-in runs.
+    // Ignored while a pop-in runs.
     void Play();
 
     std::vector<Image*> m_Targets;

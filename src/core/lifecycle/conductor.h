@@ -1,11 +1,11 @@
-// Builds the game in a fixed order over several frames, at the start and again at every return from the background. The
-// order in which the managers are set up lives here and nowhere else; each may rely on those before it.
 #pragma once
 
 #include "engine/component.h"
 
 namespace zanto {
 
+// Builds the game in a fixed order over several frames, at the start and again at every return from the background. The
+// order in which the managers are set up lives here and nowhere else; each may rely on those before it.
 class Conductor : public Component, public Single<Conductor> {
 public:
     bool IsLoadingDone() const { return m_LoadingDone; }

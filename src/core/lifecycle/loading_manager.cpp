@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 ParticleSystem* Stars()
@@ -36,8 +35,7 @@ void LoadingManager::Hide()
 void LoadingManager::SetLoadingEnabled(bool enabled)
 {
     m_LoadingCamera->SetEnabled(enabled);
-    m_LoadingCanvas->SetEnabled(enabled);
-    m_LoadingGraphRay->SetEnabled(enabled);
+    ShowCanvas(m_LoadingCanvas, m_LoadingGraphRay, enabled);
 }
 
 void LoadingManager::ShowWhiteFade(bool white)

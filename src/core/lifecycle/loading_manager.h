@@ -1,5 +1,3 @@
-// The overlay that covers the game while it starts, and the full-screen fades drawn on it: to and from white or black,
-// and the curtain of pots before a random event. Every fade takes one second.
 #pragma once
 
 #include "core/base/taco_base.h"
@@ -8,10 +6,12 @@
 
 namespace zanto {
 
+// The overlay that covers the game while it starts, and the full-screen fades drawn on it: to and from white or black,
+// and the curtain of pots before a random event. Every fade takes one second.
 class LoadingManager : public TacoBase, public Single<LoadingManager> {
 public:
     // The overlay
-    /// Works only until the overlay has faded out for the first time.
+    // Works only until the overlay has faded out for the first time.
     void Show();
     void Hide();
     void SetLoadingEnabled(bool enabled);
@@ -19,11 +19,11 @@ public:
     // Fades
     void ShowWhiteFade(bool white);
     void HideWhiteFade(bool white);
-    /// The curtain fades in, stays for a while and fades out.
+    // The curtain fades in, stays for a while and fades out.
     void ShowPotsFade(bool showPots, float secondsShown, bool plus);
     void HidePotsFade();
     void ShowFadeToBlack();
-    /// The black image fades away.
+    // The black image fades away.
     void ActivateFadeToBlack();
 
     // Set by the scene

@@ -1,10 +1,10 @@
-// The JSON record in which earlier versions kept their cloud backup.
 #pragma once
 
 #include <string>
 
 namespace zanto {
 
+// The JSON record in which earlier versions kept their cloud backup.
 struct LegacySaveData {
     std::string ZantoTaco_GameSave; // a save string in Base64
 };

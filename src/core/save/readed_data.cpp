@@ -13,7 +13,6 @@
 #include <map>
 
 namespace zanto {
-
 namespace {
 
 // A save string's entries, by kind. The same key may occur once in each kind.

@@ -1,5 +1,3 @@
-// A plain copy of the saved values. Read from the preference store it is SaveDataManager's cache; read from a save
-// string it previews a cloud save without touching the store.
 #pragma once
 
 #include <string>
@@ -7,11 +5,13 @@
 
 namespace zanto {
 
+// A plain copy of the saved values. Read from the preference store it is SaveDataManager's cache; read from a save
+// string it previews a cloud save without touching the store.
 class ReadedData {
 public:
-    /// Reads the preference store. Damaged numbers become 0 and values that index a list are brought into range.
+    // Reads the preference store. Damaged numbers become 0 and values that index a list are brought into range.
     void ReadData();
-    /// Reads a save string; false when it is malformed and must not be restored.
+    // Reads a save string; false when it is malformed and must not be restored.
     bool ReadData(std::string_view source);
 
     // Currencies

@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace zanto {
-
 namespace {
 
 using namespace SaveKey;

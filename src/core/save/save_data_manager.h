@@ -1,7 +1,3 @@
-// The owner of the saved game: a save and a get for every key, the defaults of a new game, and the save string.
-//
-// Saves go to the preference store at once. A get that returns a field of m_ReadedData answers as of the last
-// LoadSavedData, unless its save updates that field too.
 #pragma once
 
 #include "core/base/taco_base.h"
@@ -13,18 +9,22 @@
 
 namespace zanto {
 
+// The owner of the saved game: a save and a get for every key, the defaults of a new game, and the save string.
+//
+// Saves go to the preference store at once. A get that returns a field of m_ReadedData answers as of the last
+// LoadSavedData, unless its save updates that field too.
 class SaveDataManager : public TacoBase, public Single<SaveDataManager> {
 public:
-    /// Fills the cache, at every start and return. Until the save counts as created it writes the defaults first.
+    // Fills the cache, at every start and return. Until the save counts as created it writes the defaults first.
     void LoadSavedData();
-    /// Whether the store holds a game that has got past the tutorial's first part, in either format.
+    // Whether the store holds a game that has got past the tutorial's first part, in either format.
     static bool IsSaveCreated();
 
     // The save string: the whole game as one text
     std::string GetGameSaveStr() const;
-    /// Parks a save string and reloads the scene, whose start-up unpacks it.
+    // Parks a save string and reloads the scene, whose start-up unpacks it.
     void SetupAndRestartGameSaveStr(std::string_view saveStr);
-    /// Lays the parked save string over the store's keys.
+    // Lays the parked save string over the store's keys.
     void DecriptSavedGame();
     void CopyGameStateToClipboard() const;
     // One entry of the save string; empty when the store lacks the key.

@@ -1,16 +1,16 @@
-// The shape of a saved game, for code that deals with it as a whole.
 #pragma once
 
 #include "core/save/save_keys.h"
 
 #include <array>
 
+// The shape of a saved game, for code that deals with it as a whole.
 namespace zanto::SaveDataUtils {
 
-/// The perks are saved as one flag for each planet.
+// The perks are saved as one flag for each planet.
 inline constexpr int PlanetCount = 38;
 
-/// The main keys, oldest first. The three of the bonus slots are followed by a restaurant's number in the store.
+// The main keys, oldest first. The three of the bonus slots are followed by a restaurant's number in the store.
 inline constexpr auto SaveKeys = [] {
     using namespace SaveKey;
     // clang-format off

@@ -1,9 +1,9 @@
-// The name of every key in the preference store that belongs to the saved game. Players' saves hold these, so a name
-// never changes.
 #pragma once
 
 #include <string>
 
+// The name of every key in the preference store that belongs to the saved game. Players' saves hold these, so a name
+// never changes.
 namespace zanto::SaveKey {
 
 using Name = const char*;

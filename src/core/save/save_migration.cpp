@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace zanto {
-
 namespace {
 
 using platform::Prefs;

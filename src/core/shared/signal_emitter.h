@@ -1,10 +1,10 @@
-// Raises one signal of the SignalManager; a button's handler.
 #pragma once
 
 #include "core/shared/signal_manager.h"
 
 namespace zanto {
 
+// Raises one signal of the SignalManager; a button's handler.
 class SignalEmitter : public Component {
 public:
     void EmmitSignal() const;

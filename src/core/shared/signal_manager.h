@@ -1,4 +1,3 @@
-// A hub of tagged signals, through which a button reaches a screen that it holds no reference to.
 #pragma once
 
 #include "core/base/singleton_as_component.h"
@@ -13,6 +12,7 @@ using Delegate_IntSignal = Event<eSignalTag, int>;
 using Delegate_BoolSignal = Event<eSignalTag, bool>;
 using Delegate_SimpleEvent = Event<>;
 
+// A hub of tagged signals, through which a button reaches a screen that it holds no reference to.
 class SignalManager : public SingletonAsComponent<SignalManager> {
 public:
     static inline Delegate_VoidSignal OnSignalEmission_Void;

@@ -1,5 +1,3 @@
-// The registry of sprites that the rules choose among, and of the palette behind colour tags. Each screen fills in its
-// own.
 #pragma once
 
 #include "core/base/scene_list.h"
@@ -11,7 +9,7 @@ namespace zanto {
 
 using SpriteList = SceneList<Sprite>;
 
-/// A landscape at one phase of the day.
+// A landscape at one phase of the day.
 struct LSSprites {
     Sprite m_Sky{};
     Sprite m_City{};
@@ -22,18 +20,20 @@ struct LSResources {
     SceneList<LSSprites> m_LSTransitions{}; // by LandscapeState
 };
 
-/// The frames of one item's waving flag.
+// The frames of one item's waving flag.
 struct IngredientFlags {
     SpriteList m_Flag{};
 };
 
+// The registry of sprites that the rules choose among, and of the palette behind colour tags. Each screen fills in its
+// own.
 class SpriteResources : public TacoBase, public Single<SpriteResources> {
 public:
     using LSSprites = zanto::LSSprites;
     using LSResources = zanto::LSResources;
     using IngredientFlags = zanto::IngredientFlags;
 
-    /// The palette, by DorvoColor. It is fixed, so that texts can be coloured without a scene.
+    // The palette, by DorvoColor. It is fixed, so that texts can be coloured without a scene.
     static const SceneList<Color> m_DorvoColorPalette;
     static std::string GetHexColor(int index);
 

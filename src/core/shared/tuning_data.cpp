@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 template <class Record>

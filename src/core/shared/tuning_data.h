@@ -1,4 +1,3 @@
-// Loose named numbers, grouped like the texts, for trying a value out before it earns a field of its own.
 #pragma once
 
 #include "engine/component.h"
@@ -21,9 +20,10 @@ struct TuningGroups {
     std::vector<TunningSubGroups> m_SubGroups;
 };
 
+// Loose named numbers, grouped like the texts, for trying a value out before it earns a field of its own.
 class TuningData : public Component, public Single<TuningData> {
 public:
-    /// Adds a file's tables as groups.
+    // Adds a file's tables as groups.
     void Import(const Table& file);
 
     // 0 for a value that the table lacks.

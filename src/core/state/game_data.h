@@ -1,6 +1,3 @@
-// The state of the running game: currencies, counters, owned premium features and the tuning that several features
-// share. It also hands the clock's ticks to every feature, and knows what to save on leaving and what to clear at a
-// reset.
 #pragma once
 
 #include "core/base/taco_base.h"
@@ -12,6 +9,9 @@
 
 namespace zanto {
 
+// The state of the running game: currencies, counters, owned premium features and the tuning that several features
+// share. It also hands the clock's ticks to every feature, and knows what to save on leaving and what to clear at a
+// reset.
 class GameData : public TacoBase, public Single<GameData> {
 public:
     // Tacos. The taco cloner doubles whatever is added; the next full tick saves it.
@@ -79,15 +79,15 @@ public:
 
     // Protocols
     void GetSaveData(bool cheatFound);
-    /// Books what the city made while the player was away.
+    // Books what the city made while the player was away.
     void FakeStart();
-    /// The clock calls this twice a second: with true for the full tick, with false for the half tick.
+    // The clock calls this twice a second: with true for the full tick, with false for the half tick.
     void OnTick(bool firstTick);
     void RefreshTickFlags();
     void ResetNewDayFlags();
-    /// Saves what is not saved as it changes. Runs before the game goes to the background or the scene reloads.
+    // Saves what is not saved as it changes. Runs before the game goes to the background or the scene reloads.
     void ExitProtocol(bool closingApp);
-    /// Ends the run: the one place that clears its keys.
+    // Ends the run: the one place that clears its keys.
     void DoResetProtocol();
 
     // Currencies

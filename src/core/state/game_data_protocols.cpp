@@ -35,7 +35,6 @@
 #include <cmath>
 
 namespace zanto {
-
 namespace {
 
 using platform::Prefs;

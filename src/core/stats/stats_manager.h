@@ -1,4 +1,3 @@
-// The figures behind the statistics screen. Four follow the clock; the rest are gathered when the screen opens.
 #pragma once
 
 #include "core/base/taco_base.h"
@@ -8,7 +7,7 @@
 namespace zanto {
 
 struct Stat {
-    /// The icon and the value, as rich text.
+    // The icon and the value, as rich text.
     std::string GetText() const;
 
     bool m_AfterResetOnly = false;
@@ -19,6 +18,7 @@ struct Stat {
     double m_MaxValue = 0; // shown by the Limited form
 };
 
+// The figures behind the statistics screen. Four follow the clock; the rest are gathered when the screen opens.
 class StatsManager : public TacoBase, public Single<StatsManager> {
 public:
     using Stat = zanto::Stat;

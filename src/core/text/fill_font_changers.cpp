@@ -5,7 +5,6 @@
 #include "engine/widgets/label.h"
 
 namespace zanto {
-
 namespace {
 
 eFontType FontTypeOf(const TextStyle& style)

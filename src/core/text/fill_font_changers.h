@@ -1,4 +1,3 @@
-// Equips every label of the finished scene with a font changer, so that no screen has to think about fonts.
 #pragma once
 
 #include "engine/component.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// Equips every label of the finished scene with a font changer, so that no screen has to think about fonts.
 class FillFontChangers : public Component {
 public:
     void FetchAllTexts();

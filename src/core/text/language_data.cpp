@@ -34,11 +34,6 @@ std::string LanguageData::GetInfo(std::string_view key)
     return _errorLanguangeKey;
 }
 
-bool LanguageData::HasInfo(std::string_view group, std::string_view subgroup)
-{
-    return Find(std::string(group).append(subgroup)) != nullptr;
-}
-
 void LanguageData::SetLanguage(GameLanguages lang)
 {
     m_lang = lang;

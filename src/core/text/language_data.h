@@ -1,4 +1,3 @@
-// Every text that the game shows, looked up by group and key in the player's language.
 #pragma once
 
 #include "core/base/singleton_as_component.h"
@@ -12,9 +11,10 @@
 
 namespace zanto {
 
+// Every text that the game shows, looked up by group and key in the player's language.
 class LanguageData : public SingletonAsComponent<LanguageData> {
 public:
-    /// What a key without a text shows.
+    // What a key without a text shows.
     static constexpr const char* _errorLanguangeKey = "LANG_KEY_ERROR";
 
     // Lookup. A text that is not translated yet comes back in English.
@@ -22,7 +22,6 @@ public:
     static std::string GetLanguage(std::string_view group, int subgroup);
     std::string GetInfo(std::string_view group, std::string_view subgroup);
     std::string GetInfo(std::string_view key);
-    bool HasInfo(std::string_view group, std::string_view subgroup);
 
     // The language
     void SetLanguage(GameLanguages lang);

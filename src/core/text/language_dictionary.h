@@ -1,4 +1,3 @@
-// Texts in several languages, by key.
 #pragma once
 
 #include "engine/base/enums.h"
@@ -10,7 +9,7 @@
 namespace zanto {
 
 struct LanguageEntry {
-    /// Null when the entry has no text in that language.
+    // Null when the entry has no text in that language.
     const std::string* In(int language) const
     {
         return InRange(m_Texts, language) && m_Texts[language] ? &*m_Texts[language] : nullptr;
@@ -20,6 +19,7 @@ struct LanguageEntry {
     std::vector<std::optional<std::string>> m_Texts; // one per language; empty where a translation is missing
 };
 
+// Texts in several languages, by key.
 struct LanguageDictionary {
     std::vector<LanguageEntry> m_Dictionary;
 

@@ -1,4 +1,3 @@
-// The font for each language and style of label.
 #pragma once
 
 #include "core/text/languages.h"
@@ -9,6 +8,7 @@
 
 namespace zanto {
 
+// The font for each language and style of label.
 class LanguageFontCollection : public Component, public Single<LanguageFontCollection> {
 public:
     const Font& GetFontAsset(eSupportedLanguage lang) const;

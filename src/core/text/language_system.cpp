@@ -4,7 +4,6 @@
 #include "platform/prefs.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int LanguageCount = Index(eSupportedLanguage::MAX);

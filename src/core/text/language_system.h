@@ -1,5 +1,3 @@
-// A second, self-contained text service for labels that may have to run right to left. It has its own language,
-// preference and dictionary, and switches without a scene reload. The game's own texts go through LanguageData instead.
 #pragma once
 
 #include "core/base/singleton_as_component.h"
@@ -16,12 +14,14 @@ namespace zanto {
 
 class LanguageFontCollection;
 
-/// Names the text that a label of this system shows.
+// Names the text that a label of this system shows.
 struct UILanguageResource {
     std::string m_LocalizationKey;
     Vec2 m_CustomScale{1, 1}; // for the screen that places the label
 };
 
+// A second, self-contained text service for labels that may have to run right to left. It has its own language,
+// preference and dictionary, and switches without a scene reload. The game's own texts go through LanguageData instead.
 class LanguageSystem : public SingletonAsComponent<LanguageSystem> {
 public:
     static constexpr const char* KEY_LANGUAGE = "Lang";
@@ -33,10 +33,10 @@ public:
     void CarousselLanguage(bool forward);
 
     std::string GetText(std::string_view key) const;
-    /// The device's language, or m_Default when the game does not speak it.
+    // The device's language, or m_Default when the game does not speak it.
     eSupportedLanguage GetDefaultLanguage() const;
     eSupportedLanguage CurrentLang() const { return m_Current; }
-    /// Null in a scene without fonts.
+    // Null in a scene without fonts.
     static const LanguageFontCollection* Collection();
     const std::optional<Font>& FontAsset() const { return m_FontAsset; }
 

@@ -6,7 +6,6 @@
 #include <array>
 
 namespace zanto {
-
 namespace {
 
 using Column = eImplementedLanguages;

@@ -1,27 +1,27 @@
-// The three ways in which languages are numbered.
 #pragma once
 
 #include <optional>
 
+// The three ways in which languages are numbered.
 namespace zanto {
 
-/// The player's choice, as it is saved.
+// The player's choice, as it is saved.
 enum class GameLanguages { EN, ES, FR, PT, PTBR, DE, IT, JA, KO, ZH_CN, ZH_TW, MAX };
 
-/// The columns of the dictionary.
+// The columns of the dictionary.
 enum class eImplementedLanguages { EN, ES, FR, PT, DE, IT, JA, KO, ZH_CN, ZH_TW };
 
-/// The languages that fonts are kept for.
+// The languages that fonts are kept for.
 enum class eSupportedLanguage { EN, ES, FR, IT, AR, NL, DE, JA, KO, PT, RU, TR, ZH_CN, ZH_TW, MAX };
 
 enum class eFontType { BigFontUnderlay, SmallFont, SmallFontUnderlay };
 
-/// The device's language, if the game speaks it.
+// The device's language, if the game speaks it.
 std::optional<GameLanguages> DeviceLanguage();
 
-/// English for a value that names no language.
+// English for a value that names no language.
 eImplementedLanguages ToTextColumn(GameLanguages language);
-/// MAX for a value that names no language.
+// MAX for a value that names no language.
 eSupportedLanguage ToFontLanguage(GameLanguages language);
 
 } // namespace zanto

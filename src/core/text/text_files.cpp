@@ -7,7 +7,6 @@
 #include <map>
 
 namespace zanto {
-
 namespace {
 
 using TextsByKey = std::map<std::string, std::vector<std::optional<std::string>>>;

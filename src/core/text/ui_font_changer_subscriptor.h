@@ -1,4 +1,3 @@
-// Gives a label the font of the player's language.
 #pragma once
 
 #include "core/text/languages.h"
@@ -6,11 +5,12 @@
 
 namespace zanto {
 
+// Gives a label the font of the player's language.
 class UIFontChangerSubscriptor : public Component {
 public:
     void OnLanguageChange();
     void SetFontType(eFontType type) { m_FontType = type; }
-    /// Takes the label on its own node.
+    // Takes the label on its own node.
     void GetSelfReference();
 
     Label* m_Text = nullptr;

@@ -1,10 +1,10 @@
-// Keeps the label on its node in the LanguageSystem's language. Digits that the label held stay, after the new text.
 #pragma once
 
 #include "core/text/language_system.h"
 
 namespace zanto {
 
+// Keeps the label on its node in the LanguageSystem's language. Digits that the label held stay, after the new text.
 class UILanguageTextSubscriptor : public Component {
 public:
     void OnLanguageChanged(eSupportedLanguage lang);

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 // The hours of the day's parts, both ends included. All other hours are night.

@@ -1,10 +1,10 @@
-// Frame animation of an image, which takes the natural size of each frame.
 #pragma once
 
 #include "core/tweens/sequence_animator.h"
 
 namespace zanto {
 
+// Frame animation of an image, which takes the natural size of each frame.
 class ImageAnim : public SequenceAnimator {
 public:
     struct SAnimGoal {
@@ -21,11 +21,11 @@ public:
         float m_AllFramesTime = 0;
     };
 
-    /// An animation that shows each frame for the same time.
+    // An animation that shows each frame for the same time.
     static SAnimation Frames(const std::vector<Sprite>& frames, float secondsEach, int rounds = 1);
 
     void Play(int animID) override;
-    /// Plays one animation and then another. Asking for the pair that is running changes nothing.
+    // Plays one animation and then another. Asking for the pair that is running changes nothing.
     void Play(int nowAnimID, int afterAnimID);
 
     Image* m_Image = nullptr;

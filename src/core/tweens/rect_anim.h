@@ -1,4 +1,3 @@
-// A list of moves of a rectangle.
 #pragma once
 
 #include "core/tweens/rect_move.h"
@@ -6,6 +5,7 @@
 
 namespace zanto {
 
+// A list of moves of a rectangle.
 class RecTAnim : public SequenceAnimator {
 public:
     struct SAnimGoal {

@@ -1,4 +1,3 @@
-// Squash and stretch: steps that change the sprite of an image while they move and scale it.
 #pragma once
 
 #include "core/tweens/rect_move.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// Squash and stretch: steps that change the sprite of an image while they move and scale it.
 class RecTMarshmallow : public SequenceAnimator {
 public:
     struct SAnimGoal {
@@ -21,7 +21,7 @@ public:
     };
     using SAnimation = Sequence<SAnimGoal>;
 
-    /// A looping animation is not restarted by asking for it again.
+    // A looping animation is not restarted by asking for it again.
     void Play(int animID) override;
 
     Image* m_Image = nullptr;

@@ -1,10 +1,10 @@
-// Moves a rectangle of a canvas.
 #pragma once
 
 #include "core/tweens/tween.h"
 
 namespace zanto {
 
+// Moves a rectangle of a canvas.
 class RecTMove : public Tween {
 public:
     void MoveTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }

@@ -1,10 +1,10 @@
-// Scales a rectangle of a canvas.
 #pragma once
 
 #include "core/tweens/tween.h"
 
 namespace zanto {
 
+// Scales a rectangle of a canvas.
 class RecTScale : public Tween {
 public:
     void ScaleTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }

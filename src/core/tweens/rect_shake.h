@@ -1,10 +1,10 @@
-// Shakes a rectangle; a button's handler.
 #pragma once
 
 #include "core/tweens/rect_anim.h"
 
 namespace zanto {
 
+// Shakes a rectangle; a button's handler.
 class RecTShake : public Component {
 public:
     void DoShake() const

@@ -15,7 +15,9 @@ bool SequenceAnimator::KeepLooping(int animID)
     const auto outline = Describe(animID);
     if (!outline || !outline->isLoop)
         return false;
-    return m_RemainingRounds == Endless || --m_RemainingRounds > 0;
+    if (m_RemainingRounds == Endless)
+        return true;
+    return --m_RemainingRounds > 0;
 }
 
 void SequenceAnimator::PlayInTurn(std::vector<int> animIDs)

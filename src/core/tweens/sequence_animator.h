@@ -1,6 +1,3 @@
-// The base of the animators that play lists of timed steps, with repeats. Every play takes a new one-byte id, and a
-// routine whose id is no longer the current one ends at its next check, so nothing has to keep track of running
-// routines.
 #pragma once
 
 #include "engine/component.h"
@@ -20,16 +17,19 @@ struct Sequence {
     std::vector<Goal> m_AnimGoals{};
 };
 
+// The base of the animators that play lists of timed steps, with repeats. Every play takes a new one-byte id, and a
+// routine whose id is no longer the current one ends at its next check, so nothing has to keep track of running
+// routines.
 class SequenceAnimator : public Component {
 public:
     static constexpr int Endless = -1;
 
-    /// Plays an animation from its first step; an id outside the list is ignored.
+    // Plays an animation from its first step; an id outside the list is ignored.
     virtual void Play(int animID);
-    /// Leaves the target as it is.
+    // Leaves the target as it is.
     void Stop() { m_PlayID = GetNextID(); }
     std::uint8_t GetNextID() const { return m_PlayID == 255 ? 1 : m_PlayID + 1; }
-    /// Counts one play of the animation and tells whether another follows.
+    // Counts one play of the animation and tells whether another follows.
     bool KeepLooping(int animID);
 
 protected:
@@ -49,14 +49,14 @@ protected:
         return Outline{static_cast<int>(animation.m_AnimGoals.size()), animation.m_IsLoop, animation.m_Rounds};
     }
 
-    /// Plays existing animations one after the other, each with its repeats.
+    // Plays existing animations one after the other, each with its repeats.
     void PlayInTurn(std::vector<int> animIDs);
 
     virtual std::optional<Outline> Describe(int animID) const = 0;
-    /// Starts a step and returns how many seconds it lasts.
+    // Starts a step and returns how many seconds it lasts.
     virtual float BeginStep(int animID, int step) = 0;
     virtual void EndStep(int /*animID*/, int /*step*/) { }
-    /// A play came to its end without being superseded.
+    // A play came to its end without being superseded.
     virtual void OnFinished() { }
 
     int m_CurAnimID = -1;

@@ -1,10 +1,10 @@
-// Frame animation of a sprite in the world, which keeps its size.
 #pragma once
 
 #include "core/tweens/sequence_animator.h"
 
 namespace zanto {
 
+// Frame animation of a sprite in the world, which keeps its size.
 class SpriteAnim : public SequenceAnimator {
 public:
     struct SAnimGoal {

@@ -1,4 +1,3 @@
-// Steps that move and scale an object of the world. A play cannot be interrupted.
 #pragma once
 
 #include "core/tweens/sequence_animator.h"
@@ -7,6 +6,7 @@
 
 namespace zanto {
 
+// Steps that move and scale an object of the world. A play cannot be interrupted.
 class TransformAnim : public SequenceAnimator {
 public:
     struct SAnimGoal {
@@ -18,7 +18,7 @@ public:
     };
     using SAnimation = Sequence<SAnimGoal>;
 
-    /// Ignored while an animation plays.
+    // Ignored while an animation plays.
     void Play(int animID) override;
 
     TransformMove* m_TransformMove = nullptr;

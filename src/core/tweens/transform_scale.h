@@ -1,10 +1,10 @@
-// Scales an object of the world.
 #pragma once
 
 #include "core/tweens/tween.h"
 
 namespace zanto {
 
+// Scales an object of the world.
 class TransformScale : public Tween {
 public:
     void MoveTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }

@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 // In SpriteResources::m_ButtonColors.

@@ -134,7 +134,7 @@ double CarneManager::GetSwipeProduction() const
 double CarneManager::GetSunPower() const
 {
     const PerkManager& perks = *PerkManager::Instance;
-    return perks.m_SunCityBonus * float(CityBuilder::Instance->m_RestaurantCount) + perks.m_SolarPower
+    return perks.m_SunCityBonus * static_cast<float>(CityBuilder::Instance->m_RestaurantCount) + perks.m_SolarPower
         + perks.m_AchieverBonus * AchievementManager::Instance->GetLevelsProgress();
 }
 

@@ -20,7 +20,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int LastCarne = TacoBase::MAXCARNES - 1;
@@ -29,13 +28,6 @@ constexpr float CenteringDelay = 0.25f;
 std::string Caption(std::string_view key)
 {
     return LanguageData::GetLanguage(TacoBase::STR_LABEL, key);
-}
-
-template <class Parts>
-void EnableAll(const Parts& parts, bool enabled)
-{
-    for (Component* part : parts)
-        part->SetEnabled(enabled);
 }
 
 } // namespace
@@ -76,7 +68,7 @@ void UICarneManager::LoadCarneData()
 
     const std::string total = To4DFormat(CarneManager::Instance->GetCarnesProduction());
     m_Title_TotalTPD->SetText(Caption("total_tpd"));
-    m_TotalTPD->SetText(GetInlineStr(InlineGraphID::SUNTACO) + GetStringColorized(total, DorvoColor::CREAM));
+    m_TotalTPD->SetText(WithIcon(InlineGraphID::SUNTACO, total, DorvoColor::CREAM));
     m_UpgradingCarne = false;
 }
 

@@ -11,12 +11,11 @@
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto {
-
 namespace {
 
 std::string TextIf(bool show, std::string_view group, std::string_view key)
 {
-    return show ? LanguageData::Instance()->GetInfo(group, key) : "";
+    return show ? LanguageData::GetLanguage(group, key) : "";
 }
 
 } // namespace
@@ -105,8 +104,7 @@ void BlockData::UpdateProductionPercentage(float prod, DorvoColor color)
 void BlockData::UpdateHappiness(int value, InlineGraphID inlineID)
 {
     const bool known = TutorialManager::Instance->ChefsUnlocked();
-    m_StrCurHappiness =
-        known ? GetInlineStr(inlineID) + GetStringColorized(std::to_string(value), DorvoColor::PINK) : "";
+    m_StrCurHappiness = known ? WithIcon(inlineID, std::to_string(value), DorvoColor::PINK) : "";
     WriteHeaders();
 }
 

@@ -5,7 +5,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 using State = ChefController::ChefStates;

@@ -32,7 +32,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 constexpr int Nobody = -1;
@@ -593,8 +592,7 @@ bool CityBuilder::GetAllRestaurantsPrestige() const
 
 std::string CityBuilder::GetRestaurantName(int idx) const
 {
-    return InRange(m_RestaurantRefs, idx) ? LanguageData::Instance()->GetInfo("Restaurants", std::to_string(idx))
-                                          : "Error";
+    return InRange(m_RestaurantRefs, idx) ? LanguageData::GetLanguage("Restaurants", std::to_string(idx)) : "Error";
 }
 
 std::string CityBuilder::GetCurWorkTimeFromRestaurant(int idx) const

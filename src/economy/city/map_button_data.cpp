@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr Color Dimmed = Color::Hex(0x9a8cb8);
@@ -15,7 +14,7 @@ constexpr Color Shadow = Color::Hex(0x3a1a55);
 
 Sprite Badge(MapIconStatus status, bool gift)
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     switch (status) {
     case MapIconStatus::SLEEP: return sprites.m_MapIcon_Sleep;
     case MapIconStatus::FORSALE: return gift ? sprites.m_MapIcon_OnSale_Gift : sprites.m_MapIcon_OnSale;

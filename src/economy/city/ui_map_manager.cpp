@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 MapIconStatus StatusOf(const Restaurant& restaurant)
@@ -26,8 +25,7 @@ MapIconStatus StatusOf(const Restaurant& restaurant)
 
 void UIMapManager::OpeningOverlay()
 {
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     TryShowMap(true);
     UpdateMapIcons();
 }

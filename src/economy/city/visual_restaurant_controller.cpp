@@ -54,7 +54,7 @@ int VisualRestaurantController::BuildingKind() const
 
 Sprite VisualRestaurantController::BuildingSprite() const
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const int id = m_Restaurant->m_ID;
     const bool legacy = id == 0 && GameData::Instance->m_IsLegacy;
     if (!m_Restaurant->IsBuilt())
@@ -94,7 +94,7 @@ void VisualRestaurantController::ShowForSale()
     const double cost = CityBuilder::Instance->GetRestaurantCost(m_Restaurant->m_ID);
     m_BlockData->m_Cost->SetText(
         cost > 0 ? To4DFormat(cost) + GetInlineStr(InlineGraphID::TACO)
-                 : GetStringColorized(LanguageData::Instance()->GetInfo("Button", "free"), DorvoColor::CREAM));
+                 : GetStringColorized(LanguageData::GetLanguage("Button", "free"), DorvoColor::CREAM));
 }
 
 void VisualRestaurantController::SendFiguresToSleep()
@@ -136,7 +136,7 @@ void VisualRestaurantController::UpdateInfo(bool updatedByTick)
     if (!m_Restaurant->IsBuilt() || (updatedByTick && std::abs(CityBuilder::CentredIndex() - m_Restaurant->m_ID) > 1))
         return;
     const auto write = [](Label* label, InlineGraphID icon, const std::string& text, DorvoColor color) {
-        label->SetText(GetInlineStr(icon) + GetStringColorized(text, color));
+        label->SetText(WithIcon(icon, text, color));
     };
     if (m_Restaurant->m_IsAwake) {
         write(m_BlockData->m_CurWorkTime, InlineGraphID::OPENTIME, ToTimeFormat(m_Restaurant->m_RemainingTicks),

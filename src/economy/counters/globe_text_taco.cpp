@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 // For languages that are written without blanks.

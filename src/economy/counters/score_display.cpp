@@ -10,7 +10,6 @@
 #include <array>
 
 namespace zanto {
-
 namespace {
 
 constexpr int MostDigits = 6;
@@ -39,11 +38,6 @@ constexpr std::array<DigitLayout, 9> Layouts{{
 std::string ChiliAmount(double coins)
 {
     return coins < MostChiliCoins ? TacoBase::To4DFormat(coins) : "+9999";
-}
-
-std::string WithIcon(InlineGraphID icon, const std::string& amount)
-{
-    return TacoBase::GetInlineStr(icon) + TacoBase::GetStringColorized(amount, DorvoColor::WHITE);
 }
 
 std::string WithGroupSeparators(double number)
@@ -118,7 +112,7 @@ void ScoreDisplay::ShowDigits(const std::string& digits)
 void ScoreDisplay::ShowScaleName(int name)
 {
     m_Dot->SetEnabled(name >= 0);
-    m_NumberName->sprite = SpriteResources::instance->m_NumberNames[name];
+    m_NumberName->sprite = SpriteResources::Instance->m_NumberNames[name];
     m_NumberName->SetEnabled(static_cast<bool>(m_NumberName->sprite));
 }
 
@@ -137,7 +131,7 @@ void ScoreDisplay::ApplyLayout(int layout)
 
 Sprite ScoreDisplay::GetNumber(char character)
 {
-    return SpriteResources::instance->m_Numbers[character >= '0' && character <= '8' ? character - '0' : 9];
+    return SpriteResources::Instance->m_Numbers[character >= '0' && character <= '8' ? character - '0' : 9];
 }
 
 void ScoreDisplay::UpdateTacoClonerUI()
@@ -149,13 +143,13 @@ void ScoreDisplay::UpdateTacoClonerUI()
 void ScoreDisplay::UpdateEcoDisplay(double chiliCoins, double starCoins, double cosmicSeeds)
 {
     if (m_chiliCoinAllowed)
-        m_LeftText->SetText(WithIcon(InlineGraphID::CHILICOIN, ChiliAmount(chiliCoins)));
+        m_LeftText->SetText(WithIcon(InlineGraphID::CHILICOIN, ChiliAmount(chiliCoins), DorvoColor::WHITE));
     if (m_medalAllowed)
-        m_CenterText->SetText(WithIcon(InlineGraphID::MEDAL, To4DFormat(starCoins)));
+        m_CenterText->SetText(WithIcon(InlineGraphID::MEDAL, To4DFormat(starCoins), DorvoColor::WHITE));
     if (m_seedAllowed) {
         const bool doubled = GameData::Instance->m_TalismanPlanetSeedActivated;
-        m_RightText->SetText(
-            WithIcon(doubled ? InlineGraphID::SEEDDOUBLE : InlineGraphID::SEED, To4DFormat(cosmicSeeds)));
+        m_RightText->SetText(WithIcon(doubled ? InlineGraphID::SEEDDOUBLE : InlineGraphID::SEED,
+                                      To4DFormat(cosmicSeeds), DorvoColor::WHITE));
     }
 }
 

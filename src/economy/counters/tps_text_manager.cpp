@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 float EaseInOut(float t, float power)

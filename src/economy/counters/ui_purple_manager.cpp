@@ -6,7 +6,6 @@
 #include <array>
 
 namespace zanto {
-
 namespace {
 
 void PlaceCurrency(UIPurpleManager::Alignment alignment, Node& place, Label& label, bool& allowed)

@@ -22,7 +22,7 @@ void BarrelBalloon::StartVisible()
 {
     SetActive(true);
     // Neighbouring flags should not wave in step.
-    m_FlagIdx = Random::Int(0, static_cast<int>(SpriteResources::instance->m_IngredientFlags.front().m_Flag.size()));
+    m_FlagIdx = Random::Int(0, static_cast<int>(SpriteResources::Instance->m_IngredientFlags.front().m_Flag.size()));
     m_ETAFlagAnimation = 0;
 }
 
@@ -30,7 +30,7 @@ void BarrelBalloon::MakeInvisible()
 {
     SetActive(false);
     i_FlagDown->SetEnabled(true);
-    i_FlagDown->sprite = SpriteResources::instance->m_FlagDown.front();
+    i_FlagDown->sprite = SpriteResources::Instance->m_FlagDown.front();
     m_FlagDownIdx = 0;
     m_ETAFlagDownAnimation = 0;
 }
@@ -56,7 +56,7 @@ void BarrelBalloon::SetFlagColor(Color color)
 
 void BarrelBalloon::DrawFlag()
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const std::vector<Sprite>& loop =
         (m_IngredientFlag ? sprites.m_IngredientFlags : sprites.m_RelicFlags)[m_FlagVisualIdx].m_Flag;
     m_FlagIdx %= static_cast<int>(loop.size());
@@ -87,7 +87,7 @@ void BarrelBalloon::Fall(float dt)
     if (m_ETAFlagDownAnimation < m_FlagOffAnimationSpeed)
         return;
     m_ETAFlagDownAnimation = 0;
-    const std::vector<Sprite>& frames = SpriteResources::instance->m_FlagDown;
+    const std::vector<Sprite>& frames = SpriteResources::Instance->m_FlagDown;
     if (InRange(frames, ++m_FlagDownIdx))
         i_FlagDown->sprite = frames[m_FlagDownIdx];
     else

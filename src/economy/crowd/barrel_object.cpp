@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr Color Asleep{0.5f, 0.5f, 0.5f, 1};

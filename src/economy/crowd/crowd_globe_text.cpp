@@ -6,7 +6,6 @@
 #include "engine/text/text_columns.h"
 
 namespace zanto {
-
 namespace {
 
 // The globe's place, in heights of the speaker above his feet.

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 // Shares of half the panel's width
@@ -188,8 +187,8 @@ bool CrowdInstantiator::AssignMessageFromEvent(RestaurantEvents event)
 bool CrowdInstantiator::AssignMessage()
 {
     CrowdPeople* speaker = ChooseSpeaker();
-    return GivePhrase(
-        speaker, LanguageData::Instance()->GetInfo("TacoPhrase", std::to_string(Random::Int(1, SmallTalkCount + 1))));
+    return GivePhrase(speaker,
+                      LanguageData::GetLanguage("TacoPhrase", std::to_string(Random::Int(1, SmallTalkCount + 1))));
 }
 
 // Null when the person drawn is busy: that turn to speak is lost.

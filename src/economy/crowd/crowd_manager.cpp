@@ -9,7 +9,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int NoRestaurant = -5;

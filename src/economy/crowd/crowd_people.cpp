@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 constexpr float blinkInterval = 2.5f;

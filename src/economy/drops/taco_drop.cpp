@@ -11,7 +11,6 @@
 #include "progression/quests/quest_manager.h"
 
 namespace zanto {
-
 namespace {
 
 // Types 0 to 2 are the tacos by worth, 3 is the rain's.

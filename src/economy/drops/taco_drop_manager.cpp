@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr float FirstInterval = 5;
@@ -171,8 +170,7 @@ void TacoDropManager::SetCanvasEnabled(bool enabled, int restaurant)
 
 void TacoDropManager::ShowDrops(bool shown, int restaurant)
 {
-    m_TacoDropCanvases[restaurant]->SetEnabled(shown);
-    m_TacoDropGraphRays[restaurant]->SetEnabled(shown);
+    ShowCanvas(m_TacoDropCanvases[restaurant], m_TacoDropGraphRays[restaurant], shown);
 }
 
 } // namespace zanto

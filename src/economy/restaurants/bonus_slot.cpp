@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 // Bonuses are single-precision values, but a late city's taco bonus outgrows that range.

@@ -7,14 +7,13 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int None = -1;
 
 int FirstRelic()
 {
-    return static_cast<int>(SpriteResources::instance->m_IngredientSprites.size());
+    return static_cast<int>(SpriteResources::Instance->m_IngredientSprites.size());
 }
 
 } // namespace
@@ -31,7 +30,7 @@ bool IngredientFX::IsRelic(int idx)
 
 Sprite IngredientFX::GetIngredientOrRelicSprite(int idx)
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     return IsRelic(idx) ? sprites.m_RelicsSprites[idx - FirstRelic()] : sprites.m_IngredientSprites[idx];
 }
 
@@ -47,7 +46,7 @@ void IngredientFX::DisplayAt(int restIdx, int ing1, int ing2, int ing3)
     m_IngredientIdxs.fill(None);
     std::ranges::copy(items, m_IngredientIdxs.begin() + (items.size() == 2 ? 1 : 0));
 
-    for (size_t i = 0; i < m_IngredientIdxs.size(); ++i) {
+    for (std::size_t i = 0; i < m_IngredientIdxs.size(); ++i) {
         const int item = m_IngredientIdxs[i];
         m_IngredientImgs[i]->SetEnabled(item != None);
         if (item == None)

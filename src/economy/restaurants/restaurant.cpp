@@ -22,7 +22,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // The two prestige levels that promote the chef.
@@ -40,7 +39,7 @@ std::string PrestigeKey(int restaurant)
 
 int Restaurant::GET_REST_RELIC_ID() const
 {
-    const int lastSkin = static_cast<int>(SpriteResources::instance->m_RelicRestaurants.size()) - 1;
+    const int lastSkin = static_cast<int>(SpriteResources::Instance->m_RelicRestaurants.size()) - 1;
     return HAS_RESTAURANT_RELIC() ? std::min(m_RelicRestaurantID, lastSkin) : -1;
 }
 

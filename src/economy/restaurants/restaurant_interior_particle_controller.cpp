@@ -12,10 +12,8 @@ void RestaurantInteriorParticleController::ShowParticles(float delay)
 void RestaurantInteriorParticleController::HideParticles()
 {
     StopRoutines();
-    for (ParticleSystem* particles : m_Particles) {
-        particles->Stop();
-        particles->Clear();
-    }
+    for (ParticleSystem* particles : m_Particles)
+        particles->StopAndClear();
 }
 
 Routine RestaurantInteriorParticleController::ShowDelayParticles(float delay)

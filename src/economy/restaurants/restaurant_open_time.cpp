@@ -20,7 +20,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // In the order of their weights.

@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace zanto {
-
 namespace {
 
 constexpr int Asleep = -1;

@@ -20,7 +20,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 // Every third prestige level makes one more slot free.

@@ -7,7 +7,7 @@ namespace zanto {
 
 void UI_KitchenRest::SetChef(int restID)
 {
-    m_ChefImg->sprite = SpriteResources::instance->m_RestChefsBig[restID];
+    m_ChefImg->sprite = SpriteResources::Instance->m_RestChefsBig[restID];
     m_ChefImg->SetEnabled(true);
 }
 

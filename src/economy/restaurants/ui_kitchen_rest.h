@@ -23,7 +23,7 @@ private:
     static constexpr float m_Time = 0.125f;
 
     float m_ETA = 0;
-    size_t m_SpriteIdx = 0;
+    std::size_t m_SpriteIdx = 0;
 };
 
 } // namespace zanto

@@ -15,7 +15,6 @@
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int HintTicks = 8;
@@ -27,26 +26,16 @@ constexpr int UseButtonColor = 6;
 constexpr int LockedSlotPicture = 0;
 constexpr int EmptySlotPicture = 1;
 
-std::string Text(std::string_view group, std::string_view key)
-{
-    return LanguageData::Instance()->GetInfo(group, key);
-}
-
-std::string Amount(InlineGraphID icon, const std::string& amount, DorvoColor color)
-{
-    return TacoBase::GetInlineStr(icon) + TacoBase::GetStringColorized(amount, color);
-}
-
 // A section's name, followed by its figure in brackets.
 std::string Heading(std::string_view key, const std::string& figure)
 {
-    return TacoBase::GetStringColorized(Text("Label", key), DorvoColor::WHITE)
+    return TacoBase::GetStringColorized(LanguageData::GetLanguage("Label", key), DorvoColor::WHITE)
         + TacoBase::GetStringColorized(" (" + figure + ")", DorvoColor::GREENPASTEL);
 }
 
 std::string Free()
 {
-    return TacoBase::GetStringColorized(Text("Button", "free"), DorvoColor::YELLOW);
+    return TacoBase::GetStringColorized(LanguageData::GetLanguage("Button", "free"), DorvoColor::YELLOW);
 }
 
 // These stay in their slot until the period that they changed is over.
@@ -79,9 +68,9 @@ void UIRestaurantEditManager::LoadLanguage()
         After(1, [this] { LoadLanguage(); });
         return;
     }
-    m_LuckyHeader->SetText(Text("Label", "lucky"));
-    m_OpenTimeHeader->SetText(Text("Label", "opentime"));
-    m_SlotInstructions->SetText(Text("Label", "slot_tut"));
+    m_LuckyHeader->SetText(LanguageData::GetLanguage("Label", "lucky"));
+    m_OpenTimeHeader->SetText(LanguageData::GetLanguage("Label", "opentime"));
+    m_SlotInstructions->SetText(LanguageData::GetLanguage("Label", "slot_tut"));
 }
 
 // Opening and closing
@@ -91,8 +80,7 @@ void UIRestaurantEditManager::OpeningOverlay(bool clearAssignationFlags)
     if (clearAssignationFlags)
         m_SlotNewlyAdded = {};
     m_Hiding.Stop();
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     DisplayHintInfo(false);
     // The prestige screen and the inventory may have changed the restaurant meanwhile.
     LoadRestaurantData();
@@ -122,7 +110,7 @@ int UIRestaurantEditManager::GetRestaurantItemIdx(int resIndex, int slotIdx) con
     const Restaurant& restaurant = CityBuilder::Instance->At(resIndex);
     if (!restaurant.IsSlotBusy(slotIdx) || !m_SlotNewlyAdded[slotIdx])
         return -1;
-    const int firstRelic = static_cast<int>(SpriteResources::instance->m_IngredientSprites.size());
+    const int firstRelic = static_cast<int>(SpriteResources::Instance->m_IngredientSprites.size());
     return restaurant.GetSlotItemSpriteID(slotIdx) + (restaurant.HasSlotARelic(slotIdx) ? firstRelic : 0);
 }
 
@@ -149,7 +137,7 @@ void UIRestaurantEditManager::ShowRestInfo(RestInfo tab)
     for (const RestInfo each : {RestInfo::RestEdit, RestInfo::SalsaEdit}) {
         CanvasGroup& page = *m_InfoCanvasGs[Index(each)];
         page.alpha = each == tab ? 1 : 0;
-        page.interactable = page.blocksTouches = each == tab;
+        page.SetUsable(each == tab);
     }
 }
 
@@ -171,12 +159,12 @@ void UIRestaurantEditManager::LoadRestaurantData()
         return;
     m_UpdatingRestaurant = true;
     const Restaurant& restaurant = Selected();
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const bool legacy = restaurant.m_ID == 0 && GameData::Instance->m_IsLegacy;
 
     m_Title->SetText(CityBuilder::Instance->GetRestaurantName(restaurant.m_ID) + " "
                      + GetBracesFormat(InlineGraphID::LEVEL, std::to_string(restaurant.m_RestaurantLevel)));
-    m_Description->SetText(Text("FlavorRestaurants", std::to_string(restaurant.m_ID)));
+    m_Description->SetText(LanguageData::GetLanguage("FlavorRestaurants", std::to_string(restaurant.m_ID)));
     m_RestaurantIcon->sprite = legacy ? sprites.m_LegacyRestaurantIcon : sprites.m_RestaurantIcons[restaurant.m_ID];
     ShowLiveFigures();
     ShowLevelSection();
@@ -203,12 +191,12 @@ std::string UIRestaurantEditManager::GetLuckyChanceStr() const
 void UIRestaurantEditManager::ShowLevelSection()
 {
     const Restaurant& restaurant = Selected();
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const bool atMaximum = CityBuilder::Instance->IsAtMaximumLevel(restaurant.m_ID);
 
-    m_BaseLabel->SetText(Text("Label", "base:"));
+    m_BaseLabel->SetText(LanguageData::GetLanguage("Label", "base:"));
     m_BaseProduction->SetText(
-        Amount(InlineGraphID::TPSTACO, To4DFormat(restaurant.GetTickProduction()), DorvoColor::CREAM));
+        WithIcon(InlineGraphID::TPSTACO, To4DFormat(restaurant.GetTickProduction()), DorvoColor::CREAM));
     m_UpgradeButton->interactable = !atMaximum;
     m_UpgradeButtonImage->sprite = atMaximum ? sprites.m_MaxUpgradeButton : sprites.m_ButtonColors[BuyButtonColor];
     if (atMaximum) {
@@ -216,12 +204,12 @@ void UIRestaurantEditManager::ShowLevelSection()
             label->SetText("");
         return;
     }
-    m_UpgradeHeader->SetText(Text("Button", "levelup"));
+    m_UpgradeHeader->SetText(LanguageData::GetLanguage("Button", "levelup"));
     m_UpgradePrice->SetText(GetStringColorized(To4DFormat(restaurant.GetLevelUpCost()), DorvoColor::CREAM)
                             + GetInlineStr(InlineGraphID::TACO));
-    m_NextLevelLabel->SetText(Text("Label", "next_lv"));
+    m_NextLevelLabel->SetText(LanguageData::GetLanguage("Label", "next_lv"));
     m_NextLevelProduction->SetText(
-        Amount(InlineGraphID::TPSTACO, "+" + To4DFormat(restaurant.GetProductionPerLv()), DorvoColor::GREENPASTEL));
+        WithIcon(InlineGraphID::TPSTACO, "+" + To4DFormat(restaurant.GetProductionPerLv()), DorvoColor::GREENPASTEL));
 }
 
 void UIRestaurantEditManager::ShowChefSection()
@@ -232,9 +220,9 @@ void UIRestaurantEditManager::ShowChefSection()
         holder->SetActive(open);
     m_ChefIcon->SetEnabled(open);
     m_ChefInstructionsHolder->SetActive(!open);
-    m_ChefInstructions->SetText(open ? "" : Text("Label", "unlock_chefs"));
+    m_ChefInstructions->SetText(open ? "" : LanguageData::GetLanguage("Label", "unlock_chefs"));
 
-    const std::string header = GetStringColorized(Text("Label", "chef"), DorvoColor::WHITE);
+    const std::string header = GetStringColorized(LanguageData::GetLanguage("Label", "chef"), DorvoColor::WHITE);
     if (!open) {
         m_ChefHeader->SetText(header);
         m_ChefKitchen->DisableChef();
@@ -242,14 +230,14 @@ void UIRestaurantEditManager::ShowChefSection()
         return;
     }
     m_ChefHeader->SetText(header + " " + GetBracesFormat(InlineGraphID::LEVEL, std::to_string(restaurant.m_ChefLevel)));
-    m_ChefIcon->sprite = SpriteResources::instance->m_RestChefs[restaurant.m_ID];
+    m_ChefIcon->sprite = SpriteResources::Instance->m_RestChefs[restaurant.m_ID];
     m_ChefKitchen->SetChef(restaurant.m_ID);
     m_ChefKitchenSalsa->SetChef(restaurant.m_ID);
 
     const std::string happiness = fmt::format("{}/{}", restaurant.M_CurHappiness(), restaurant.M_MaxHappiness());
-    m_HappinessHeader->SetText(Text("Label", "happiness"));
+    m_HappinessHeader->SetText(LanguageData::GetLanguage("Label", "happiness"));
     m_Happiness->SetText(GetHappinessIcon() + GetStringColorized(happiness, DorvoColor::BLUESKY));
-    m_OfflineHeader->SetText(Text("Label", "offline_tacos"));
+    m_OfflineHeader->SetText(LanguageData::GetLanguage("Label", "offline_tacos"));
     m_OfflineShare->SetText(ToPercent(restaurant.GetCurOfflineProdMultiplier()) + "/"
                             + ToPercent(restaurant.GetMaxOfflineProdPercentage()));
 }
@@ -263,7 +251,7 @@ void UIRestaurantEditManager::ShowSalsaSection()
 {
     const bool open = m_Layout >= LayoutWithSlots;
     m_SalsaInstructionsHolder->SetActive(!open);
-    m_SalsaInstructions->SetText(open ? "" : Text("Label", "unlock_slots"));
+    m_SalsaInstructions->SetText(open ? "" : LanguageData::GetLanguage("Label", "unlock_slots"));
     if (open) {
         UpdateSlotsInfo();
         return;
@@ -271,7 +259,7 @@ void UIRestaurantEditManager::ShowSalsaSection()
     for (int i = 0; i < Restaurant::SlotCount; ++i)
         DisplaySlot(i, false);
     DisplayInstructions(false);
-    m_SalsaBonus->SetText(GetStringColorized(Text("Label", "salsa_bonus"), DorvoColor::WHITE));
+    m_SalsaBonus->SetText(GetStringColorized(LanguageData::GetLanguage("Label", "salsa_bonus"), DorvoColor::WHITE));
     m_LastGlobalIngrBonus = -1;
 }
 
@@ -367,47 +355,48 @@ void UIRestaurantEditManager::DrawSlot(int idx, Sprite picture, Sprite button, c
 
 void UIRestaurantEditManager::DisplaySlotLocked(int idx)
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const int price = Selected().GetSlotCost(idx);
     const std::string cost =
         GetStringColorized(std::to_string(price), DorvoColor::YELLOW) + GetInlineStr(InlineGraphID::CHILICOIN);
     DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], sprites.m_ButtonColors[BuyButtonColor],
-             Text("Button", "purchase"), price > 0 ? cost : Free());
+             LanguageData::GetLanguage("Button", "purchase"), price > 0 ? cost : Free());
 }
 
 void UIRestaurantEditManager::DisplaySlotEmpty(int idx)
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     DrawSlot(idx, sprites.m_IngrSlotStatus[EmptySlotPicture], sprites.m_ButtonColors[UseButtonColor],
-             Text("Button", "activate"), Text("Button", "bonus"));
+             LanguageData::GetLanguage("Button", "activate"), LanguageData::GetLanguage("Button", "bonus"));
 }
 
 void UIRestaurantEditManager::DisplaySlotIngredient(int idxSlot, int ingrIdx, bool onHold)
 {
-    const Sprite picture = SpriteResources::instance->m_IngredientSprites[ingrIdx];
+    const Sprite picture = SpriteResources::Instance->m_IngredientSprites[ingrIdx];
     if (onHold) {
-        DrawSlot(idxSlot, picture, {}, Text("Label", "waiting"),
-                 GetStringColorized(Text("Label", "open"), DorvoColor::GREENPASTEL));
+        DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "waiting"),
+                 GetStringColorized(LanguageData::GetLanguage("Label", "open"), DorvoColor::GREENPASTEL));
         return;
     }
     const std::string left = CityBuilder::Instance->GetRemainingSlotTicksStr(m_RestaurantSelected, idxSlot);
-    DrawSlot(idxSlot, picture, {}, Text("Label", "duration"), GetInlineStr(InlineGraphID::COUNTDOWN) + left);
+    DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "duration"),
+             GetInlineStr(InlineGraphID::COUNTDOWN) + left);
 }
 
 void UIRestaurantEditManager::DisplaySlotRelic(int idxSlot, int relicIdx)
 {
     const Restaurant& restaurant = Selected();
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const Sprite picture = sprites.m_RelicsSprites[restaurant.GetSlotItemSpriteID(idxSlot)];
     if (restaurant.m_IsAwake && ChangesOpenTime(static_cast<RelicType>(relicIdx))) {
         const std::string left = CityBuilder::Instance->GetRemainingTicks(restaurant.m_ID);
-        DrawSlot(idxSlot, picture, {}, Text("Label", "duration"),
-                 Amount(InlineGraphID::COUNTDOWN, left, DorvoColor::REDPASTEL));
+        DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "duration"),
+                 WithIcon(InlineGraphID::COUNTDOWN, left, DorvoColor::REDPASTEL));
         return;
     }
     const std::string cost =
-        Amount(InlineGraphID::CHILICOIN, std::to_string(GameData::Instance->m_RelicReleaseCost), DorvoColor::YELLOW);
-    DrawSlot(idxSlot, picture, sprites.m_ButtonColors[UseButtonColor], Text("Button", "remove"),
+        WithIcon(InlineGraphID::CHILICOIN, std::to_string(GameData::Instance->m_RelicReleaseCost), DorvoColor::YELLOW);
+    DrawSlot(idxSlot, picture, sprites.m_ButtonColors[UseButtonColor], LanguageData::GetLanguage("Button", "remove"),
              restaurant.m_IsAwake ? cost : Free());
 }
 
@@ -493,7 +482,7 @@ void UIRestaurantEditManager::DisplayHintInfo(bool setVisible)
     m_isHappyHintVisible = setVisible;
     m_HintCooldown = setVisible ? HintTicks : 0;
     m_HappyHintHolder->SetActive(setVisible);
-    m_HappyHint->SetText(setVisible ? Text("MiscPopups", "chef_happy") : "");
+    m_HappyHint->SetText(setVisible ? LanguageData::GetLanguage("MiscPopups", "chef_happy") : "");
 }
 
 void UIRestaurantEditManager::UpdateHintInfo()

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr float PressedScale = 0.98f;

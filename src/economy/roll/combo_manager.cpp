@@ -13,7 +13,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr float WarmUpShower = 0.2f;
@@ -80,7 +79,7 @@ void ComboManager::OnFrame(float dt)
     if (m_ComboLevel == 0) {
         if (!UIDisplayController::Instance->IsTacoDisplayed())
             return;
-        m_SmoothAnim->UpdateTargetScale(float(m_CurStack) / float(GetFullRequirement(0)));
+        m_SmoothAnim->UpdateTargetScale(static_cast<float>(m_CurStack) / static_cast<float>(GetFullRequirement(0)));
     }
 
     m_CurTime += dt;

@@ -15,7 +15,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // From slowest to fastest. Each taco tapper level is one step up, and so is altered input.

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr Color Outline = Color::Hex(0x3a1733);
@@ -51,7 +50,7 @@ Color Gleam(const Row& row)
 // Columns crowd towards the ends, where the bend turns fastest.
 float SideOf(int column)
 {
-    return std::cos(Pi * float(column) / (Columns - 1));
+    return std::cos(Pi * static_cast<float>(column) / (Columns - 1));
 }
 
 void PaintGrid(Painter& painter, Sprite sprite, const std::vector<Vertex>& grid, Ink ink)
@@ -110,9 +109,9 @@ struct TortillaCurl::Fold {
     {
         std::vector<float> places{from, to};
         for (int i = 1; i < RimRows; ++i)
-            places.push_back(radius * std::cos(Pi * float(i) / RimRows));
+            places.push_back(radius * std::cos(Pi * static_cast<float>(i) / RimRows));
         for (int i = 0; i <= CurlRows; ++i)
-            places.push_back(crease - curl * FlapAngle * float(i) / CurlRows);
+            places.push_back(crease - curl * FlapAngle * static_cast<float>(i) / CurlRows);
         std::ranges::sort(places, std::greater{});
 
         std::vector<Row> rows;

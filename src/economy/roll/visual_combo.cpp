@@ -7,7 +7,6 @@
 #include <array>
 
 namespace zanto {
-
 namespace {
 
 constexpr int Sets = 3;

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr std::string_view BaseTexture = "_BaseTex";

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 // Anything weaker would be a stray particle now and then.

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 bool PlaysAtRestaurant(SpecialFX effect)

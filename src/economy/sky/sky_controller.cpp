@@ -4,12 +4,11 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 const auto& Scenery(LandscapeType type, int phase)
 {
-    return SpriteResources::instance->m_LandscapResources[Index(type)].m_LSTransitions[phase];
+    return SpriteResources::Instance->m_LandscapResources[Index(type)].m_LSTransitions[phase];
 }
 
 struct Fade {
@@ -60,7 +59,7 @@ Routine SkyController::CrossFade()
     }
     for (const auto* lit : {&m_LightningDependencies, &m_Windows, &m_PrestigeWindows}) {
         for (Image* image : *lit)
-            fades.push_back({image, image->color, SpriteResources::instance->m_SkyTints[m_CurIndex]});
+            fades.push_back({image, image->color, SpriteResources::Instance->m_SkyTints[m_CurIndex]});
     }
 
     for (float elapsed = 0;; elapsed += Time::Delta()) {

@@ -22,7 +22,6 @@
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
-
 namespace {
 
 using State = FreeTacoTapperState;

@@ -15,15 +15,13 @@ namespace zanto {
 
 void FreeTacoTapperPopup::DisplayPopup(bool show)
 {
-    m_CanvasFreeTacoTapperPopup->SetEnabled(show);
-    m_RayCaster->SetEnabled(show);
+    ShowCanvas(m_CanvasFreeTacoTapperPopup, m_RayCaster, show);
     if (show) {
         m_PrizeAnimator->Play();
         m_PrizeParticles->Play();
         LabelButtons();
     } else {
-        m_PrizeParticles->Stop();
-        m_PrizeParticles->Clear();
+        m_PrizeParticles->StopAndClear();
     }
 }
 

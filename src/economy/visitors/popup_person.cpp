@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int Costumes = 7;

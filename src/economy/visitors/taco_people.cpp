@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int Superfan = 5;
@@ -38,7 +37,7 @@ void TacoPeople::Stop()
 void TacoPeople::SetID()
 {
     const CrowdManager& crowd = *CrowdManager::Instance;
-    const float fame = float(CityBuilder::Instance->m_RestaurantCount) * SpecialChancePerRestaurant;
+    const float fame = static_cast<float>(CityBuilder::Instance->m_RestaurantCount) * SpecialChancePerRestaurant;
     if (Random::Real() < std::min(fame, MaxSpecialChance)) {
         BecomeSpecial(TacoBase::Choose(crowd.M_specialPersonSelectionProbs()) + 1);
     } else {

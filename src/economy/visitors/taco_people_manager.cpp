@@ -11,7 +11,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr int Sides = 2;
@@ -147,10 +146,8 @@ void TacoPeopleManager::KillPermanentTuto()
 
 void TacoPeopleManager::KillParticles()
 {
-    for (ParticleSystem* particles : m_Particles) {
-        particles->Stop();
-        particles->Clear();
-    }
+    for (ParticleSystem* particles : m_Particles)
+        particles->StopAndClear();
 }
 
 void TacoPeopleManager::OnFrame(float dt)
@@ -231,7 +228,7 @@ std::string TacoPeopleManager::GetGuideMessage() const
 
 std::string TacoPeopleManager::GetGuideTutorial(int line) const
 {
-    const std::string text = TacoPhrases::Instance->GetFromTutorial(line, 0);
+    std::string text = TacoPhrases::Instance->GetFromTutorial(line, 0);
     if (line == TacoPhrases::FIESTA_LINE)
         return m_FiestaProfits + " " + text;
     if (line != ChiliCountLine)

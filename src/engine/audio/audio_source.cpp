@@ -76,9 +76,9 @@ void AudioSource::OnFrame(float dt)
     voice.loops.store(loop, std::memory_order_relaxed);
     if (voice.heard)
         return;
-    const double position = voice.position + voice.fraction + double(dt) * Sound::SampleRate;
+    const double position = voice.position + voice.fraction + static_cast<double>(dt) * Sound::SampleRate;
     voice.fraction = position - std::floor(position);
-    voice.position.store(int(position) % voice.recording->samples, std::memory_order_relaxed);
+    voice.position.store(static_cast<int>(position) % voice.recording->samples, std::memory_order_relaxed);
     if (!loop && position >= voice.recording->samples)
         voice.over = true;
 }

@@ -38,7 +38,7 @@ Decoder::Block Decoder::Read(int most)
     const long count = ov_read_float(&m_File, &channels, most, &stream);
     if (count <= 0)
         return {};
-    return {channels[0], channels[ov_info(&m_File, -1)->channels > 1 ? 1 : 0], int(count)};
+    return {channels[0], channels[ov_info(&m_File, -1)->channels > 1 ? 1 : 0], static_cast<int>(count)};
 }
 
 } // namespace zanto

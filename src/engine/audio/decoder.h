@@ -15,8 +15,8 @@ public:
     ~Decoder();
 
     bool IsOpen() const { return m_Open; }
-    int Samples() { return int(ov_pcm_total(&m_File, -1)); }
-    int SampleRate() { return int(ov_info(&m_File, -1)->rate); }
+    int Samples() { return static_cast<int>(ov_pcm_total(&m_File, -1)); }
+    int SampleRate() { return static_cast<int>(ov_info(&m_File, -1)->rate); }
     void Seek(int sample) { ov_pcm_seek(&m_File, sample); }
 
     struct Block {

@@ -61,7 +61,7 @@ public:
     bool AddTo(float* frames, int count)
     {
         const bool stopped = m_Voice->over;
-        const float step = ((stopped ? 0 : m_Voice->gain.load()) - m_Gain) / float(count);
+        const float step = ((stopped ? 0 : m_Voice->gain.load()) - m_Gain) / static_cast<float>(count);
         while (count > 0) {
             const Decoder::Block block = m_Decoder.Read(count);
             if (block.count == 0 && !Rewind())
@@ -98,7 +98,7 @@ Mixer::Mixer()
     SDL_AudioSpec format{.freq = Sound::SampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = BufferFrames};
     format.userdata = this;
     format.callback = [](void* self, Uint8* bytes, int size) {
-        static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(bytes), size / int(2 * sizeof(float)));
+        static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(bytes), size / static_cast<int>(2 * sizeof(float)));
     };
     if (const Hush hush; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);

@@ -12,7 +12,7 @@ public:
     static constexpr int SampleRate = 44100;
 
     Sound() = default;
-    // A name without a file logs an error and gives a few seconds of silence.
+    // Throws AssetError when the file is missing or malformed.
     explicit Sound(std::string_view name);
 
     explicit operator bool() const { return m_Recording != nullptr; }
@@ -20,7 +20,7 @@ public:
 
     std::string_view Name() const;
     int Samples() const;
-    float Length() const { return float(Samples()) / SampleRate; }
+    float Length() const { return static_cast<float>(Samples()) / SampleRate; }
     const Recording* GetRecording() const { return m_Recording; }
 
 private:

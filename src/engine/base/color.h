@@ -15,7 +15,8 @@ struct Color {
 
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1)
     {
-        return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
+        return {static_cast<float>(rgb >> 16 & 255) / 255, static_cast<float>(rgb >> 8 & 255) / 255,
+                static_cast<float>(rgb & 255) / 255, alpha};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -38,7 +38,8 @@ struct Table::Reader {
 
     double Number(Limits limits) const
     {
-        const double value = node.is_integer() ? double(Exactly<std::int64_t>("")) : Exactly<double>("a number");
+        const double value =
+            node.is_integer() ? static_cast<double>(Exactly<std::int64_t>("")) : Exactly<double>("a number");
         if (!(value >= limits.least))
             owner.Reject(key,
                          limits.least == Positive.least ? "must be above 0"

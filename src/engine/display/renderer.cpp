@@ -31,11 +31,13 @@ Vec2 Rounded(Vec2 v)
 } // namespace
 
 Viewport::Viewport(Vec2 screenUnits, int width, int height)
-    : centre{float(width) / 2, float(height) / 2},
-      pixelsPerUnit(std::max(0.1f, std::min(float(width) / screenUnits.x, float(height) / screenUnits.y)))
+    : centre{static_cast<float>(width) / 2, static_cast<float>(height) / 2},
+      pixelsPerUnit(std::max(
+          0.1f, std::min(static_cast<float>(width) / screenUnits.x, static_cast<float>(height) / screenUnits.y)))
 {
     // The screen's height is a whole number of units; half a unit too much is better than a hairline at each side.
-    if (const float full = float(width) / screenUnits.x; full * (screenUnits.y - 0.5f) <= float(height))
+    if (const float full = static_cast<float>(width) / screenUnits.x;
+        full * (screenUnits.y - 0.5f) <= static_cast<float>(height))
         pixelsPerUnit = std::max(pixelsPerUnit, full);
 }
 
@@ -170,14 +172,16 @@ void Renderer::Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const
 {
     const Vec2 low = Rounded(m_Clip.min);
     const Vec2 high = Rounded(m_Clip.max);
-    const SDL_Rect clip{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
+    const SDL_Rect clip{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                        static_cast<int>(high.y - low.y)};
     const Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
     if (!last || last->hidden || last->texture != texture || last->blend != blend
         || !SDL_RectEquals(&last->clip, &clip))
-        m_Batches.push_back({texture, blend, clip, int(m_Vertices.size()), int(m_Indexes.size()), bounds});
+        m_Batches.push_back(
+            {texture, blend, clip, static_cast<int>(m_Vertices.size()), static_cast<int>(m_Indexes.size()), bounds});
     m_Batches.back().bounds = Union(m_Batches.back().bounds, bounds);
 
-    const int base = int(m_Vertices.size()) - m_Batches.back().firstVertex;
+    const int base = static_cast<int>(m_Vertices.size()) - m_Batches.back().firstVertex;
     for (const int index : indexes)
         m_Indexes.push_back(base + index);
 
@@ -200,9 +204,9 @@ void Renderer::Submit()
     SDL_RenderClear(m_Renderer);
     for (std::size_t i = 0; i < m_Batches.size(); ++i) {
         const Batch& batch = m_Batches[i];
-        const Batch end = i + 1 < m_Batches.size()
-            ? m_Batches[i + 1]
-            : Batch{.firstVertex = int(m_Vertices.size()), .firstIndex = int(m_Indexes.size())};
+        const Batch end = i + 1 < m_Batches.size() ? m_Batches[i + 1]
+                                                   : Batch{.firstVertex = static_cast<int>(m_Vertices.size()),
+                                                           .firstIndex = static_cast<int>(m_Indexes.size())};
         if (batch.hidden || SDL_RectEmpty(&batch.clip))
             continue;
         SDL_RenderSetClipRect(m_Renderer, &batch.clip);

@@ -16,7 +16,7 @@ constexpr auto UploadTime = std::chrono::microseconds(1500);
 
 int LevelOf(float magnify)
 {
-    return magnify > 0.01f ? std::clamp(int(std::ceil(2 * std::log2(magnify) - 0.4f)), -5, 4) : -5;
+    return magnify > 0.01f ? std::clamp(static_cast<int>(std::ceil(2 * std::log2(magnify) - 0.4f)), -5, 4) : -5;
 }
 
 // A glow is the plain copy, blended differently.
@@ -27,7 +27,7 @@ Ink CopyInk(Ink ink)
 
 float ScaleOf(int level)
 {
-    return std::exp2(float(level) / 2);
+    return std::exp2(static_cast<float>(level) / 2);
 }
 
 double AreaOf(const Drawing& drawing, int level)
@@ -138,7 +138,7 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
         Unpremultiply(bitmap);
     copy.texture.reset(
         SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    copy.pixels = {float(bitmap.width), float(bitmap.height)};
+    copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
 }

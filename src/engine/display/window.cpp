@@ -43,10 +43,10 @@ SDL_Point SuitableSize()
     SDL_Rect desktop{0, 0, 1280, 968};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 screen = Screen::ReferenceSize;
-    const float height = std::min(float(desktop.h) * DesktopShare, float(TallestWindow));
+    const float height = std::min(static_cast<float>(desktop.h) * DesktopShare, static_cast<float>(TallestWindow));
     // In steps that keep the proportions exact.
     const float scale = std::max(0.5f, std::floor(height / screen.y * 8) / 8);
-    return {int(screen.x * scale), int(screen.y * scale)};
+    return {static_cast<int>(screen.x * scale), static_cast<int>(screen.y * scale)};
 }
 
 } // namespace
@@ -76,7 +76,8 @@ struct Window::State {
     {
         int width = 1;
         SDL_GetWindowSize(window, &width, nullptr);
-        const Vec2 pixel = Vec2{float(x), float(y)} * (float(Pixels().x) / float(width));
+        const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)}
+            * (static_cast<float>(Pixels().x) / static_cast<float>(width));
         return (View().ToPixels().Inverse()(pixel) + Screen::Size() / 2) * Screen::PixelsPerUnit;
     }
 
@@ -152,13 +153,13 @@ void Window::SetIcon(Sprite icon)
 float Window::Aspect() const
 {
     const SDL_Point size = m_State->Pixels();
-    return float(size.y) / float(std::max(size.x, 1));
+    return static_cast<float>(size.y) / static_cast<float>(std::max(size.x, 1));
 }
 
 void Window::Poll(Application& application, double seconds)
 {
     SDL_Event event;
-    for (bool any = SDL_WaitEventTimeout(&event, int(seconds * 1000)); any; any = SDL_PollEvent(&event))
+    for (bool any = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)); any; any = SDL_PollEvent(&event))
         m_State->Handle(event, application.Touches());
 }
 

@@ -182,7 +182,7 @@ std::vector<const Drawing*> UsedDrawings()
 Bitmap Rasterise(const Drawing& drawing, float pixelsPerUnit)
 {
     const auto side = [&](float units) {
-        return std::clamp(int(std::lround(units * pixelsPerUnit)), 1, LargestBitmap);
+        return std::clamp(static_cast<int>(std::lround(units * pixelsPerUnit)), 1, LargestBitmap);
     };
     Bitmap bitmap{side(drawing.size.x), side(drawing.size.y)};
     const Canvas2D canvas(bitmap);
@@ -192,7 +192,7 @@ Bitmap Rasterise(const Drawing& drawing, float pixelsPerUnit)
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr);
     if (!svg)
         return bitmap;
-    const RsvgRectangle viewport{0, 0, double(bitmap.width), double(bitmap.height)};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     rsvg_handle_render_document(svg, canvas.cairo, &viewport, nullptr);
     g_object_unref(svg);
     return bitmap;

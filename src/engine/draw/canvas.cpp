@@ -26,6 +26,13 @@ Raycaster::Raycaster()
     GetNode().roles.raycaster = this;
 }
 
+void ShowCanvas(Canvas* canvas, Raycaster* raycaster, bool shown)
+{
+    canvas->SetEnabled(shown);
+    if (raycaster)
+        raycaster->SetEnabled(shown);
+}
+
 CanvasGroup::CanvasGroup()
 {
     GetNode().roles.group = this;

@@ -24,10 +24,16 @@ public:
     Raycaster();
 };
 
+// Shows or hides a canvas together with its touches.
+void ShowCanvas(Canvas* canvas, Raycaster* raycaster, bool shown);
+
 // Fades, locks or lets touches through everything below it.
 class CanvasGroup : public Component {
 public:
     CanvasGroup();
+
+    // Out of use, its buttons are locked and touches pass through it.
+    void SetUsable(bool usable) { interactable = blocksTouches = usable; }
 
     float alpha = 1;
     bool interactable = true;

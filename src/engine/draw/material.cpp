@@ -28,16 +28,18 @@ Material::Shader Material::Inked(Ink ink)
 
 Material::Shader Material::Flash(std::string amount)
 {
-    return [=](Painter& painter, const Material& material, const Image& image, const Rect& rect) {
-        const Color white = Color::White().WithAlpha(image.color.a * Clamp01(material.GetFloat(amount)));
-        image.DrawAs(painter, rect, image.sprite, image.color, image.ink);
-        image.DrawAs(painter, rect, image.sprite, white, Ink::Silhouette);
-    };
+    return
+        [amount = std::move(amount)](Painter& painter, const Material& material, const Image& image, const Rect& rect) {
+            const Color white = Color::White().WithAlpha(image.color.a * Clamp01(material.GetFloat(amount)));
+            image.DrawAs(painter, rect, image.sprite, image.color, image.ink);
+            image.DrawAs(painter, rect, image.sprite, white, Ink::Silhouette);
+        };
 }
 
 Material::Shader Material::Blend(std::string from, std::string to, std::string amount)
 {
-    return [=](Painter& painter, const Material& material, const Image& image, const Rect& rect) {
+    return [from = std::move(from), to = std::move(to), amount = std::move(amount)](
+               Painter& painter, const Material& material, const Image& image, const Rect& rect) {
         const float share = Clamp01(material.GetFloat(amount));
         if (share < 1)
             image.DrawAs(painter, rect, material.GetTexture(from), image.color, image.ink);

@@ -8,7 +8,7 @@
 namespace zanto {
 
 // A bag of named values that rules set, and a way of drawing an image from them that the scene gives. Any number of
-// images may share one. A value that was never set reads as 0, white or the empty sprite.
+// images may share one. A value that was never set reads as 0 or the empty sprite.
 class Material : public Component {
 public:
     using Shader = std::function<void(Painter&, const Material&, const Image&, const Rect&)>;
@@ -17,12 +17,10 @@ public:
 
     void SetFloat(std::string_view name, float value) { Slot(name).number = value; }
     void SetVector(std::string_view name, Vec2 value) { Slot(name).vector = value; }
-    void SetColor(std::string_view name, Color value) { Slot(name).color = value; }
     void SetTexture(std::string_view name, Sprite value) { Slot(name).texture = value; }
 
     float GetFloat(std::string_view name) const { return Read(name).number; }
     Vec2 GetVector(std::string_view name) const { return Read(name).vector; }
-    Color GetColor(std::string_view name) const { return Read(name).color; }
     Sprite GetTexture(std::string_view name) const { return Read(name).texture; }
 
     // The image in another ink: Inked(Ink::Grey) for a grey icon.
@@ -38,7 +36,6 @@ private:
     struct Value {
         float number = 0;
         Vec2 vector;
-        Color color;
         Sprite texture;
     };
 

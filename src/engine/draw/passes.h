@@ -19,8 +19,6 @@ struct Sighting {
     float sink;     // how far a control at or above it is pressed
     bool touchable; // as far as raycasters and canvas groups go
 
-    // The part of its rectangle that is on the screen; it may be empty.
-    Rect Visible() const { return toScreen.Bounds(rect).Intersection(clip); }
     bool IsOnScreen() const { return toScreen.Bounds(rect).Grown(0.01f).Overlaps(clip); }
 };
 

@@ -14,7 +14,7 @@ struct Drawing;
 class Sprite {
 public:
     Sprite() = default;
-    // A name that no sheet holds logs an error and gives a placeholder.
+    // A missing sheet throws AssetError. An id that its sheet does not hold logs an error and gives a placeholder.
     explicit Sprite(std::string_view name);
 
     static bool Exists(std::string_view name);

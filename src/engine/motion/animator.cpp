@@ -21,12 +21,6 @@ bool Animator::HasClip(std::string_view name) const
     return FindClip(name) != nullptr;
 }
 
-float Animator::ClipLength(std::string_view name) const
-{
-    const Clip* clip = FindClip(name);
-    return clip ? clip->Length() : 0;
-}
-
 void Animator::Play(std::string_view name, float normalizedTime)
 {
     const Clip* clip = FindClip(name);

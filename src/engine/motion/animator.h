@@ -12,7 +12,6 @@ public:
 
     Clip& AddClip(std::string name, float length);
     bool HasClip(std::string_view name) const;
-    float ClipLength(std::string_view name) const;
 
     // Restarts the clip at a share of its length and, unless disabled, takes that pose at once. At speed 0 this scrubs.
     void Play(std::string_view name, float normalizedTime = 0);
@@ -22,7 +21,6 @@ public:
     // The clip that was played last, finished or not.
     bool IsIn(std::string_view name) const { return m_Clip && m_Clip->Name() == name; }
     bool IsPlaying() const { return m_Clip && !m_Finished; }
-    float NormalizedTime() const { return m_Clip ? m_Time / m_Clip->Length() : 0; }
 
 protected:
     void OnFrame(float dt) override;

@@ -75,7 +75,7 @@ Clip& Clip::Frames(Image& image, const std::vector<Sprite>& frames)
 {
     Keys<Sprite> keys;
     for (const Sprite frame : frames)
-        keys.push_back({m_Length * float(keys.size()) / float(frames.size()), frame});
+        keys.push_back({m_Length * static_cast<float>(keys.size()) / static_cast<float>(frames.size()), frame});
     return Swap(image, std::move(keys));
 }
 

@@ -18,7 +18,7 @@ public:
         mixed = (mixed ^ mixed >> 13) * 0xc2b2ae35;
         return mixed ^ mixed >> 16;
     }
-    float Roll(Spread spread) { return Lerp(spread.from, spread.to, float(Next() >> 8) / (1 << 24)); }
+    float Roll(Spread spread) { return Lerp(spread.from, spread.to, static_cast<float>(Next() >> 8) / (1 << 24)); }
     template <class T>
     T Pick(const std::vector<T>& choices)
     {
@@ -56,6 +56,12 @@ void ParticleSystem::Play()
     Emit(settings.burst);
 }
 
+void ParticleSystem::StopAndClear()
+{
+    Stop();
+    Clear();
+}
+
 void ParticleSystem::Emit(int count)
 {
     const double now = Time::Now();
@@ -80,8 +86,8 @@ void ParticleSystem::OnFrame(float dt)
     if (!m_Emitting)
         return;
     m_Owed += settings.rate * dt;
-    if (const int count = int(m_Owed); count > 0) {
-        m_Owed -= float(count);
+    if (const int count = static_cast<int>(m_Owed); count > 0) {
+        m_Owed -= static_cast<float>(count);
         Emit(count);
     }
     m_Elapsed += dt;
@@ -93,7 +99,7 @@ void ParticleSystem::Draw(Painter& painter, const Rect&) const
     const double now = Time::Now();
     for (const Particle& particle : m_Particles) {
         Dice dice(particle.seed);
-        const float age = float(now - particle.born);
+        const float age = static_cast<float>(now - particle.born);
         const float share = age / dice.Roll(settings.life);
         if (share >= 1)
             continue;

@@ -48,6 +48,7 @@ public:
     // Ends the emission; the particles in the air live on.
     void Stop() { m_Emitting = false; }
     void Clear() { m_Particles.clear(); }
+    void StopAndClear();
     void Emit(int count);
     bool IsEmitting() const { return m_Emitting; }
     // Emitting, or with particles in the air.

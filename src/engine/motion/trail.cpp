@@ -18,7 +18,7 @@ void Trail::OnFrame(float)
 
 void Trail::Draw(Painter& painter, const Rect&) const
 {
-    const int count = int(m_Points.size());
+    const int count = static_cast<int>(m_Points.size());
     if (count < 2)
         return;
     const Transform toLocal = GetNode().ToWorld().Inverse();
@@ -26,7 +26,7 @@ void Trail::Draw(Painter& painter, const Rect&) const
     std::vector<int> indexes;
     for (int i = 0; i < count; ++i) {
         const Point& point = m_Points[i];
-        const float fresh = Clamp01(1 - float(Time::Now() - point.time) / seconds);
+        const float fresh = Clamp01(1 - static_cast<float>(Time::Now() - point.time) / seconds);
         const Vec2 along =
             (m_Points[std::min(i + 1, count - 1)].position - m_Points[std::max(i - 1, 0)].position).Normalized();
         const Vec2 across = Vec2{-along.y, along.x} * (width * fresh / 2);

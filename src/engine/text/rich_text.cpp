@@ -91,7 +91,7 @@ std::string PlainText(std::string_view richText, std::string_view spriteMark)
 
 int CharacterCount(std::string_view richText)
 {
-    return int(std::ranges::count_if(PlainText(richText, "*"), StartsCharacter));
+    return static_cast<int>(std::ranges::count_if(PlainText(richText, "*"), StartsCharacter));
 }
 
 std::vector<std::string> SplitCharacters(std::string_view text)

@@ -130,7 +130,8 @@ struct TextBlock::Lines {
             // A colour of its own makes the piece a run of its own.
             Insert(attributes, pango_attr_foreground_new(guint16(spans.size()), 0, 0), begin, plain.size());
             if (isIcon) {
-                const PangoRectangle room{0, 0, int((IconHeight + 2 * IconGap) * ShapingSize * PANGO_SCALE), 1};
+                const PangoRectangle room{0, 0,
+                                          static_cast<int>((IconHeight + 2 * IconGap) * ShapingSize * PANGO_SCALE), 1};
                 Insert(attributes, pango_attr_shape_new(&room, &room), begin, plain.size());
             }
         }
@@ -154,7 +155,7 @@ struct TextBlock::Lines {
         layout = pango_layout_new(Context());
         pango_layout_set_auto_dir(layout, FALSE);
         pango_layout_set_font_description(layout, font);
-        pango_layout_set_text(layout, plain.data(), int(plain.size()));
+        pango_layout_set_text(layout, plain.data(), static_cast<int>(plain.size()));
         pango_layout_set_attributes(layout, attributes);
         pango_font_description_free(font);
         pango_attr_list_unref(attributes);
@@ -166,7 +167,7 @@ struct TextBlock::Lines {
     {
         PangoRectangle logical;
         pango_layout_line_get_extents(line, nullptr, &logical);
-        return float(logical.width) / PANGO_SCALE / ShapingSize;
+        return static_cast<float>(logical.width) / PANGO_SCALE / ShapingSize;
     }
 
     // Calls visit(run, span, x, baseline) for every visible run; both are in font sizes from the top left, downwards.
@@ -177,13 +178,13 @@ struct TextBlock::Lines {
         float baseline = pitch / 2 + HalfCapital;
         for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next, baseline += pitch) {
             auto* line = static_cast<PangoLayoutLine*>(lines->data);
-            float x = (width - Width(line)) * float(style.align) / 2;
+            float x = (width - Width(line)) * static_cast<float>(style.align) / 2;
             for (GSList* runs = line->runs; runs; runs = runs->next) {
                 auto* run = static_cast<PangoGlyphItem*>(runs->data);
                 const auto offset = std::size_t(run->item->offset);
                 if (offset < hiddenFrom)
                     visit(*run, *(std::ranges::upper_bound(spans, offset, {}, &Span::begin) - 1), x, baseline);
-                x += float(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE / ShapingSize;
+                x += static_cast<float>(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE / ShapingSize;
             }
         }
     }
@@ -221,11 +222,13 @@ void TextBlock::LayOut(float fontSize)
     m_FontSize = fontSize;
     PangoLayout* layout = m_Lines->layout;
     const bool wraps = m_Request.style.wrap && m_Request.box.x > 0;
-    pango_layout_set_width(layout, wraps ? int(m_Request.box.x / fontSize * ShapingSize * PANGO_SCALE) : -1);
+    pango_layout_set_width(layout,
+                           wraps ? static_cast<int>(m_Request.box.x / fontSize * ShapingSize * PANGO_SCALE) : -1);
     m_Lines->width = 0;
     for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next)
         m_Lines->width = std::max(m_Lines->width, Lines::Width(static_cast<PangoLayoutLine*>(lines->data)));
-    m_Size = Vec2{m_Lines->width, float(LineCount()) * NaturalLine * m_Request.style.lineSpacing} * fontSize;
+    m_Size =
+        Vec2{m_Lines->width, static_cast<float>(LineCount()) * NaturalLine * m_Request.style.lineSpacing} * fontSize;
 }
 
 bool TextBlock::Fits() const
@@ -258,7 +261,7 @@ Bitmap TextBlock::Rasterise(float pixelsPerUnit) const
 {
     const TextStyle& style = m_Request.style;
     const auto side = [&](float units) {
-        return std::min(int(std::ceil((units + 2 * Margin()) * pixelsPerUnit)), 4096);
+        return std::min(static_cast<int>(std::ceil((units + 2 * Margin()) * pixelsPerUnit)), 4096);
     };
     Bitmap bitmap{side(m_Size.x), side(m_Size.y)};
     const Canvas2D canvas(bitmap);

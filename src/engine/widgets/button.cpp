@@ -36,7 +36,7 @@ float Button::Sink() const
     constexpr float riseSeconds = 0.12f;
     if (!sinks)
         return 0;
-    return m_Held ? 1 : Clamp01(1 - float(Time::Now() - m_ReleasedAt) / riseSeconds);
+    return m_Held ? 1 : Clamp01(1 - static_cast<float>(Time::Now() - m_ReleasedAt) / riseSeconds);
 }
 
 } // namespace zanto

@@ -22,9 +22,9 @@ void DrawSweep(Painter& painter, Sprite sprite, const Rect& rect, float amount, 
 {
     std::array<Vertex, 10> fan{{{rect.Centre(), {0.5f, 0.5f}, color}}};
     std::array<int, 24> indexes{};
-    const int wedges = int(std::ceil(amount * 8));
+    const int wedges = static_cast<int>(std::ceil(amount * 8));
     for (int i = 0; i <= wedges; ++i) {
-        const Vec2 direction = Vec2::FromDegrees(90 - std::min(float(i) * 45, amount * 360));
+        const Vec2 direction = Vec2::FromDegrees(90 - std::min(static_cast<float>(i) * 45, amount * 360));
         const Vec2 uv = Vec2{0.5f, 0.5f} + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
         fan[i + 1] = {rect.At(uv), uv, color};
     }

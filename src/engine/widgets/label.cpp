@@ -26,11 +26,6 @@ const TextBlock& Label::Block(Vec2 box) const
     return *m_Block;
 }
 
-Vec2 Label::TextSize() const
-{
-    return Block(GetNode().Size()).Size();
-}
-
 Vec2 Label::Measure(std::string_view text, float width) const
 {
     TextStyle unshrunk = style;
@@ -54,7 +49,8 @@ void Label::Draw(Painter& painter, const Rect& rect) const
         return;
     const TextBlock& block = Block(rect.Size());
     const Vec2 spare = rect.Size() - block.Size();
-    const Vec2 at{rect.min.x + spare.x * float(style.align) / 2, rect.max.y - spare.y * float(style.vAlign) / 2};
+    const Vec2 at{rect.min.x + spare.x * static_cast<float>(style.align) / 2,
+                  rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
     painter.Text(block, at, color.a);
     for (const TextBlock::Icon& icon : block.Icons())
         painter.Quad(icon.sprite, {icon.rect.min + at, icon.rect.max + at}, Color::White().WithAlpha(color.a));

@@ -18,8 +18,6 @@ public:
     const std::string& Text() const { return m_Text; }
     void SetText(std::string_view text);
 
-    // The size of the text as it is laid out now.
-    Vec2 TextSize() const;
     // The size that `text` would take unshrunk in this style, wrapped at `width` unless that is 0.
     Vec2 Measure(std::string_view text, float width = 0) const;
     int LineCount() const;

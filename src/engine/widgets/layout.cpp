@@ -50,14 +50,14 @@ float VerticalLayout::Arrange(const std::vector<Node*>& children)
 float GridLayout::Arrange(const std::vector<Node*>& children)
 {
     const Vec2 pitch = cellSize + spacing;
-    const int count = int(children.size());
+    const int count = static_cast<int>(children.size());
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
-        const float x = (float(i % columns) - float(columns - 1) / 2) * pitch.x;
-        Hang(*children[i], x, float(row) * pitch.y + cellSize.y / 2, cellSize);
+        const float x = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * pitch.x;
+        Hang(*children[i], x, static_cast<float>(row) * pitch.y + cellSize.y / 2, cellSize);
     }
     const int rows = (count + columns - 1) / columns;
-    return rows == 0 ? 0 : float(rows) * pitch.y - spacing.y;
+    return rows == 0 ? 0 : static_cast<float>(rows) * pitch.y - spacing.y;
 }
 
 } // namespace zanto

@@ -22,7 +22,6 @@ public:
     // exactly what was written.
     float Value() const { return m_Value; }
     void SetValue(float value);
-    bool IsDragging() const { return m_Dragging; }
 
     Drag TakesDrag() const override { return Drag::AfterSlop; }
     void Pressed(Vec2 point) override;

@@ -81,7 +81,7 @@ void AchievementBase::CashInStars()
 void AchievementBase::RefreshLook()
 {
     const bool unlocked = m_AchievementLevel > 0;
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     m_Image->sprite = (unlocked ? sprites.m_UnlockedAchievements : sprites.m_LockedAchievements)[m_VisualID];
     m_Image->ink = unlocked ? Ink::Plain : Ink::Grey;
     m_Image->SetAlpha(unlocked ? 1 : 0.45f);
@@ -91,7 +91,7 @@ void AchievementBase::RefreshLook()
 
 Sprite AchievementBase::GetSmallLevelSprite() const
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     if (HasStarsInStock())
         return sprites.m_AchievementHasStars;
     if (!HasLevels() || m_AchievementLevel == 0)
@@ -118,7 +118,7 @@ std::string AchievementBase::GetAchvName() const
 
 std::string AchievementBase::GetAchvDesc() const
 {
-    const std::string description = LanguageData::GetLanguage("AchievementDes", m_AchievementID);
+    std::string description = LanguageData::GetLanguage("AchievementDes", m_AchievementID);
     if (m_InlineGraph < 0 || m_IsCompleted)
         return description;
     return description + " " + LanguageData::GetLanguage("Label", "goal:")

@@ -52,7 +52,7 @@ int AchievementManager::GetIdForLevels(int idx) const
 {
     const AchievementBase& achievement = *m_Achievements[idx];
     if (achievement.m_IsCompleted)
-        return static_cast<int>(SpriteResources::instance->m_AchievementLevelsBig.size()) - 1;
+        return static_cast<int>(SpriteResources::Instance->m_AchievementLevelsBig.size()) - 1;
     return std::min(achievement.m_AchievementLevel, achievement.MaxLevel());
 }
 

@@ -45,7 +45,7 @@ void UIAchievementManager::SelectAnAchievement(int idx)
 void UIAchievementManager::UpdateSelection()
 {
     const AchievementManager& achievements = *AchievementManager::Instance;
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     const int id = m_PreviousSelected;
     if (id < 0) {
         m_TextAchName->SetText("");

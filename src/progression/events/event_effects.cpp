@@ -110,14 +110,13 @@ std::string EventManager::GetBonusContent(TacoEventType type) const
     const auto loss = [](const std::string& amount) { return GetStringColorized(" -" + amount, DorvoColor::RED); };
     switch (type) {
     case ZANTOTACO: return GetInlineStr(Icon::TPSTACO) + "x" + ToFixed(m_CurBonusValue);
-    case CHILI_COINS:
-        return GetInlineStr(Icon::CHILICOIN) + GetStringColorized(ToFixed(m_CurBonusValue), DorvoColor::YELLOW);
+    case CHILI_COINS: return WithIcon(Icon::CHILICOIN, ToFixed(m_CurBonusValue), DorvoColor::YELLOW);
     case FIESTA:
         return fmt::format("{}x{}", GetInlineStr(Icon::SUNTACO),
                            FiestaManager::Instance->GetFiestaMultiplier(FiestaType::Fiesta3));
     case GOURMET: {
         const float happiness = m_CurBonusValue + static_cast<float>(PerkManager::Instance->m_GourmetBonus);
-        return GetInlineStr(Icon::HAPPY_2) + GetStringColorized("+ " + ToFixed(happiness), DorvoColor::PINK);
+        return WithIcon(Icon::HAPPY_2, "+ " + ToFixed(happiness), DorvoColor::PINK);
     }
     case ECLIPSE: return GetInlineStr(Icon::SUNTACO) + loss("50%");
     case BANDIDO_1: {
@@ -155,7 +154,7 @@ void EventManager::ApplyEvent(bool altered)
 
 void EventManager::ApplyGoodEvent(bool doubled)
 {
-    const float value = m_CurBonusValue * (doubled ? 2.f : 1.f);
+    const float value = m_CurBonusValue * (doubled ? 2.0f : 1.0f);
     switch (m_CurEventType) {
     case ZANTOTACO:
         GameData::Instance->AddTacos(std::max(TacoManager::Instance->GetSlideBaseProduction(), 1.0) * value, true);

@@ -9,7 +9,7 @@ namespace zanto {
 namespace {
 
 constexpr float FullTurn = 360;
-constexpr float MissedScale = 2.f / 3;
+constexpr float MissedScale = 2.0f / 3;
 constexpr Color MissedTint{0.5f, 0.5f, 0.5f};
 constexpr float OthersBurstAfter = 0.5f;
 
@@ -76,7 +76,7 @@ void JarronManager::OnFrame(float dt)
 
 float JarronManager::LerpRotSpeed() const
 {
-    return Lerp(m_RotSpeed, 0.f, ETA_Slowdown / m_TimeToSlowDown);
+    return Lerp(m_RotSpeed, 0.0f, ETA_Slowdown / m_TimeToSlowDown);
 }
 
 // The jars stay upright on their turning frame.

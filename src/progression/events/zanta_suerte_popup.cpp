@@ -101,14 +101,11 @@ Routine ZantaSuertePopup::ShowExtraZantaSuerteAnimation()
 
 void ZantaSuertePopup::DisplayPopup(bool show, bool positiveFX, bool showPrem)
 {
-    m_CanvasResults->SetEnabled(show);
-    m_RayCaster->SetEnabled(show);
+    ShowCanvas(m_CanvasResults, m_RayCaster, show);
     if (!show) {
         StopRoutines();
-        for (ParticleSystem* particles : {m_PrizeParticles, m_PenaltyParticles}) {
-            particles->Stop();
-            particles->Clear();
-        }
+        for (ParticleSystem* particles : {m_PrizeParticles, m_PenaltyParticles})
+            particles->StopAndClear();
         return;
     }
     m_PrizeAnimator->Play();

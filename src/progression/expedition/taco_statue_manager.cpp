@@ -150,8 +150,8 @@ void TacoStatueManager::UpdateVisuals()
     for (Node* part : {m_StatueHeader, m_Statue, m_SeedCounterHolder, &m_StartTacoRitualBtn->GetNode()})
         part->SetActive(statue);
 
-    m_StartExpeditionCostTxt->SetText(GetInlineStr(InlineGraphID::TACO)
-                                      + GetStringColorized(To4DFormat(GetExpeditionCost()), DorvoColor::CREAM));
+    m_StartExpeditionCostTxt->SetText(
+        WithIcon(InlineGraphID::TACO, To4DFormat(GetExpeditionCost()), DorvoColor::CREAM));
     TryUpdateSeeds(StatueSeedText());
     UpdatePositions();
     UpdateTimer();
@@ -162,7 +162,7 @@ void TacoStatueManager::UpdatePositions()
 {
     Log::Info("REMAINING TICKS: {}", m_RemainingTicks);
     const auto remaining = static_cast<float>(m_RemainingTicks);
-    const float scrolled = 1 - std::min(1.f, remaining / static_cast<float>(m_MaxStatueTime - m_IgnoreTicks));
+    const float scrolled = 1 - std::min(1.0f, remaining / static_cast<float>(m_MaxStatueTime - m_IgnoreTicks));
     m_ExpeditionMapBG->SetY(Lerp(m_OriginHeight, m_DestinationHeight, scrolled) * m_ScaleFactor);
 
     const float travelled = 1 - remaining / static_cast<float>(m_MaxStatueTime);
@@ -174,8 +174,8 @@ void TacoStatueManager::UpdatePositions()
 
 void TacoStatueManager::UpdateTimer()
 {
-    m_ExpeditionTimeCounter->SetText(GetInlineStr(InlineGraphID::COUNTDOWN)
-                                     + GetStringColorized(ToTimeFormat(m_RemainingTicks), DorvoColor::REDPASTEL));
+    m_ExpeditionTimeCounter->SetText(
+        WithIcon(InlineGraphID::COUNTDOWN, ToTimeFormat(m_RemainingTicks), DorvoColor::REDPASTEL));
 }
 
 void TacoStatueManager::UpdateCaravan()

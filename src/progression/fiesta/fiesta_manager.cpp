@@ -14,7 +14,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // The level chooses the backdrop and the particles.
@@ -24,8 +23,7 @@ constexpr std::array LevelOfType{0, 0, 1, 1, 1, 1, BoostLevel};
 void Show(CanvasGroup& group, bool shown)
 {
     group.alpha = shown ? 1 : 0;
-    group.interactable = shown;
-    group.blocksTouches = shown;
+    group.SetUsable(shown);
 }
 
 } // namespace

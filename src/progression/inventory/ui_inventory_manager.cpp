@@ -83,8 +83,7 @@ void UIInventoryManager::EnableInventoryBtns(bool enable)
 
 void UIInventoryManager::OpeningOverlay()
 {
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     m_OverlayDisplayed = true;
 }
 
@@ -365,8 +364,7 @@ void UIInventoryManager::RefreshListArea()
 
     std::string currency;
     if (m_DataType == List::Relic) {
-        currency = GetInlineStr(InlineGraphID::MEDAL)
-            + GetStringColorized(To4DFormat(game.m_MedalsAmount), DorvoColor::SILVER);
+        currency = WithIcon(InlineGraphID::MEDAL, To4DFormat(game.m_MedalsAmount), DorvoColor::SILVER);
     } else if (m_DataType == List::Perk) {
         currency = GetInlineStr(game.m_TalismanPlanetSeedActivated ? InlineGraphID::SEEDDOUBLE : InlineGraphID::SEED)
             + GetStringColorized(To4DFormat(game.m_CosmicSeedAmount), DorvoColor::MUSTARD);

@@ -62,7 +62,6 @@ public:
     void PremiumButtonClick();
     void ClosePopupProtocol();
     bool M_ProcessingPinata() const { return m_ProcessingPinata; }
-    void SetProcessingPinata(bool processing) { m_ProcessingPinata = processing; }
 
     // Paying.
     void ApplyPrizes(bool doubled, bool withAds);

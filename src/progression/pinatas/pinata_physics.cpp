@@ -7,7 +7,6 @@
 #include "progression/pinatas/pinata_particles.h"
 
 namespace zanto {
-
 namespace {
 
 // The speeds with which the halves part, in units and in degrees.

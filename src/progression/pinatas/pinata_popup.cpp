@@ -11,7 +11,6 @@
 #include "services/adverts/ad_manager.h"
 
 namespace zanto {
-
 namespace {
 
 // Text keys, by prize.
@@ -200,10 +199,8 @@ void PinataPopup::DisplayPinataPrize(int kind)
 
 void PinataPopup::ClosingPopupProcedure()
 {
-    for (ParticleSystem* particles : {m_PrizeParticles, m_SuperPrizeParticles}) {
-        particles->Stop();
-        particles->Clear();
-    }
+    for (ParticleSystem* particles : {m_PrizeParticles, m_SuperPrizeParticles})
+        particles->StopAndClear();
     SetCanvasVisible(false);
 }
 
@@ -214,8 +211,7 @@ void PinataPopup::ForceQuit()
 
 void PinataPopup::SetCanvasVisible(bool visible)
 {
-    m_PinataCanvas->SetEnabled(visible);
-    m_Raycaster->SetEnabled(visible);
+    ShowCanvas(m_PinataCanvas, m_Raycaster, visible);
 }
 
 } // namespace zanto

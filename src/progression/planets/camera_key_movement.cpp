@@ -14,7 +14,7 @@ void CameraKeyMovement::ChangeZoom()
 {
     m_Zooming = true;
     m_Grip.reset();
-    m_Cam->zoom = 1 / Lerp(1.f, FarView, m_Slider->Value());
+    m_Cam->zoom = 1 / Lerp(1.0f, FarView, m_Slider->Value());
 }
 
 void CameraKeyMovement::MoveTowardsPos(Vec2 target)
@@ -59,7 +59,7 @@ void CameraKeyMovement::OnFrame(float dt)
 
 void CameraKeyMovement::Fly(float dt)
 {
-    m_MovingETA = std::min(m_MovingETA + dt * m_TowardsSpeed, 1.f);
+    m_MovingETA = std::min(m_MovingETA + dt * m_TowardsSpeed, 1.0f);
     m_MovingTowards = m_MovingETA < 1;
     Node& rig = m_Cam->GetNode();
     rig.SetPosition(Lerp(rig.Position(), m_Target, std::sqrt(m_MovingETA)));

@@ -26,7 +26,7 @@ constexpr Color FadePurple{0.478f, 0.09f, 0.376f};
 // Moves a progress towards 1 and tells whether it is there.
 bool Advance(float& progress, float step)
 {
-    progress = std::min(progress + step, 1.f);
+    progress = std::min(progress + step, 1.0f);
     return progress >= 1;
 }
 
@@ -107,8 +107,7 @@ void PlanetController::OpenClosePerks(bool enable)
 {
     m_CamKeyMovement->EnableCameras(enable);
     m_CamKeyMovement->ResetCameraPos();
-    m_PerkCanvas->SetEnabled(enable);
-    m_PerkRaycaster->SetEnabled(enable);
+    ShowCanvas(m_PerkCanvas, m_PerkRaycaster, enable);
     m_PerksEnabled = enable;
 }
 

@@ -23,12 +23,6 @@ constexpr float MaxFallSpeed = 0.5f;
 constexpr float DebrisDelay = 0.15f;
 constexpr float ResultDelay = 2;
 
-void Vanish(ParticleSystem& particles)
-{
-    particles.Stop();
-    particles.Clear();
-}
-
 } // namespace
 
 void PrestigeBarrelPopup::TryBuyBarrel()
@@ -76,7 +70,7 @@ void PrestigeBarrelPopup::Reinitialize()
     ShowResult(false);
     m_HolderAnim->Play("PrestigeIcon_Idle");
     m_RestHolder->SetActive(false);
-    Vanish(*m_PrestigeParticles);
+    m_PrestigeParticles->StopAndClear();
 }
 
 void PrestigeBarrelPopup::CheckValue()
@@ -130,7 +124,7 @@ void PrestigeBarrelPopup::Land()
 void PrestigeBarrelPopup::BreakBarrel()
 {
     m_MaxHeight = false;
-    Vanish(*m_BarrelScreen);
+    m_BarrelScreen->StopAndClear();
     m_BarrelShadow->SetEnabled(false);
     m_BarrelAnimator->Play("Barrel_Destroyed");
     After(DebrisDelay, [this] { m_BarrelBits->Play(); });
@@ -165,8 +159,8 @@ void PrestigeBarrelPopup::ClosingPopupProcedure()
     m_FreeFall = false;
     StopRoutines();
     AudioManager::Instance->StopSFXLoop();
-    Vanish(*m_BarrelScreen);
-    Vanish(*m_PrestigeParticles);
+    m_BarrelScreen->StopAndClear();
+    m_PrestigeParticles->StopAndClear();
     SetCanvasVisible(false);
 
     UIPrestigeManager::Instance->ShowBadge(m_WinnerRest);
@@ -188,8 +182,7 @@ void PrestigeBarrelPopup::VisitWinner() const
 
 void PrestigeBarrelPopup::SetCanvasVisible(bool _visible)
 {
-    m_PrestigeCanvas->SetEnabled(_visible);
-    m_Raycaster->SetEnabled(_visible);
+    ShowCanvas(m_PrestigeCanvas, m_Raycaster, _visible);
 }
 
 } // namespace zanto

@@ -56,15 +56,13 @@ constexpr float FlashInterval = 0.1f;
 
 void QuestManager::OpeningOverlay()
 {
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     m_OverlayDisplayed = true;
 }
 
 void QuestManager::CloseChoza()
 {
-    m_OverlayCanvas->SetEnabled(false);
-    m_GraphRay->SetEnabled(false);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, false);
     m_OverlayDisplayed = false;
 }
 
@@ -207,7 +205,7 @@ void QuestManager::SetOvenButton(bool ready, const std::string& label)
 void QuestManager::ActivateSkipBtn()
 {
     const std::string price = std::to_string(GameData::Instance->m_ResetQuestCost);
-    m_SkipBtnContent->SetText(GetInlineStr(InlineGraphID::CHILICOIN) + GetStringColorized(price, DorvoColor::YELLOW));
+    m_SkipBtnContent->SetText(WithIcon(InlineGraphID::CHILICOIN, price, DorvoColor::YELLOW));
     m_SkipQuestBtn_Header->SetText(LanguageData::GetLanguage("Button", "skip"));
     m_SkipQuestBtn->GetNode().SetActive(true);
 }

@@ -116,7 +116,10 @@ void ResetAnimManager::OnFrame(float dt)
         else if (touch->phase == TouchPhase::Ended)
             JadeLetGo();
     }
-    if (m_Scene01Act == Act::Tapping && !m_ShowingHand && (m_HandETA += dt) >= m_HandTime) {
+    if (m_Scene01Act != Act::Tapping || m_ShowingHand)
+        return;
+    m_HandETA += dt;
+    if (m_HandETA >= m_HandTime) {
         m_ShowingHand = true;
         m_TutoHand->ShowHand();
     }

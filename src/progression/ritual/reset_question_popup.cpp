@@ -24,8 +24,7 @@ void ResetQuestionPopup::ForceQuit()
 
 void ResetQuestionPopup::SetCanvasVisible(bool visible)
 {
-    m_Canvas->SetEnabled(visible);
-    m_Raycaster->SetEnabled(visible);
+    ShowCanvas(m_Canvas, m_Raycaster, visible);
 }
 
 } // namespace zanto

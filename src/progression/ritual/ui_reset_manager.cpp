@@ -76,8 +76,7 @@ void UIResetManager::ShowHideReset(bool show)
 
 void UIResetManager::SetCanvasVisible(bool visible)
 {
-    m_ResetRitualCanvas->SetEnabled(visible);
-    m_Raycaster->SetEnabled(visible);
+    ShowCanvas(m_ResetRitualCanvas, m_Raycaster, visible);
 }
 
 } // namespace zanto

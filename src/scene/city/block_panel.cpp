@@ -11,7 +11,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // Below the band in which a tap means the restaurant itself.
@@ -75,7 +74,7 @@ void BuildKitchenButton(Node& card, BlockData& block)
         MakeButton(card, "edit", {.at = {106, MainButton.at.y}, .size = {52, 44}, .look = Look::Improve});
     block.m_RestaurantButton = &kitchen.button.OnClick([&block] { block.RestaurantIconClick(); });
     block.m_RestaurantIcon = &MakePicture(
-        kitchen.node, "icon", SpriteResources::instance->m_RestaurantIcons[block.m_RestaurantID], {{0, 3}, {35, 35}});
+        kitchen.node, "icon", SpriteResources::Instance->m_RestaurantIcons[block.m_RestaurantID], {{0, 3}, {35, 35}});
     block.m_ArrowFlash = &MakeUpgradeArrow(kitchen.node);
     block.m_UpgradeArrow = block.m_ArrowFlash->m_Img;
 }

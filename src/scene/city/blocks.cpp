@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // Heights above the line that the restaurants stand on, as the pictures are drawn
@@ -97,7 +96,7 @@ SkyController& BuildLandscape(Node& block, const Table& row, float groundLevel, 
     sky.m_CitySpriteTrans = &MakeScenery(block, "next-skyline", {}, Horizon - 1, 200);
 
     Image& floor =
-        MakeScenery(block, "floor", SpriteResources::instance->m_FloorResources[sky.m_FloorType], FloorBottom, 110);
+        MakeScenery(block, "floor", SpriteResources::Instance->m_FloorResources[sky.m_FloorType], FloorBottom, 110);
     Image& plaza = MakeScenery(block, "plaza", Sprite("city/plaza"), FloorBottom + 12 - 180, 180);
     sky.m_LightningDependencies = {&clouds, &floor, &plaza};
     return sky;
@@ -131,7 +130,7 @@ VisualRestaurantController& BuildBuilding(Node& block, SkyController& sky, int i
 {
     auto& view = block.Add<VisualRestaurantController>();
     view.m_SkyController = &sky;
-    view.m_Image = &MakePicture(block, "building", SpriteResources::instance->m_ForSaleRestaurants[id], Standing({}));
+    view.m_Image = &MakePicture(block, "building", SpriteResources::Instance->m_ForSaleRestaurants[id], Standing({}));
     view.m_Image->material = &looks.flash;
 
     const std::string lamps = fmt::format("restaurants/lights-{}", id);

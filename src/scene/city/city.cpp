@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float GroundLevel = 222;
@@ -152,8 +151,8 @@ std::vector<Table> RestaurantRows()
 
 void BuildCity(Stage& stage)
 {
-    FillLandscapes(*SpriteResources::instance);
-    FillRestaurantSprites(*SpriteResources::instance);
+    FillLandscapes(*SpriteResources::Instance);
+    FillRestaurantSprites(*SpriteResources::Instance);
     BuildRestaurants(stage);
 
     const Street street = BuildStrip(stage);

@@ -18,7 +18,6 @@
 #include <set>
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Townsfolk = 30;
@@ -37,7 +36,7 @@ AnimationID ReadAnimation(const Table& animations, const std::string& name)
         table.Reject("frames", "is empty");
     const std::vector<float> seconds = table.Floats("seconds", static_cast<int>(frames.size()), Positive);
     AnimationID animation{name, {}};
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (std::size_t i = 0; i < frames.size(); ++i)
         animation.m_Frames.push_back({frames[i], seconds[i]});
     return animation;
 }

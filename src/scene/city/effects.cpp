@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 Sprite Icon(InlineGraphID id)
@@ -121,7 +120,7 @@ void AddEffects(ManagerFX& manager, Node& parent, const std::vector<Effect>& eff
 {
     for (const auto& [id, at, systems] : effects) {
         ParticleSystem& first = MakeParticles(parent, fmt::format("effect-{}", Index(id)), systems.front(), at);
-        for (size_t i = 1; i < systems.size(); ++i)
+        for (std::size_t i = 1; i < systems.size(); ++i)
             MakeParticles(first.GetNode(), fmt::format("extra-{}", i), systems[i]);
         manager.m_FXs[Index(id)] = &first;
         manager.m_FXPos[Index(id)] = &first.GetNode();

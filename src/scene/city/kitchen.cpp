@@ -13,7 +13,6 @@
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 using Kitchen = UIRestaurantEditManager;
@@ -252,8 +251,8 @@ void BuildSalsaTab(Node& page, Kitchen& kitchen, RestaurantInteriorParticleContr
 
 void BuildKitchen(Stage& stage)
 {
-    SpriteResources::instance->m_IngrSlotStatus = {Sprite("city/slot-locked"), Sprite("city/slot-empty")};
-    SpriteResources::instance->m_MaxUpgradeButton = Sprite("city/top-level");
+    SpriteResources::Instance->m_IngrSlotStatus = {Sprite("city/slot-locked"), Sprite("city/slot-empty")};
+    SpriteResources::Instance->m_MaxUpgradeButton = Sprite("city/top-level");
 
     const Overlay overlay = MakeOverlay(
         stage, "kitchen", {.id = OverlayID::RestaurantEdit, .titled = true, .belt = true, .wall = Palette::Teal});

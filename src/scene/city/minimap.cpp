@@ -10,7 +10,6 @@
 #include "ui/overlays/taco_legacy_anim_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Step = 44;
@@ -38,7 +37,7 @@ MapButtonData& MakeIcon(Node& node, int id, bool hasGift)
     icon.m_Highlight = &MakePicture(node, "highlight", "city/map-highlight");
     icon.m_ButtonImage = &MakePicture(node, "tile", "city/map-tile");
     icon.m_IconRestImage =
-        &MakePicture(node, "restaurant", SpriteResources::instance->m_RestaurantIcons[id], {.size = {32, 32}});
+        &MakePicture(node, "restaurant", SpriteResources::Instance->m_RestaurantIcons[id], {.size = {32, 32}});
     icon.m_StatusImage = &node.AddChild("status", {.at = {11, 11}}).Add<Image>();
     if (hasGift)
         AddGift(icon);
@@ -67,7 +66,7 @@ TacoLegacyAnimController& MakeSlide(Node& owner, Node& bar)
 
 void BuildMinimap(Stage& stage, const Street& street)
 {
-    SpriteResources& sprites = *SpriteResources::instance;
+    SpriteResources& sprites = *SpriteResources::Instance;
     sprites.m_MapIcon_Sleep = Sprite("city/map-sleep");
     sprites.m_MapIcon_OnSale = Sprite("city/map-sale");
     sprites.m_MapIcon_OnSale_Gift = Sprite("city/map-sale-gift");

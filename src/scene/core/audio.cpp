@@ -3,7 +3,6 @@
 #include "scene/stage.h"
 
 namespace zanto::scene {
-
 namespace {
 
 int ClipCount(SFXGroups group)

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 namespace zanto::scene {
-
 namespace {
 
 template <std::size_t Count>

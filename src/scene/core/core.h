@@ -1,6 +1,6 @@
-// The pieces of BuildCore.
 #pragma once
 
+// The pieces of BuildCore.
 namespace zanto::scene {
 
 class Stage;

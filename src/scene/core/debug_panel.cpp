@@ -8,7 +8,6 @@
 #include "scene/shell/shell.h"
 
 namespace zanto::scene {
-
 namespace {
 
 struct Aid {

@@ -3,7 +3,6 @@
 #include "scene/kit/kit.h"
 
 namespace zanto::scene {
-
 namespace {
 
 CanvasGroup& MakeTitleScreen(Node& parent)

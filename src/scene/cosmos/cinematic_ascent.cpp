@@ -60,7 +60,7 @@ void BuildBeam(const CinematicSet& set)
     Image& beam = MakePicture(set.node, "beam", "cinematic/beam", {{}, {150, height}});
     beam.keepAspect = false;
     Clip& clip = set.AddClip(Beam, "_Loop", Length).Fade(beam, {{Folds, 0.9f}, {Folds + 0.8f, 0.45f}});
-    Follow(clip, [&beam](float t) { beam.GetNode().SetScale({Lerp(1.f, 0.4f, t - Folds) + 0.06f * Wave(t, 5), 1}); });
+    Follow(clip, [&beam](float t) { beam.GetNode().SetScale({Lerp(1.0f, 0.4f, t - Folds) + 0.06f * Wave(t, 5), 1}); });
     for (int i = 0; i < 4; ++i) {
         Image& ring = MakePicture(set.node, "ring", "cinematic/ring");
         Follow(clip, [&ring, i, height](float t) {
@@ -120,7 +120,7 @@ void BuildTortilla(const CinematicSet& set)
         Node& piece = MakePicture(rider, "filling", i % 2 ? "icons/meat" : "cinematic/lime", {{}, {26, 26}}).GetNode();
         Follow(clip, [&piece, i](float t) {
             const float left = Clamp01((Folds - t) / 1.5f);
-            piece.SetPosition(Vec2::FromDegrees(360.f / Fillings * static_cast<float>(i) + 260 * left) * 190 * left);
+            piece.SetPosition(Vec2::FromDegrees(360.0f / Fillings * static_cast<float>(i) + 260 * left) * 190 * left);
             piece.SetScale(Clamp01(8 * left * (1 - left)));
         });
     }

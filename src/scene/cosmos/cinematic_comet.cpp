@@ -117,7 +117,7 @@ constexpr std::array<Act, ResetAnimManager::AstronautVariants> Acts{{
     // Floats down under a parasol
     {2,
      [](float t) {
-         return Pose{{30 * Wave(t, 0.45f) * Clamp01(4.2f - t), 42 * std::max(4 - t, 0.f)}, 14 * Wave(t, 0.45f)};
+         return Pose{{30 * Wave(t, 0.45f) * Clamp01(4.2f - t), 42 * std::max(4 - t, 0.0f)}, 14 * Wave(t, 0.45f)};
      }},
     // Walks the dog
     {4, Hop, "dog", 1,
@@ -184,7 +184,7 @@ Node& BuildComet(const CinematicSet& set)
     Node& fire = comet.AddChild("fire");
     fire.SetRotation(Climb);
     const auto tails = Sprites("cinematic/comet-tail", 4);
-    Image& tail = MakePicture(fire, "tail", tails[0], {.pivot = {300.f / 376, 0.5f}});
+    Image& tail = MakePicture(fire, "tail", tails[0], {.pivot = {300.0f / 376, 0.5f}});
     MakeParticles(fire, "sparks",
                   {.sprites = {Sprite("cinematic/sparkle")},
                    .colors = {Palette::Maize, Palette::Cream, Palette::Turquoise},
@@ -215,7 +215,7 @@ Node& BuildComet(const CinematicSet& set)
 
 void BuildActs(const CinematicSet& set, Node& comet)
 {
-    Image& astronaut = MakePicture(comet, "astronaut", "cinematic/astronaut-0-0", {.pivot = {0.5f, 18.f / 140}});
+    Image& astronaut = MakePicture(comet, "astronaut", "cinematic/astronaut-0-0", {.pivot = {0.5f, 18.0f / 140}});
     std::array<Image*, MostProps> props{};
     Clip& noProps = set.AddClip(Extra, "_Idle", 1);
     for (Image*& prop : props) {

@@ -79,8 +79,9 @@ void BuildEnergy(ResetAnimManager& director, Node& jade)
                                             .endScale = 0.2f,
                                             .fadeIn = 0.6f,
                                             .ink = Ink::Glow});
-    for (const auto& [radius, speed, color] :
-         {std::tuple{72.f, 420.f, Palette::Turquoise}, {90.f, -330.f, Palette::Maize}, {108.f, 270.f, Palette::Rosa}}) {
+    for (const auto& [radius, speed, color] : {std::tuple{72.0f, 420.0f, Palette::Turquoise},
+                                               {90.0f, -330.0f, Palette::Maize},
+                                               {108.0f, 270.0f, Palette::Rosa}}) {
         Node& arm = jade.AddChild("orbit");
         auto& rotator = arm.Add<ParticleRotator>();
         rotator.m_RotSpeed = speed;
@@ -149,7 +150,7 @@ void BuildJade(const CinematicSet& set, Node& world)
     }).Loop();
     for (int shake = 0; shake < 4; ++shake) {
         constexpr float Length = 0.45f;
-        const Vec2 way = Vec2::FromDegrees(45.f * static_cast<float>(shake));
+        const Vec2 way = Vec2::FromDegrees(45.0f * static_cast<float>(shake));
         Follow(set.AddClip(Jade, fmt::format("_Shake{}", shake), Length), [&jade, way](float t) {
             const float swing = Wave(t, 9) * (1 - t / Length);
             jade.SetPosition(Hover + way * 14 * swing);
@@ -165,7 +166,7 @@ void BuildAltar(const CinematicSet& set, Node& world)
 {
     MakePicture(world, "pyramid", "cinematic/pyramid", {.at = {0, Summit + 12}, .pivot = {0.5f, 1}});
     MakePicture(world, "altar", "cinematic/altar", {.at = {0, Summit - 2}, .pivot = {0.5f, 0}});
-    for (const float x : {-122.f, 122.f}) {
+    for (const float x : {-122.0f, 122.0f}) {
         MakePicture(world, "brazier", "cinematic/brazier", {.at = {x, Summit - 114}, .pivot = {0.5f, 0}});
         Image& fire = MakePicture(world, "fire", "temple/fire-0", {.at = {x, Summit - 70}, .pivot = {0.5f, 0}});
         auto& flicker = fire.GetNode().Add<Animator>();
@@ -200,7 +201,7 @@ void BuildDancers(const CinematicSet& set, Node& world)
     const auto poses = Sprites("cinematic/dancer", 3);
     Clip& dance = set.AddClip(Dancers, "_Idle", 0.9f).Loop();
     Clip& gasp = set.AddClip(Dancers, "_Beam", BeamSeconds);
-    for (const float side : {-1.f, 1.f}) {
+    for (const float side : {-1.0f, 1.0f}) {
         Image& dancer = MakePicture(world, "dancer", poses[0], {.at = {side * 82, Summit}, .pivot = {0.5f, 0}});
         Node& node = dancer.GetNode();
         dancer.flipX = side > 0;
@@ -246,7 +247,7 @@ void BuildBolt(ResetAnimManager& director, Node& sky, float degrees)
 void BuildStorm(const CinematicSet& set, Image& gloom)
 {
     constexpr float Gathering = 1.5f;
-    for (const float degrees : {-36.f, -12.f, 12.f, 36.f})
+    for (const float degrees : {-36.0f, -12.0f, 12.0f, 36.0f})
         BuildBolt(set.director, set.node, degrees);
 
     Clip& calm = set.AddClip(Storm, "_Idle", 1).Fade(gloom, {{0, 0}});
@@ -255,7 +256,7 @@ void BuildStorm(const CinematicSet& set, Image& gloom)
                        .Signal(Gathering, "Scene01ToLightning");
     for (const Vec2 at : {Vec2{-70, 350}, {80, 344}, {-20, 284}, {130, 262}, {-126, 250}}) {
         Node& cloud = MakePicture(set.node, "cloud", "cinematic/storm-cloud", {at}).GetNode();
-        const float away = std::copysign(280.f, at.x);
+        const float away = std::copysign(280.0f, at.x);
         calm.MoveX(cloud, {{0, away}});
         gather.MoveX(cloud, {{0, away}, {Gathering, at.x, Ease::Out}});
     }

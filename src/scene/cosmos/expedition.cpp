@@ -16,7 +16,7 @@ constexpr int RoutePoints = 48;
 // From the town at the foot of the map, over its bridge, to the temple at the top.
 Vec2 RoutePoint(float share)
 {
-    return {56 * Wave(share, 2), Lerp(-262.f, 222.f, share)};
+    return {56 * Wave(share, 2), Lerp(-262.0f, 222.0f, share)};
 }
 
 void BuildMap(Node& journey, TacoStatueManager& statue)

@@ -68,7 +68,7 @@ void BuildBarrel(Node& cellar, PrestigeBarrelPopup& popup)
     Clip& burst = popup.m_BarrelAnimator->AddClip("Barrel_Destroyed", 2);
     burst.Squash(whole.GetNode(), {{0, {1, 1}}, {0.15f, {1.35f, 0.75f}, Ease::Out}})
         .Show(whole.GetNode(), {{0, true}, {0.15f, false}});
-    for (const auto& [sprite, side] : {std::pair{"barrel/left", -1.f}, {"barrel/right", 1.f}}) {
+    for (const auto& [sprite, side] : {std::pair{"barrel/left", -1.0f}, {"barrel/right", 1.0f}}) {
         Image& picture = MakePicture(*slider.handle, "half", sprite);
         Node& half = picture.GetNode();
         idle.Show(half, {{0, false}});
@@ -126,7 +126,7 @@ PrestigeBarrelPopup& BuildBarrelPopup(Stage& stage)
     popup.m_PrestigeInstructions = &frame.node.AddChild("instructions", FillParent);
     MakeText(*popup.m_PrestigeInstructions, "text", {"EventPopups", "pres_pop1"}, {{0, 39}, {236, 36}, Anchor::Bottom},
              15);
-    for (const float y : {58.f, 78.f})
+    for (const float y : {58.0f, 78.0f})
         Bob(MakePicture(*popup.m_PrestigeInstructions, "arrow", "barrel/arrow", {{0, y}}).GetNode(), 4, 0.8f);
 
     popup.m_PrestigeResult = &MakeTitle(cellar, "result", {}, {{0, -50}, {220, 46}}, 17);

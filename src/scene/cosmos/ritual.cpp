@@ -77,7 +77,7 @@ void BuildAltar(Node& parent, UIResetManager& ritual)
                    .playsOnCreate = true},
                   {0, -16});
     Bob(MakePicture(altar, "seed", "temple/seed", {{0, 29}}).GetNode(), 4, 2.2f);
-    for (const float x : {-110.f, 110.f})
+    for (const float x : {-110.0f, 110.0f})
         ritual.m_FireAnims.push_back(&MakeFlame(altar, "fire", {x, -44}));
 
     const KitButton visit = MakeButton(altar, "visit-planets",

@@ -59,7 +59,7 @@ void BuildMaterials(Stage& stage, PlanetController& tree)
 void BuildBackdrop(Node& backdrop, const Camera& camera)
 {
     MakePicture(backdrop, "nebula", "space/nebula", FillParent).takesTouches = true;
-    for (const auto& [sprite, depth] : {std::pair{"cinematic/stars", 2400.f}, {"space/stars", 900.f}})
+    for (const auto& [sprite, depth] : {std::pair{"cinematic/stars", 2400.0f}, {"space/stars", 900.0f}})
         MakeScrollingTiles(backdrop, "stars", Sprite(sprite), FillParent,
                            [&camera, depth] { return camera.GetNode().Position() / depth; });
     MakeParticles(backdrop, "twinkles",
@@ -112,7 +112,7 @@ Planets& MakePlanet(Node& system, int index, Vec2 at)
                 {{size * 0.36f, -size * 0.34f}, {26, 26}});
 
     planet.m_Selection = &node.AddChild("selection");
-    for (const float side : {1.f, -1.f})
+    for (const float side : {1.0f, -1.0f})
         MakePicture(*planet.m_Selection, "mark", "space/selection", {{0, side * (size / 2 + 9)}}).flipY = side < 0;
     Pulse(*planet.m_Selection, 0.08f);
     planet.m_Selection->SetActive(false);

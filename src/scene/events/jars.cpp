@@ -45,7 +45,7 @@ void AddRevealClips(JarronVisual& jar, Node& prize, Node& frame)
 JarronVisual& MakeJar(Node& frame, int index, float slowdown)
 {
     // A throw at angle 0 flies straight up.
-    const Vec2 at = Vec2::FromDegrees(90 + 120.f * static_cast<float>(index)) * Orbit;
+    const Vec2 at = Vec2::FromDegrees(90 + 120.0f * static_cast<float>(index)) * Orbit;
     Node& node = frame.AddChild(fmt::format("jar-{}", index), {at});
     auto& jar = node.Add<JarronVisual>();
     jar.m_JarronTint = Tints[index];

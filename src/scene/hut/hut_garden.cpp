@@ -119,7 +119,7 @@ void BuildHouse(Hut& hut, Node& house)
     MakePicture(roof, "thatch", "hut/roof", {{0, 44}});
     for (int i = 0; i < QuestManager::CycleLength; ++i) {
         Node& lantern =
-            MakePicture(roof, "lantern", "hut/lantern-dark", {{(i - 1) * 38.f, i == 1 ? 16.f : 10.f}}).GetNode();
+            MakePicture(roof, "lantern", "hut/lantern-dark", {{(i - 1) * 38.0f, i == 1 ? 16.0f : 10.0f}}).GetNode();
         Sway(lantern, 5, 2 + 0.3f * i);
         hut.m_ChozaLights.push_back(&MakePicture(lantern, "light", "hut/lantern-lit"));
         hut.TurnLight(i, false);

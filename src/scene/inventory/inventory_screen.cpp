@@ -52,8 +52,8 @@ void BuildShelf(Node& page, UIInventoryManager& screen, int rows)
     screen.m_ListBG = &MakePicture(page, "shelf", "inventory/shelf-0", {{0, -height / 2}, {304, height}, Anchor::Top});
     Node& shelf = screen.m_ListBG->GetNode();
     for (int i = 0; i < rows * Columns; ++i) {
-        const Vec2 at{(i % Columns - (Columns - 1) / 2.f) * CellPitch,
-                      ((rows - 1) / 2.f - i / Columns) * CellPitch + 2};
+        const Vec2 at{(i % Columns - (Columns - 1) / 2.0f) * CellPitch,
+                      ((rows - 1) / 2.0f - i / Columns) * CellPitch + 2};
         screen.m_ItemButtons.push_back(&MakeCell(shelf, i, at));
     }
     for (const InventoryButton* cell : screen.m_ItemButtons)

@@ -8,7 +8,6 @@
 #include "ui/layout/ui_ls_adapt_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;

@@ -6,7 +6,6 @@
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Slots = 5;

@@ -10,7 +10,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int DigitPlaces = 6;

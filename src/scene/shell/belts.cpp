@@ -9,7 +9,6 @@
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float ButtonHeight = 42;

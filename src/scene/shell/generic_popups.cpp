@@ -13,7 +13,6 @@
 #include "ui/popups/welcome_popup.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float ButtonRow = 44; // above the frame's bottom edge

@@ -15,7 +15,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene::Open {
-
 namespace {
 
 // Whether the overlay can be asked for right now; if so the panel of further buttons gets out of its way.

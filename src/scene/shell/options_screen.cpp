@@ -9,7 +9,6 @@
 #include "ui/widgets/ui_toggle_button.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float CardWidth = 304;

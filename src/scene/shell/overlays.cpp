@@ -7,7 +7,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float SlideSeconds = 0.36f; // just short of the machine's delay, so that a slide always ends first

@@ -2,7 +2,6 @@
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float FrameScale = 1.7f;
@@ -26,7 +25,9 @@ void FadeInWhenShown(Node& content, const Canvas& canvas)
 {
     constexpr float seconds = 0.1f;
     auto& group = content.Add<CanvasGroup>();
-    EveryFrame(content, [&group, &canvas] { group.alpha = canvas.IsEnabled() ? Clamp01(group.alpha + Time::Delta() / seconds) : 0; });
+    EveryFrame(content, [&group, &canvas] {
+        group.alpha = canvas.IsEnabled() ? Clamp01(group.alpha + Time::Delta() / seconds) : 0;
+    });
 }
 
 } // namespace
@@ -63,7 +64,8 @@ Vec2 PopupFrameSize(PopUpSize size)
 Popup MakePopup(Stage& stage, std::string name, const PopupOptions& options)
 {
     Node& node = stage.Root().AddChild(std::move(name), {{}, PopupFrameSize(options.size)});
-    const Sheet sheet{node, node.Add<Canvas>(stage.Get<Shell>().popupLayers[Index(options.layer)]), node.Add<Raycaster>()};
+    const Sheet sheet{node, node.Add<Canvas>(stage.Get<Shell>().popupLayers[Index(options.layer)]),
+                      node.Add<Raycaster>()};
     sheet.SetVisible(false);
     FadeInWhenShown(node, sheet.canvas);
     PopUpManager::Instance->m_Contents.push_back({&sheet.canvas, &sheet.raycaster});

@@ -4,7 +4,6 @@
 #include "ui/screens/ui_credits_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr float CardWidth = 300;
@@ -14,7 +13,8 @@ void AddTopic(Node& list, const std::string& name, std::string_view icon)
     Node& card = MakeSurface(list, name, Surface::Card, {{}, {CardWidth, 72}}).GetNode();
     MakePicture(card, "icon", icon, {{32, 2}, {42, 42}, Anchor::Left});
     MakeStrong(card, "name", {"Help", name}, {{26, -16}, {228, 20}, Anchor::Top}, 15, Palette::Rosa, Align::Left);
-    MakeText(card, "text", {"Help", name + "_text"}, {{26, -44}, {228, 38}, Anchor::Top}, 13, Palette::Plum, Align::Left);
+    MakeText(card, "text", {"Help", name + "_text"}, {{26, -44}, {228, 38}, Anchor::Top}, 13, Palette::Plum,
+             Align::Left);
 }
 
 void AddCredit(Node& list, const char* heading, const Caption& names, int lines)
@@ -41,7 +41,13 @@ void BuildMenuScreen(Stage& stage)
     AddTopic(list.content, "coins", "icons/coin");
     AddTopic(list.content, "medals", "icons/medal");
     AddTopic(list.content, "seeds", "icons/seed");
-    MakeButton(overlay.body, "to-options", {.at = {0, footer / 2}, .size = {170, 42}, .anchor = Anchor::Bottom, .look = Look::Violet, .icon = "icons/gear", .label = {"Options", "title"}})
+    MakeButton(overlay.body, "to-options",
+               {.at = {0, footer / 2},
+                .size = {170, 42},
+                .anchor = Anchor::Bottom,
+                .look = Look::Violet,
+                .icon = "icons/gear",
+                .label = {"Options", "title"}})
         .OnClick(Open::Options);
 }
 
@@ -56,7 +62,10 @@ void BuildCreditsScreen(Stage& stage)
     MakeTitle(logo, "name", Caption::Literal("Zanto Taco"), {{0, -34}, {CardWidth, 48}}, 36, Palette::Maize);
 
     AddCredit(list.content, "made_by", {"Credits", "project"}, 2);
-    AddCredit(list.content, "libraries", Caption::Literal("SDL · Cairo · Pango · librsvg · pugixml\nlibvorbis · SQLite · libcurl · libnotify\ntoml++ · nlohmann-json · fmt\nspdlog · CLI11 · GoogleTest"), 4);
+    AddCredit(list.content, "libraries",
+              Caption::Literal("SDL · Cairo · Pango · librsvg · pugixml\nlibvorbis · SQLite · libcurl · "
+                               "libnotify\ntoml++ · nlohmann-json · fmt\nspdlog · CLI11 · GoogleTest"),
+              4);
     AddCredit(list.content, "music", Caption::Literal("abcMIDI · FluidSynth · SoX\nFluid General MIDI SoundFont"), 2);
     AddCredit(list.content, "fonts", Caption::Literal("Dosis · WenQuanYi Micro Hei"), 1);
     MakeTitle(list.content, "thanks", {"Credits", "thanks"}, {{}, {CardWidth, 56}}, 20);

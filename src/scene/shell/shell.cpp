@@ -1,3 +1,5 @@
+#include "scene/shell/shell.h"
+
 #include "core/shared/sprite_resources.h"
 #include "scene/build_scene.h"
 #include "scene/shell/shell_parts.h"
@@ -6,7 +8,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 void FillSharedSprites()

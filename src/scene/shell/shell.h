@@ -14,7 +14,6 @@ class TacoLegacyAnimController;
 } // namespace zanto
 
 // The frame that every feature's screens plug into: the bars, the pop-up layers and the overlays.
-
 namespace zanto::scene {
 
 // The parts of the frame that other features lock, point at or draw on: stage.Get<Shell>().

@@ -8,7 +8,6 @@ class ImageAnim;
 } // namespace zanto
 
 // What the files of the shell share among themselves.
-
 namespace zanto::scene {
 
 // The builders, in the order they run.

@@ -7,7 +7,6 @@
 #include "ui/screens/ui_stats_overlay_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 using enum UIStatsManager::Row;

@@ -5,7 +5,6 @@
 #include "scene/shell/shell_parts.h"
 
 namespace zanto::scene {
-
 namespace {
 
 class FrameCall : public Component {

@@ -7,7 +7,6 @@
 #include "services/store/ui_store_manager.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // One of the panel's screens, hidden at first.

@@ -7,7 +7,6 @@
 #include "ui/worlds/ui_center_on_child_vert.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Carnes = TacoBase::MAXCARNES;
@@ -95,7 +94,7 @@ std::vector<float> SnapPoints(float viewHeight)
     const float travel = Carnes * pitch - viewHeight;
     std::vector<float> points;
     for (int row = 0; row < Carnes; ++row)
-        points.push_back(1 - Clamp01(((float(row) + 0.5f) * pitch - viewHeight / 2) / travel));
+        points.push_back(1 - Clamp01(((static_cast<float>(row) + 0.5f) * pitch - viewHeight / 2) / travel));
     return points;
 }
 

@@ -8,7 +8,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Tongues = 16;
@@ -22,7 +21,7 @@ std::vector<Image*> AddRing(Node& parent, Sprite sprite, float alpha)
     for (int i = 0; i < Tongues; ++i) {
         // Every other one first, so that they interleave like petals.
         const int place = 2 * i % Tongues + 2 * i / Tongues;
-        const float degrees = float(place) * 360 / Tongues;
+        const float degrees = static_cast<float>(place) * 360 / Tongues;
         Image& picture =
             MakePicture(parent, "tongue", sprite, {.at = Vec2::FromDegrees(degrees + 90) * Foot, .pivot = {0.5f, 0}});
         picture.GetNode().SetRotation(degrees);

@@ -6,7 +6,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // From the middle of the restaurant's foot: either side of the serving window, and over it.

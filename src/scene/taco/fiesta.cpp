@@ -6,7 +6,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Levels = 3;

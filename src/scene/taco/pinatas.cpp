@@ -12,7 +12,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // Registers a design's pictures; it takes one hit for each whole one.

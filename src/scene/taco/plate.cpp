@@ -12,7 +12,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Carnes = TacoBase::MAXCARNES;
@@ -103,7 +102,7 @@ void AddFlyingTacos(Node& table, TacoManager& tacos, AnimationManager& roll, con
         Node& node = taco.GetNode();
         node.SetActive(false);
 
-        const float spin = (i % 2 == 0 ? 1.0f : -1.0f) * float(20 + 9 * (i % 3));
+        const float spin = (i % 2 == 0 ? 1.0f : -1.0f) * static_cast<float>(20 + 9 * (i % 3));
         Animator& animator = direction.Add<Animator>();
         animator.AddClip("TacoFly", Flight)
             .Show(node, {{0, true}, {Flight, false}})

@@ -3,7 +3,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Cloths = 4;
@@ -89,14 +88,14 @@ void AddBunting(Node& parent)
     Node& bunting = parent.AddChild("bunting", {{0, 4 - Band::TopBar}, {}, Anchor::Top});
     const std::vector<Sprite> papers = Sprites("table/flag", 3);
     for (int i = 0; i < Flags; ++i) {
-        const float share = float(i - Flags / 2) * Pitch / HalfSpan;
+        const float share = static_cast<float>(i - Flags / 2) * Pitch / HalfSpan;
         Node& peg = bunting.AddChild("peg", {{share * HalfSpan, Sag * (share * share - 1)}});
         peg.SetRotation(std::atan(2 * Sag * share / HalfSpan) * RadToDeg);
 
         Image& flag = MakePicture(peg, "flag", papers[i % papers.size()], {.at = {0, 2}, .pivot = {0.5f, 1}});
         flag.color =
             std::array{Palette::Turquoise, Palette::Cream, Palette::Rosa, Palette::Cactus, Palette::Violet}[i % 5];
-        Sway(flag.GetNode(), 3, 1.9f + 0.23f * float(i * 3 % 5));
+        Sway(flag.GetNode(), 3, 1.9f + 0.23f * static_cast<float>(i * 3 % 5));
     }
     MakePicture(bunting, "string", "table/string", {.at = {0, 2}, .pivot = {0.5f, 1}});
 }

@@ -6,7 +6,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
-
 namespace {
 
 // A fiesta takes over the belt, so everything that is normally on it goes into one group.
@@ -60,7 +59,7 @@ void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float h
     std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
     std::vector<int> indexes;
     for (int i = 0; i < Spokes; ++i) {
-        const float middle = float(i) * 2 * WholeSlice;
+        const float middle = static_cast<float>(i) * 2 * WholeSlice;
         vertices.push_back({Vec2::FromDegrees(middle + halfAngle) * edge, {0.5f - halfWidth, 1}, color});
         vertices.push_back({Vec2::FromDegrees(middle - halfAngle) * edge, {0.5f + halfWidth, 1}, color});
         indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});

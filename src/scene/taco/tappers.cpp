@@ -9,7 +9,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr int Levels = 4;

@@ -5,7 +5,6 @@
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
-
 namespace {
 
 constexpr Vec2 FigureSize{96, 128};

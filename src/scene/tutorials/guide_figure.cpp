@@ -112,7 +112,7 @@ void SetUpGuideMoods(GuideAnimController& controller)
 
 Image& MakeHandImage(Node& parent, std::string name, Vec2 tip)
 {
-    constexpr Vec2 Fingertip{22.f / 82, 1 - 22.f / 96};
+    constexpr Vec2 Fingertip{22.0f / 82, 1 - 22.0f / 96};
     const Sprite open("tutorials/hand-0");
     Image& image =
         parent.AddChild(std::move(name), {.at = tip, .size = open.Size(), .pivot = Fingertip}).Add<Image>(open);

@@ -61,7 +61,7 @@ GuideAnimController& BuildPerch()
     EveryFrame(sheet.node, [&perch, &frame] {
         const float top = frame.WorldRect().max.y - 4;
         perch.SetY(top);
-        perch.SetScale(std::min((Screen::Size().y / 2 - top) / Showing, 1.f));
+        perch.SetScale(std::min((Screen::Size().y / 2 - top) / Showing, 1.0f));
     });
     return guide;
 }

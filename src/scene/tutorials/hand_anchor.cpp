@@ -46,7 +46,7 @@ bool HandAnchor::FollowTarget()
     // Near an edge it reaches in from the other side. Its tip sits off centre, to leave the caption readable.
     const Vec2 edge = Screen::Size() / 2;
     const Vec2 centre = seen->Centre();
-    const Vec2 side{centre.x + HandReach.x > edge.x ? -1.f : 1.f, centre.y - HandReach.y < -edge.y ? -1.f : 1.f};
+    const Vec2 side{centre.x + HandReach.x > edge.x ? -1.0f : 1.0f, centre.y - HandReach.y < -edge.y ? -1.0f : 1.0f};
     const bool isPicture = seen->Size().y > TallestCaptioned;
     const Vec2 offset = isPicture ? Vec2{} : seen->Size() * Vec2{0.25f, -0.22f};
     GetNode().SetPosition(centre + offset * side);

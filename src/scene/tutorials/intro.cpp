@@ -192,7 +192,7 @@ void BuildTown(IntroAnimManager& film, Act& act, Node& sheet)
     const Color moonlight = Color::Hex(0x8f84cf);
     MakePicture(set, "hills", "landscapes/city-1-3", {{0, 150}, {}, Anchor::Bottom});
     MakePicture(set, "street", "landscapes/floor-0", {{0, 55}, {}, Anchor::Bottom}).color = moonlight;
-    for (const auto& [restaurant, x, size] : {std::tuple{5, -112.f, 0.52f}, {7, 114.f, 0.52f}, {4, 0.f, 0.68f}}) {
+    for (const auto& [restaurant, x, size] : {std::tuple{5, -112.0f, 0.52f}, {7, 114.0f, 0.52f}, {4, 0.0f, 0.68f}}) {
         const Place place{{x, 44}, Vec2{240, 220} * size, Anchor::Bottom, {0.5f, 0}};
         MakePicture(set, "house", fmt::format("restaurants/normal-{}", restaurant), place).color = moonlight;
         Image& lights = MakePicture(set, "lights", fmt::format("restaurants/lights-{}", restaurant), place);

@@ -84,7 +84,7 @@ void PaintAroundHole(Painter& painter, const Mesh&, const Rect& hole)
     std::vector<int> indexes;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= Steps; ++step) {
-            const Vec2 outwards = Vec2::FromDegrees(90.f * corner + 90.f * step / Steps);
+            const Vec2 outwards = Vec2::FromDegrees(90.0f * corner + 90.0f * step / Steps);
             for (const Ring& ring : Rings)
                 vertices.push_back({hole.Grown(-6).At(Corners[corner]) + outwards * ring.radius,
                                     {},

@@ -3,7 +3,6 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "services/adverts/ad_manager.h"
-#include "services/popup_content.h"
 #include "tutorials/tutorials.h"
 #include "ui/popups/pop_up_manager.h"
 
@@ -14,7 +13,7 @@ Routine VideoAdTutoPopup::SetCanvasVisibleIn(float delay, bool visible, bool cam
     m_CameFromPinata = cameFromPinata;
     m_VideoAdTutoDescription->SetText(LanguageData::GetLanguage("MiscPopups", "ConfirmVideoAd"));
     co_await Seconds(delay);
-    ShowPopupContent(m_VideoAdTutoCanvas, m_GraphRay, visible);
+    ShowCanvas(m_VideoAdTutoCanvas, m_GraphRay, visible);
 }
 
 void VideoAdTutoPopup::OkButtonClick()
@@ -26,7 +25,7 @@ void VideoAdTutoPopup::OkButtonClick()
 
 void VideoAdTutoPopup::CancelButtonClick()
 {
-    ShowPopupContent(m_VideoAdTutoCanvas, m_GraphRay, false);
+    ShowCanvas(m_VideoAdTutoCanvas, m_GraphRay, false);
     PopUpManager::Instance->HidePopup(PopUpLayer::Mid, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "services/cloud/game_save_manager.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -17,7 +16,7 @@ void CloudSaveConfirmationPopup::SetupPopup(const std::string& preview, bool sav
 Routine CloudSaveConfirmationPopup::SetCanvasVisibleIn(float delay)
 {
     co_await Seconds(delay);
-    ShowPopupContent(m_Canvas, m_GraphRay, true);
+    ShowCanvas(m_Canvas, m_GraphRay, true);
 }
 
 void CloudSaveConfirmationPopup::OkUploadClick()
@@ -34,7 +33,7 @@ void CloudSaveConfirmationPopup::OkDownloadClick()
 
 void CloudSaveConfirmationPopup::CloseButtonClick()
 {
-    ShowPopupContent(m_Canvas, m_GraphRay, false);
+    ShowCanvas(m_Canvas, m_GraphRay, false);
     PopUpManager::Instance->HidePopupOverWorld(PopUpLayer::Mid);
 }
 

@@ -3,7 +3,6 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "services/cloud/game_save_manager.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -38,12 +37,12 @@ void CloudSaveErrorPopup::SetupGameSaveError(ErrorType kind)
 Routine CloudSaveErrorPopup::SetCanvasVisibleIn(float delay)
 {
     co_await Seconds(delay);
-    ShowPopupContent(m_Canvas, m_GraphRay, true);
+    ShowCanvas(m_Canvas, m_GraphRay, true);
 }
 
 void CloudSaveErrorPopup::CloseButtonClick()
 {
-    ShowPopupContent(m_Canvas, m_GraphRay, false);
+    ShowCanvas(m_Canvas, m_GraphRay, false);
     m_CloseBtn->interactable = false;
     PopUpManager::Instance->HidePopupOverWorld(PopUpLayer::Top);
     GameSaveManager::Instance->ErrorPopupClosed(std::exchange(m_ErrorType, ErrorType::Ignore));

@@ -3,7 +3,6 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "services/cloud/game_save_manager.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -20,7 +19,7 @@ Routine CloudSavePopup::SetCanvasVisibleIn(float delay)
 
 void CloudSavePopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_Canvas, m_Raycaster, visible);
+    ShowCanvas(m_Canvas, m_Raycaster, visible);
 }
 
 void CloudSavePopup::Connect()

@@ -1,6 +1,6 @@
 #include "services/notifications/notifications_popup.h"
 
-#include "services/popup_content.h"
+#include "engine/draw/canvas.h"
 #include "tutorials/tutorials.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/screens/ui_options_manager.h"
@@ -15,7 +15,7 @@ Routine NotificationsPopup::SetCanvasVisibleIn(float delay, bool visible)
 
 void NotificationsPopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_PopupCanvas, m_GraphRaycaster, visible);
+    ShowCanvas(m_PopupCanvas, m_GraphRaycaster, visible);
 }
 
 void NotificationsPopup::Answer(bool wanted)

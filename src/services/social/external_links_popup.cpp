@@ -1,7 +1,7 @@
 #include "services/social/external_links_popup.h"
 
+#include "engine/draw/canvas.h"
 #include "platform/links.h"
-#include "services/popup_content.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 
@@ -15,7 +15,7 @@ Routine ExternalLinksPopup::SetCanvasVisibleIn(float delay)
 
 void ExternalLinksPopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_Canvas, m_Raycaster, visible);
+    ShowCanvas(m_Canvas, m_Raycaster, visible);
 }
 
 void ExternalLinksPopup::MoreGamesClick() const

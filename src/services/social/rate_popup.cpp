@@ -6,7 +6,6 @@
 #include "core/tweens/image_anim.h"
 #include "engine/engine.h"
 #include "platform/links.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -64,7 +63,7 @@ Routine RatePopup::ShowRateDelay(float delay)
 
 void RatePopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_RateCanvas, m_Raycaster, visible);
+    ShowCanvas(m_RateCanvas, m_Raycaster, visible);
     if (visible)
         SetupRatePopup();
 }

@@ -3,7 +3,6 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "platform/links.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -17,7 +16,7 @@ Routine RedditAdvicePopup::SetCanvasVisibleIn(float delay)
 
 void RedditAdvicePopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_PopupCanvas, m_GraphRaycaster, visible);
+    ShowCanvas(m_PopupCanvas, m_GraphRaycaster, visible);
 }
 
 void RedditAdvicePopup::OKButtonClick()

@@ -2,7 +2,6 @@
 
 #include "core/text/language_data.h"
 #include "engine/engine.h"
-#include "services/popup_content.h"
 #include "services/store/ui_store_manager.h"
 #include "ui/popups/pop_up_manager.h"
 
@@ -16,7 +15,7 @@ void AlertNewDawnPopup::SetTexts(int value)
 
 void AlertNewDawnPopup::SetCanvasVisible(bool show)
 {
-    ShowPopupContent(m_AlertNewDawnCanvas, m_Raycaster, show);
+    ShowCanvas(m_AlertNewDawnCanvas, m_Raycaster, show);
 }
 
 // The layer stays open: the golden piñata, or the notice that coins are short, takes it over.

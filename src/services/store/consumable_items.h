@@ -5,12 +5,14 @@
 // The store entries that hand out chili coins and tacos.
 namespace zanto {
 
+// An entry that is used up as it is taken.
 class ConsumableItem : public PremiumItem {
 public:
     // One that cannot be taken is not shown at all.
     void SetAvailable(bool available) override { PremiumItem::SetVisible(available); }
 };
 
+// Chili coins and tacos in one.
 class PremiumBasicPackItem : public ConsumableItem {
 public:
     bool FillData() override;
@@ -23,6 +25,7 @@ public:
     bool FillData() override;
 };
 
+// One of the heaps of chili coins.
 class PremiumChilicoinItem : public ConsumableItem {
 public:
     bool FillData() override;

@@ -3,7 +3,6 @@
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
 #include "engine/engine.h"
-#include "services/popup_content.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/ui_store_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -28,7 +27,7 @@ Routine MoreCoinsPopup::SetCanvasVisibleIn(float secs, bool visible, PopUpLayer 
 
 void MoreCoinsPopup::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_MoreCoinsCanvas, m_GraphRay, visible);
+    ShowCanvas(m_MoreCoinsCanvas, m_GraphRay, visible);
 }
 
 void MoreCoinsPopup::GoStoreButtonClick()

@@ -5,6 +5,7 @@
 // The store entries that are taken once and owned for good.
 namespace zanto {
 
+// An entry that is marked as owned once it has been taken.
 class PermanentItem : public PremiumItem {
 public:
     PermanentItem() { m_Consumable = false; }
@@ -16,6 +17,7 @@ protected:
     void ClearPrice();
 };
 
+// The taco cloner or the coin cloner.
 class PremiumClonerItem : public PermanentItem {
 public:
     bool FillData() override;
@@ -23,6 +25,7 @@ public:
     std::string m_DescriptionSubgroup;
 };
 
+// One of the three talismans.
 class PremiumTalismanItem : public PermanentItem {
 public:
     bool FillData() override;
@@ -47,6 +50,7 @@ public:
     void ToggleActiveText(bool active);
 };
 
+// The top rung: the tapper that rolls by itself.
 class PremiumAutoTapItem : public TapperItem {
 public:
     bool FillData() override;

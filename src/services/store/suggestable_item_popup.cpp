@@ -8,7 +8,6 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "progression/fiesta/fiesta_manager.h"
-#include "services/popup_content.h"
 #include "services/store/premium_item.h"
 #include "services/store/premium_store_manager.h"
 #include "tutorials/tutorials.h"
@@ -105,13 +104,12 @@ void SuggestableItemPopup::UpdatePanelInfo()
 void SuggestableItemPopup::DisplayPopup(bool show)
 {
     m_Shown = show;
-    ShowPopupContent(m_CanvasFreeTacoTapperPopup, m_RayCaster, show);
+    ShowCanvas(m_CanvasFreeTacoTapperPopup, m_RayCaster, show);
     if (show) {
         m_ItemIconAnimator->Play();
         m_ItemParticles->Play();
     } else {
-        m_ItemParticles->Stop();
-        m_ItemParticles->Clear();
+        m_ItemParticles->StopAndClear();
     }
 }
 

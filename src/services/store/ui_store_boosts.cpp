@@ -217,8 +217,7 @@ void UIStoreManager::ShowBoostUnavailable(int idx)
 void UIStoreManager::ShowCooldown(int idx)
 {
     m_BonusTextCosts[idx]->SetText(
-        GetInlineStr(InlineGraphID::COUNTDOWN)
-        + GetStringColorized(ToTimeFormat(m_ButtonRemainingTicks[idx]), DorvoColor::REDPASTEL));
+        WithIcon(InlineGraphID::COUNTDOWN, ToTimeFormat(m_ButtonRemainingTicks[idx]), DorvoColor::REDPASTEL));
 }
 
 void UIStoreManager::RefreshCooldownTexts()

@@ -25,12 +25,6 @@ enum class TabIcon { Normal, Current, Locked };
 
 constexpr std::array ScreenTitles{"boosts", "premium", "premium", "prestige"}; // by StoreScreen
 
-void SetUsable(CanvasGroup* group, bool usable)
-{
-    group->interactable = usable;
-    group->blocksTouches = usable;
-}
-
 } // namespace
 
 void UIStoreManager::DisplayStore()
@@ -109,7 +103,7 @@ void UIStoreManager::SetVisibleOverlay(StoreScreen screen)
 {
     const auto show = [](Canvas* canvas, CanvasGroup* group, bool shown) {
         canvas->SetEnabled(shown);
-        SetUsable(group, shown);
+        group->SetUsable(shown);
     };
     show(m_BoostCanvas, m_BoostCanvasGroup, screen == StoreScreen::Boosts);
     show(m_PremiumConsCanvas, m_PremiumConsCanvasGroup, screen == StoreScreen::Premium);
@@ -188,8 +182,8 @@ void UIStoreManager::SyncOverlayAnimations(bool up)
 
 void UIStoreManager::DisableCanvasGrRaycast(bool usable)
 {
-    SetUsable(m_BoostCanvasGroup, usable);
-    SetUsable(m_PremiumConsCanvasGroup, usable);
+    m_BoostCanvasGroup->SetUsable(usable);
+    m_PremiumConsCanvasGroup->SetUsable(usable);
 }
 
 Routine UIStoreManager::TryHideOverlay()
@@ -206,7 +200,7 @@ void UIStoreManager::DisableStore()
 {
     for (Canvas* canvas : {m_BoostCanvas, m_PremiumConsCanvas, m_PrestigeCanvas})
         canvas->SetEnabled(false);
-    SetUsable(m_PrestigeCanvasGroup, false);
+    m_PrestigeCanvasGroup->SetUsable(false);
     m_PrestigeCanvasGroup->alpha = 0;
 }
 

@@ -3,7 +3,6 @@
 #include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "engine/engine.h"
-#include "services/popup_content.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -40,7 +39,7 @@ void ZantoShopPopupSuccess::SetDescription(std::string_view subgroup, bool useBi
 
 void ZantoShopPopupSuccess::SetCanvasVisible(bool visible)
 {
-    ShowPopupContent(m_ZantoShopCanvas, m_GraphRaycaster, visible);
+    ShowCanvas(m_ZantoShopCanvas, m_GraphRaycaster, visible);
 }
 
 void ZantoShopPopupSuccess::OKButtonClick()

@@ -68,8 +68,7 @@ void CityGift::DisplayMap(int pieces, int newlyAcquired)
 
 void CityGift::ClosingProcedure()
 {
-    m_PrizeParticles->Stop();
-    m_PrizeParticles->Clear();
+    m_PrizeParticles->StopAndClear();
     m_GiftOpenParticles->Stop();
 }
 

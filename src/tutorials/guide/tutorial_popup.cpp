@@ -38,8 +38,7 @@ std::string LoyaltyLine(int item)
 
 void TutorialPopup::SetCanvasVisible(bool visible)
 {
-    m_TutoSmallCanvas->SetEnabled(visible);
-    m_GraphRay->SetEnabled(visible);
+    ShowCanvas(m_TutoSmallCanvas, m_GraphRay, visible);
 }
 
 void TutorialPopup::ForceQuit()

@@ -22,7 +22,6 @@
 #include <algorithm>
 
 namespace zanto {
-
 namespace {
 
 constexpr int NoTimer = -1;
@@ -123,7 +122,7 @@ bool AvisosController::TrySubscribeAviso(AvisoID id, int data)
     const int animator = RetrieveRecTAnimatorIdx();
     m_SubscribedAvisos[slot] = {true, Kinds[Index(id)].ticks, type, id, animator, data};
     m_RecTAnimators[animator]->Play(slot);
-    m_AvisosButtons[animator]->GetImage()->sprite = SpriteResources::instance->m_AvisosSprites[id];
+    m_AvisosButtons[animator]->GetImage()->sprite = SpriteResources::Instance->m_AvisosSprites[id];
     AudioManager::Instance->PlaySFXFromGroup(SFXGroups::Avisos);
     return true;
 }

@@ -37,7 +37,7 @@ void IconMaterialManager::ApplyLook(Image& img, EnableState state, bool enabled,
 void IconMaterialManager::ChangeBGState(Image* img, EnableState state) const
 {
     static constexpr std::array ButtonColorByState{9, 4, 5};
-    img->sprite = SpriteResources::instance->m_ButtonColors[ButtonColorByState[Index(state)]];
+    img->sprite = SpriteResources::Instance->m_ButtonColors[ButtonColorByState[Index(state)]];
 }
 
 } // namespace zanto

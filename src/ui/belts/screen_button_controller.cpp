@@ -19,7 +19,7 @@ void ScreenButtonController::SetCurActiveBtn(ButtonState btnState)
 {
     m_CurState = btnState;
     for (const WorldButton& entry : WorldButtons())
-        entry.background->sprite = SpriteResources::instance->m_NavBtns[entry.world == btnState ? 1 : 0];
+        entry.background->sprite = SpriteResources::Instance->m_NavBtns[entry.world == btnState ? 1 : 0];
     SetButtonIconSelected(btnState);
 }
 

@@ -143,8 +143,7 @@ void UIContextualBeltsManager::MakeBeltInteractable(int beltIndex)
 
 void UIContextualBeltsManager::InteractWithBelt(CanvasGroup* belt, bool interactable)
 {
-    belt->interactable = interactable;
-    belt->blocksTouches = interactable;
+    belt->SetUsable(interactable);
 }
 
 void UIContextualBeltsManager::ResetSelections()

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 // How much narrower the screen is than `reference`, at the same height.

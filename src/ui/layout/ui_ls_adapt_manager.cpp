@@ -5,7 +5,6 @@
 #include "services/store/ui_store_manager.h"
 
 namespace zanto {
-
 namespace {
 
 void Resize(Node* panel, Vec2 by)

@@ -7,8 +7,7 @@ namespace zanto {
 
 void UIMenuManager::OpeningOverlay()
 {
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     m_OverlayDisplayed = true;
 }
 

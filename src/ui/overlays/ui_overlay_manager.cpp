@@ -283,8 +283,7 @@ void UIOverlayManager::FadeIn()
     m_AnimFade->Play("UI_FadeIn");
     m_IsUsingFade = true;
     m_TacoUIRaycaster->SetEnabled(false);
-    m_OverlayFade->SetEnabled(true);
-    m_FadeRaycaster->SetEnabled(true);
+    ShowCanvas(m_OverlayFade, m_FadeRaycaster, true);
     GameData::Instance->m_MenuDisplayed = true;
 }
 
@@ -302,8 +301,7 @@ Routine UIOverlayManager::RaycastDisableDelay()
     co_await Seconds(1);
     if (m_IsUsingFade)
         co_return;
-    m_OverlayFade->SetEnabled(false);
-    m_FadeRaycaster->SetEnabled(false);
+    ShowCanvas(m_OverlayFade, m_FadeRaycaster, false);
 }
 
 void UIOverlayManager::TurnOnBG(OverlayID claimant)

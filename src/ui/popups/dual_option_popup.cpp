@@ -25,8 +25,7 @@ Routine DualOptionPopup::SetCanvasVisibleIn(float secs)
 
 void DualOptionPopup::SetCanvasVisible(bool show)
 {
-    m_PPCanvas->SetEnabled(show);
-    m_GraphRay->SetEnabled(show);
+    ShowCanvas(m_PPCanvas, m_GraphRay, show);
 }
 
 void DualOptionPopup::LeftButtonClick()
@@ -40,6 +39,7 @@ void DualOptionPopup::RightButtonClick()
 }
 
 // The callback is a copy, since it may well ask the next question.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DualOptionPopup::Answer(std::function<void()> callback)
 {
     SetCanvasVisible(false);

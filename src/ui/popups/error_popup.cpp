@@ -16,8 +16,7 @@ Routine ErrorPopup::SetCanvasVisibleIn(float secs, bool visible, ErrorType type)
 
 void ErrorPopup::SetCanvasVisible(bool show)
 {
-    m_PopupCanvas->SetEnabled(show);
-    m_GraphRaycaster->SetEnabled(show);
+    ShowCanvas(m_PopupCanvas, m_GraphRaycaster, show);
 }
 
 void ErrorPopup::OKButtonClick()

@@ -21,8 +21,7 @@ Routine LanguageChangePopup::SetCanvasVisibleIn(float secs, GameLanguages lang)
 
 void LanguageChangePopup::SetCanvasVisible(bool show)
 {
-    m_LanguageChangeCanvas->SetEnabled(show);
-    m_GraphRay->SetEnabled(show);
+    ShowCanvas(m_LanguageChangeCanvas, m_GraphRay, show);
 }
 
 void LanguageChangePopup::OptionButtonClick()

@@ -34,8 +34,7 @@ void MessagePopup::ShowWorkTime()
 
 void MessagePopup::SetCanvasVisible(bool show)
 {
-    m_PopupCanvas->SetEnabled(show);
-    m_GraphRaycaster->SetEnabled(show);
+    ShowCanvas(m_PopupCanvas, m_GraphRaycaster, show);
 }
 
 void MessagePopup::OKButtonClick()

@@ -18,8 +18,7 @@ Routine NewRelicPopup::SetCanvasVisibleIn(float secs)
 
 void NewRelicPopup::SetCanvasVisible(bool show)
 {
-    m_PPCanvas->SetEnabled(show);
-    m_GraphRay->SetEnabled(show);
+    ShowCanvas(m_PPCanvas, m_GraphRay, show);
 
     const int stage = GameData::Instance->GreenLightToDisplayLastRelic();
     if (stage != Offered && stage != Accepted)

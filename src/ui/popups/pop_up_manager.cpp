@@ -31,10 +31,8 @@ float PopUpManager::DisplayPopupOfSize(PopUpSize size, PopUpColor color, PopUpLa
 void PopUpManager::HideContentsOn(PopUpLayer layer)
 {
     for (const Content& content : m_Contents) {
-        if (content.canvas->layer == m_PopupBGCanvas[Index(layer)]->layer) {
-            content.canvas->SetEnabled(false);
-            content.raycaster->SetEnabled(false);
-        }
+        if (content.canvas->layer == m_PopupBGCanvas[Index(layer)]->layer)
+            ShowCanvas(content.canvas, content.raycaster, false);
     }
 }
 
@@ -64,7 +62,7 @@ void PopUpManager::DisplayLayer(PopUpSize size, PopUpLayer layer, PopUpColor col
     ++m_Openings[idx];
     SetLayerEnabled(idx, true);
     m_Animators[idx]->Play("PopupIntro");
-    m_PopupBGs[idx]->sprite = SpriteResources::instance->m_PopupHolders[color];
+    m_PopupBGs[idx]->sprite = SpriteResources::Instance->m_PopupHolders[color];
     SetFrameHeight(idx, m_PopupHeights[Index(size)]);
 }
 

@@ -20,8 +20,7 @@ Routine SuccessPopup::SetCanvasVisibleIn(float secs, bool visible, ErrorType typ
 
 void SuccessPopup::SetCanvasVisible(bool show)
 {
-    m_PopupCanvas->SetEnabled(show);
-    m_GraphRaycaster->SetEnabled(show);
+    ShowCanvas(m_PopupCanvas, m_GraphRaycaster, show);
 }
 
 void SuccessPopup::OKButtonClick()

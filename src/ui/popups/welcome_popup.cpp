@@ -16,7 +16,7 @@ namespace zanto {
 void WelcomePopup::SetTexts(double offlineProd)
 {
     const int timeOfDay = TimeManager::Instance->GetDaytimeRange();
-    m_WelcomeHeader->sprite = SpriteResources::instance->m_WelcomeLabels[timeOfDay];
+    m_WelcomeHeader->sprite = SpriteResources::Instance->m_WelcomeLabels[timeOfDay];
     m_WelcomeHeader->SetNaturalSize();
     m_Greeting->SetText(LanguageData::GetLanguage("Greetings", timeOfDay));
     m_OfflineProduction->SetText(GetInlineStr(InlineGraphID::TACO) + To4DFormat(offlineProd));
@@ -33,8 +33,7 @@ Routine WelcomePopup::SetCanvasVisibleIn(float secs, bool visible)
 
 void WelcomePopup::SetCanvasVisible(bool show)
 {
-    m_WelcomeCanvas->SetEnabled(show);
-    m_GraphRay->SetEnabled(show);
+    ShowCanvas(m_WelcomeCanvas, m_GraphRay, show);
 }
 
 void WelcomePopup::CheckForNewRelic()

@@ -13,7 +13,6 @@
 #include "ui/widgets/ui_toggle_button.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr std::array m_NotifsSubgroups{"firstrest", "lastrest"};
@@ -40,8 +39,7 @@ void UIOptionsManager::OpeningOverlay()
 
     if (TutorialManager::Instance->m_TUTOMainMecs->ItsCactusUnlocked())
         SetCactusActive(true);
-    m_OverlayCanvas->SetEnabled(true);
-    m_GraphRay->SetEnabled(true);
+    ShowCanvas(m_OverlayCanvas, m_GraphRay, true);
     m_OverlayDisplayed = true;
 }
 

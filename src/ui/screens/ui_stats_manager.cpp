@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 
 namespace zanto {
-
 namespace {
 
 constexpr std::array<const char*, UIStatsManager::HeaderCount> HeaderKeys{
@@ -95,8 +94,7 @@ void UIStatsManager::DisplayOverlay(bool display)
         if (!HasReset())
             m_SliderMovilCanvasRect->SetSize(m_SmallSize);
     }
-    m_StaticCanvas->SetEnabled(display);
-    m_StaticGraphRay->SetEnabled(display);
+    ShowCanvas(m_StaticCanvas, m_StaticGraphRay, display);
     ResetOverlaySlider();
     m_SliderCanvas->SetEnabled(display);
 }

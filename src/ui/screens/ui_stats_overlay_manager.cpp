@@ -68,7 +68,7 @@ void UIStatsOverlayManager::AchievementButtonClick()
 
 void UIStatsOverlayManager::ShowTab(bool stats)
 {
-    const SpriteResources& sprites = *SpriteResources::instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
     m_OnStats = stats;
     m_GameServicesIcon->sprite = stats ? sprites.m_LeaderboardsBtn : sprites.m_AchievementsBtn;
     UIStatsManager::Instance->DisplayOverlay(stats);

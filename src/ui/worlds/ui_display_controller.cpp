@@ -15,18 +15,11 @@
 #include "ui/worlds/ui_center_on_child.h"
 
 namespace zanto {
-
 namespace {
 
 // What the tutorials are told the scene changed to.
 constexpr int CityScene = 0;
 constexpr int TacoScene = 1;
-
-void EnableAll(const auto& components, bool enabled)
-{
-    for (Component* component : components)
-        component->SetEnabled(enabled);
-}
 
 void SetBackdropActive(bool active)
 {
@@ -207,8 +200,7 @@ void UIDisplayController::ShowCityInfoCanvas(int idx, bool show)
 {
     if (IsTacoDisplayed() || !InRange(m_CityInfoCanvases, idx))
         return;
-    m_CityInfoCanvases[idx]->SetEnabled(show);
-    m_CityInfoGraphRays[idx]->SetEnabled(show);
+    ShowCanvas(m_CityInfoCanvases[idx], m_CityInfoGraphRays[idx], show);
 }
 
 void UIDisplayController::EnableCityScroll(bool enable)

@@ -42,7 +42,7 @@ protected:
     void Throw(int jar, float aside = 0)
     {
         const Vec2 way =
-            Vec2::FromDegrees(JarronManager::Instance->t_JarronRotator->Rotation() + 100 + 120.f * jar + aside)
+            Vec2::FromDegrees(JarronManager::Instance->t_JarronRotator->Rotation() + 100 + 120.0f * jar + aside)
             * Vec2{1, -1};
         const Vec2 centre = game.ScreenSize() / 2;
         game.Swipe(centre - way * 70, centre + way * 155, 0.15);
@@ -127,11 +127,11 @@ TEST_F(RandomEvents, AJarsWindowIsOpenAtBothEndsAndWrapsAround)
     Boot();
     JarronManager& jars = *JarronManager::Instance;
     jars.m_angleTolerance = 30;
-    for (const auto& [jar, tortilla, hit] : {std::tuple{350.f, 4.f, true},
-                                             {350.f, 5.f, false},
-                                             {350.f, 335.f, false},
-                                             {5.f, 355.f, true},
-                                             {590.f, 235.f, true}})
+    for (const auto& [jar, tortilla, hit] : {std::tuple{350.0f, 4.0f, true},
+                                             {350.0f, 5.0f, false},
+                                             {350.0f, 335.0f, false},
+                                             {5.0f, 355.0f, true},
+                                             {590.0f, 235.0f, true}})
         EXPECT_EQ(jars.CalculateHit(jar, tortilla), hit) << jar << " " << tortilla;
 }
 

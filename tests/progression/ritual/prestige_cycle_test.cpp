@@ -253,7 +253,7 @@ TEST_F(PrestigeCycle, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
     const CameraKeyMovement& view = *PlanetController::Instance->m_CamKeyMovement;
     const Vec2 knob = *game.Locate(*view.m_Slider->handle);
     game.Swipe(knob, knob - Vec2{0, 150});
-    EXPECT_FLOAT_EQ(view.m_Cam->zoom, 1.f / 3);
+    EXPECT_FLOAT_EQ(view.m_Cam->zoom, 1.0f / 3);
     EXPECT_EQ(view.m_Cam->GetNode().Position(), Vec2{});
 
     game.Swipe({250, 200}, {20, 220});

@@ -12,9 +12,6 @@ endforeach()
 # zanto_asset_step(name script): runs tools/<name>/<script> from assets/<name> into the staged folder of that name.
 function(zanto_asset_step name script)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ASSET_SOURCES}/${name}/* ${CMAKE_SOURCE_DIR}/tools/${name}/*)
-    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/tools/${name}/${script})
-        return()
-    endif()
     add_custom_command(OUTPUT ${name}.stamp
         COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tools/${name}/${script} ${ASSET_SOURCES}/${name} ${ASSETS}/${name}
         COMMAND ${CMAKE_COMMAND} -E touch ${name}.stamp

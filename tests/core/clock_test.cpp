@@ -212,7 +212,7 @@ TEST_F(ClockTest, PlayedTimeSurvivesALanguageChangeAndLeavesOutTimeAway)
     game.Background(200);
     game.Wait(20);
 
-    Play("tap options\nwait 1\ntap languages/es\nwait 1\ntap yes\nwait 1");
+    Touch({"options", "languages/es", "yes"});
     Boot();
     EXPECT_EQ(game.Get("V2_Language"), "1");
     EXPECT_NEAR(TimeManager::Instance->GetPlayedTimeInSeconds(), 3622, 3);

@@ -89,7 +89,7 @@ TEST_F(StartUpTest, TheDebugPanelExistsOnlyWhenAskedFor)
     Play("tap navigation/menu\nwait 1\ntap cheats\ntap more-medals");
     EXPECT_EQ(GameData::Instance->m_MedalsAmount, medals + 1000);
 
-    Play("tap hard-reset\nwait 1");
+    Touch({"hard-reset"});
     EXPECT_EQ(game.Get("V2_RestaurantCount"), "0");
 }
 
@@ -111,7 +111,7 @@ TEST_F(StartUpTest, TheMusicBenchCrossFadesAndPlaysEachTrackAlone)
     EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceA));
     Play("tap bench-switch\nwait 0.5");
     EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceA, bench.m_SourceB));
-    Play("tap bench-switch\nwait 1");
+    Touch({"bench-switch"});
     EXPECT_THAT(heard(), testing::ElementsAre(bench.m_SourceB)) << "a switch in mid-fade is ignored";
     Play("tap bench-next\ntap bench-next");
     EXPECT_THAT(heard(), testing::ElementsAre(bench.m_Sources[1]));

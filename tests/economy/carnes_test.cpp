@@ -41,7 +41,7 @@ TEST_F(CarnesTest, AreBoughtAndLevelledInTheList)
 {
     game.Set("V2_TacoLevel", "1#1");
     Boot();
-    GameData::Instance->m_TacosAmount = 1e5;
+    Tacos() = 1e5;
     Play("tap carnes\nwait 1.5");
     EXPECT_FALSE(game.CanTap("carne-3/buy")) << "still locked";
     Play("tap carne-1/buy\ntap carne-2/buy\nwait 1");
@@ -49,7 +49,7 @@ TEST_F(CarnesTest, AreBoughtAndLevelledInTheList)
     EXPECT_EQ(game.Get("V2_CurCarne"), "2");
     EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
 
-    GameData::Instance->m_TacosAmount = 0;
+    Tacos() = 0;
     game.Tap("carne-3/buy");
     EXPECT_EQ(CarneManager::Instance->GetCarneLevel(3), 0);
 }
@@ -58,7 +58,7 @@ TEST_F(CarnesTest, TheLastRecipeEndsTheOfferAndRewardsIdleHands)
 {
     game.Set("V2_TacoLevel", Join(std::vector(TacoBase::MAXCARNES - 1, 1), "#"));
     Boot();
-    GameData::Instance->m_TacosAmount = CarneManager::Instance->GetCarneCost2(30);
+    Tacos() = CarneManager::Instance->GetCarneCost2(30);
     GameData::Instance->m_SwipesThisReset = 0;
     Play("tap carnes\nwait 2\ntap carne-30/buy\nwait 1");
     EXPECT_EQ(game.Get("V2_CurCarne"), "30");
@@ -70,7 +70,7 @@ TEST_F(CarnesTest, TheLastRecipeEndsTheOfferAndRewardsIdleHands)
 TEST_F(CarnesTest, ClosingTheListOverTheCityDoesNotBringThePlate)
 {
     Boot();
-    Play("tap navigation/city\nwait 1");
+    Touch({"navigation/city"});
     UICarneManager::Instance->OpeningOverlay();
     UICarneManager::Instance->ClosingOverlay(false);
     EXPECT_FALSE(UIDisplayController::Instance->m_Taco3DCamera->IsEnabled());

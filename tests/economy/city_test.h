@@ -37,7 +37,6 @@ protected:
 
     static CityBuilder& City() { return *CityBuilder::Instance; }
     static Restaurant& Rest(int index) { return City().At(index); }
-    static double& Tacos() { return GameData::Instance->m_TacosAmount; }
 
     static int IngredientOf(IngredientType type)
     {

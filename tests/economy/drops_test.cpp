@@ -14,7 +14,7 @@ protected:
     int VisitCity()
     {
         Boot();
-        Play("tap navigation/city\nwait 1");
+        Touch({"navigation/city"});
         const int restaurant = TacoDropManager::Instance->m_CurrentlyViewing->GetGoalIndex();
         CityBuilder::Instance->At(restaurant).m_IsAwake = false;
         TacoDropManager::Instance->SetTacoParameters();

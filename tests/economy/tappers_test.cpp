@@ -34,7 +34,7 @@ TEST_F(TappersTest, TheFreeTapperTakesTapsThenRestsThenIsOfferedAgain)
     EXPECT_FALSE(game.CanTap("free-tapper"));
 
     game.Wait(4);
-    Play("tap free-tapper\nwait 1\ntap tapper-offer/close\nwait 1");
+    Touch({"free-tapper", "tapper-offer/close"});
     EXPECT_EQ(Free().m_FreeTacoTapperCurState, State::AVAILABLE);
     Roll();
     EXPECT_EQ(TacosMade(), 2) << "closing the offer gives the tortilla back";

@@ -60,9 +60,9 @@ TEST(Recordings, TheMainThemesAreOfOneLength)
         EXPECT_EQ(Sound(name).Samples(), Sound("music/MainTheme").Samples()) << name;
 }
 
-using Sources = Sandbox;
+using AudioSourceTest = Sandbox;
 
-TEST_F(Sources, KeepTimeWithoutADevice)
+TEST_F(AudioSourceTest, KeepTimeWithoutADevice)
 {
     Load();
     const Sound sound("music/MainTheme");

@@ -25,6 +25,7 @@ public:
         m_Journal.push_back("outer");
     }
 
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the count must outlive the component
     Routine Count(int& ticks)
     {
         for (;; ++ticks)
@@ -62,9 +63,9 @@ private:
     Journal& m_Journal;
 };
 
-using Life = Sandbox;
+using LifeTest = Sandbox;
 
-TEST_F(Life, AllAreCreatedBeforeAnyRunsAndAnInactiveOneWaits)
+TEST_F(LifeTest, AllAreCreatedBeforeAnyRunsAndAnInactiveOneWaits)
 {
     Load([&](Scene& scene) {
         scene.Root().AddChild("a").Add<Diarist>(journal).GetNode().SetActive(false);
@@ -82,7 +83,7 @@ TEST_F(Life, AllAreCreatedBeforeAnyRunsAndAnInactiveOneWaits)
     EXPECT_THAT(TakeJournal(), ElementsAre("a disable", "b frame", "a destroy"));
 }
 
-TEST_F(Life, WaitsDueInOneFrameResumeInTheOrderTheyBegan)
+TEST_F(LifeTest, WaitsDueInOneFrameResumeInTheOrderTheyBegan)
 {
     Load();
     auto& witness = Root().Add<Witness>(journal);
@@ -95,7 +96,7 @@ TEST_F(Life, WaitsDueInOneFrameResumeInTheOrderTheyBegan)
     EXPECT_THAT(journal, ElementsAre("first", "second", "third"));
 }
 
-TEST_F(Life, ARoutineStartsInsideTheCallAndMayAwaitAnother)
+TEST_F(LifeTest, ARoutineStartsInsideTheCallAndMayAwaitAnother)
 {
     Load();
     auto& witness = Root().Add<Witness>(journal);
@@ -106,7 +107,7 @@ TEST_F(Life, ARoutineStartsInsideTheCallAndMayAwaitAnother)
     EXPECT_FALSE(handle.IsRunning());
 }
 
-TEST_F(Life, HalfSecondWaitsDoNotDriftAtAnyFrameRate)
+TEST_F(LifeTest, HalfSecondWaitsDoNotDriftAtAnyFrameRate)
 {
     for (const int rate : {23, 60, 144}) {
         Load();
@@ -119,7 +120,7 @@ TEST_F(Life, HalfSecondWaitsDoNotDriftAtAnyFrameRate)
     }
 }
 
-TEST_F(Life, RoutinesEndWhenStoppedOrWithTheirOwner)
+TEST_F(LifeTest, RoutinesEndWhenStoppedOrWithTheirOwner)
 {
     Load();
     auto& kept = Root().Add<Witness>(journal);
@@ -133,7 +134,7 @@ TEST_F(Life, RoutinesEndWhenStoppedOrWithTheirOwner)
     EXPECT_THAT(journal, ElementsAre("still running"));
 }
 
-TEST_F(Life, AReloadFromAHandlerFinishesTheFrameAndEndsEverythingOfTheScene)
+TEST_F(LifeTest, AReloadFromAHandlerFinishesTheFrameAndEndsEverythingOfTheScene)
 {
     Event<> outlasting;
     Load([&](Scene&) {
@@ -153,7 +154,7 @@ TEST_F(Life, AReloadFromAHandlerFinishesTheFrameAndEndsEverythingOfTheScene)
     EXPECT_EQ(Lasting<int>(), 2);
 }
 
-TEST_F(Life, AnEventMayBeChangedWhileItIsRaised)
+TEST_F(LifeTest, AnEventMayBeChangedWhileItIsRaised)
 {
     Load();
     auto& a = Root().Add<Witness>(journal);
@@ -171,7 +172,7 @@ TEST_F(Life, AnEventMayBeChangedWhileItIsRaised)
     EXPECT_THAT(journal, ElementsAre("a", "added"));
 }
 
-TEST_F(Life, AClipRaisesEachCueOnceAndScrubbingRaisesNone)
+TEST_F(LifeTest, AClipRaisesEachCueOnceAndScrubbingRaisesNone)
 {
     Load();
     Node& ball = Root().AddChild("ball");

@@ -6,9 +6,9 @@
 namespace zanto {
 namespace {
 
-using Text = Sandbox;
+using LabelTest = Sandbox;
 
-TEST_F(Text, ColoursNestAndStrayBracketsStayText)
+TEST_F(LabelTest, ColoursNestAndStrayBracketsStayText)
 {
     const auto pieces = ParseRichText("a<color=#FF000080>b<color=white><sprite=7></color>c</color> 1 < 2 <b>");
     ASSERT_EQ(pieces.size(), 5u);
@@ -21,7 +21,7 @@ TEST_F(Text, ColoursNestAndStrayBracketsStayText)
     EXPECT_EQ(CharacterCount("<color=red>piñata</color>タコ<sprite=1>"), 9);
 }
 
-TEST_F(Text, LatinAndCjkWrapThenShrinkThenOverflow)
+TEST_F(LabelTest, LatinAndCjkWrapThenShrinkThenOverflow)
 {
     Load();
     for (const char* text : {"Roll the tortilla to make a taco", "トルティーヤを巻いてタコスを作ろう",
@@ -42,7 +42,7 @@ TEST_F(Text, LatinAndCjkWrapThenShrinkThenOverflow)
     }
 }
 
-TEST_F(Text, JapaneseAndKoreanBreakBetweenWordsOnly)
+TEST_F(LabelTest, JapaneseAndKoreanBreakBetweenWordsOnly)
 {
     Load();
     const std::tuple<const char*, const char*, int> cases[]{{"ja", "プレミアム", 1},
@@ -53,7 +53,7 @@ TEST_F(Text, JapaneseAndKoreanBreakBetweenWordsOnly)
         EXPECT_EQ(TextBlock({text, {.font = {.language = language}}, {1, 0}}).LineCount(), words) << text;
 }
 
-TEST_F(Text, AnInlineSpriteTakesRoomInItsLineAndIsTypedLikeACharacter)
+TEST_F(LabelTest, AnInlineSpriteTakesRoomInItsLineAndIsTypedLikeACharacter)
 {
     Load();
     SetInlineSprites({Sprite("kit/spark")});

@@ -4,9 +4,9 @@ namespace zanto {
 namespace {
 
 using testing::ElementsAre;
-using Touches = Sandbox;
+using TouchTest = Sandbox;
 
-TEST_F(Touches, TheFrontCameraWinsUnlessOneOfItsSwitchesLetsTheTouchThrough)
+TEST_F(TouchTest, TheFrontCameraWinsUnlessOneOfItsSwitchesLetsTheTouchThrough)
 {
     const std::vector<std::pair<std::function<void(Node&)>, std::vector<std::string>>> cases{
         {[](Node&) {}, {"front"}},
@@ -35,7 +35,7 @@ TEST_F(Touches, TheFrontCameraWinsUnlessOneOfItsSwitchesLetsTheTouchThrough)
     }
 }
 
-TEST_F(Touches, DownAndUpArriveInDifferentFramesHoweverFastTheClick)
+TEST_F(TouchTest, DownAndUpArriveInDifferentFramesHoweverFastTheClick)
 {
     Load();
     app->Touches().Down({10, 10});
@@ -48,7 +48,7 @@ TEST_F(Touches, DownAndUpArriveInDifferentFramesHoweverFastTheClick)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(Touches, AListScrollsInsteadOfClickingAndClipsItsRows)
+TEST_F(TouchTest, AListScrollsInsteadOfClickingAndClipsItsRows)
 {
     Load();
     Node& view = AddPass(0, 0).AddChild("view", {{}, {200, 200}});
@@ -75,7 +75,7 @@ TEST_F(Touches, AListScrollsInsteadOfClickingAndClipsItsRows)
     EXPECT_EQ(scroll.Value(), 1.0f / 29);
 }
 
-TEST_F(Touches, LeavingAButtonOrGoingToTheBackgroundCancelsTheClick)
+TEST_F(TouchTest, LeavingAButtonOrGoingToTheBackgroundCancelsTheClick)
 {
     Load();
     AddButton(AddPass(0, 0), "button");

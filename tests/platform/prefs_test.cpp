@@ -97,10 +97,10 @@ TEST_F(PrefsTest, AKilledProcessNeverKeepsHalfAFrame)
 TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver)
 {
     const std::function<std::string(std::string)> damages[] = {
-        [](std::string) { return ""; },
-        [](std::string) { return "not a database at all"; },
-        [](std::string file) { return file.substr(0, 50); },
-        [](std::string file) { return file.substr(0, file.size() / 2); },
+        [](const std::string&) { return ""; },
+        [](const std::string&) { return "not a database at all"; },
+        [](const std::string& file) { return file.substr(0, 50); },
+        [](const std::string& file) { return file.substr(0, file.size() / 2); },
         [](std::string file) { return file.replace(4096, 64, 64, '\xff'); },
     };
     int count = 0;

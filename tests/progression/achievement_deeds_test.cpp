@@ -20,7 +20,7 @@ namespace {
 
 using enum AchievementType;
 
-class Deeds : public GameTest {
+class DeedsTest : public GameTest {
 protected:
     void SetUp() override { LoadSave("tour"); }
 
@@ -40,15 +40,9 @@ protected:
     }
 
     static bool Earned(AchievementType type) { return Achievement(type).m_AchievementLevel > 0; }
-
-    void Go(std::initializer_list<const char*> buttons)
-    {
-        for (const char* button : buttons)
-            Play(fmt::format("await {0}\ntap {0}\nwait 1", button));
-    }
 };
 
-TEST_F(Deeds, EveryRestaurantCanAffordItsLastLevel)
+TEST_F(DeedsTest, EveryRestaurantCanAffordItsLastLevel)
 {
     Boot();
     for (int id = 0; id < TacoBase::RESTSIZE; ++id) {
@@ -57,7 +51,7 @@ TEST_F(Deeds, EveryRestaurantCanAffordItsLastLevel)
     }
 }
 
-TEST_F(Deeds, InTheKitchens)
+TEST_F(DeedsTest, InTheKitchens)
 {
     Boot();
     const auto everywhere = [](const std::function<void(Restaurant&)>& deed) {
@@ -103,7 +97,7 @@ TEST_F(Deeds, InTheKitchens)
     }
 }
 
-TEST_F(Deeds, InThePantry)
+TEST_F(DeedsTest, InThePantry)
 {
     game.Unset("V2_IngredientUnlockData");
     game.Unset("V2_IngredientInvData");
@@ -130,7 +124,7 @@ TEST_F(Deeds, InThePantry)
     EXPECT_EQ(relic, Index(RelicType::VHRelic));
 }
 
-TEST_F(Deeds, OnTheTacoScreen)
+TEST_F(DeedsTest, OnTheTacoScreen)
 {
     Boot();
     FiestaManager& fiesta = *FiestaManager::Instance;
@@ -166,7 +160,7 @@ TEST_F(Deeds, OnTheTacoScreen)
     EXPECT_TRUE(Earned(DUPLICATE_CHILICOIN_WITH_CHILICOIN));
 }
 
-TEST_F(Deeds, InTheCityAndAtTheHut)
+TEST_F(DeedsTest, InTheCityAndAtTheHut)
 {
     Go({"navigation/city"});
     ExpectEarned(
@@ -186,7 +180,7 @@ TEST_F(Deeds, InTheCityAndAtTheHut)
     });
 }
 
-TEST_F(Deeds, ARitualAndTheRunAfterIt)
+TEST_F(DeedsTest, ARitualAndTheRunAfterIt)
 {
     Boot();
     EXPECT_TRUE(Earned(PERK_ACHIEVEMENT));
@@ -207,7 +201,7 @@ TEST_F(Deeds, ARitualAndTheRunAfterIt)
     for (int moves = 0; moves < 500 && player.Step(); ++moves) { }
     Go({"carnes"});
     for (int carne = 1; carne < TacoBase::MAXCARNES; ++carne) {
-        GameData::Instance->m_TacosAmount = TacoBase::MAXTACOS;
+        Tacos() = TacoBase::MAXTACOS;
         Play(fmt::format("await carne-{0}/buy\ntap carne-{0}/buy\nwait 1", carne));
         if (game.CanTap("suggestion/close"))
             Go({"suggestion/close"});

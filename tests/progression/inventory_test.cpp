@@ -14,7 +14,7 @@
 namespace zanto {
 namespace {
 
-class Pantry : public GameTest {
+class InventoryTest : public GameTest {
 protected:
     static Inventory& Stock() { return *Inventory::Instance; }
     static Restaurant& Kitchen() { return CityBuilder::Instance->At(2); }
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Pantry, CountsAreCappedHalvedAndSaved)
+TEST_F(InventoryTest, CountsAreCappedHalvedAndSaved)
 {
     LoadSave("unlocked");
     game.Set("V2_IngredientInvData", "98:1:3:200:-2:x:300");
@@ -57,7 +57,7 @@ TEST_F(Pantry, CountsAreCappedHalvedAndSaved)
     EXPECT_THAT(*game.Get("V2_IngredientUnlockData"), testing::EndsWith(":0:1"));
 }
 
-TEST_F(Pantry, EachPinataDrawsFromItsOwnShelves)
+TEST_F(InventoryTest, EachPinataDrawsFromItsOwnShelves)
 {
     Boot("unlocked");
     using enum IngredientGroup;
@@ -77,7 +77,7 @@ TEST_F(Pantry, EachPinataDrawsFromItsOwnShelves)
     }
 }
 
-TEST_F(Pantry, AnIngredientGoesIntoTheSlotInTheAmountChosen)
+TEST_F(InventoryTest, AnIngredientGoesIntoTheSlotInTheAmountChosen)
 {
     OpenForASlot("10:2:0:5");
     EXPECT_FALSE(game.CanTap("details/use"));
@@ -96,7 +96,7 @@ TEST_F(Pantry, AnIngredientGoesIntoTheSlotInTheAmountChosen)
     EXPECT_EQ(Stock().GetIngredientAmount(3), 4);
 }
 
-TEST_F(Pantry, NothingIsLostToATakenSlot)
+TEST_F(InventoryTest, NothingIsLostToATakenSlot)
 {
     OpenForASlot("5");
     Play("tap item-0\nwait 0.1");
@@ -105,7 +105,7 @@ TEST_F(Pantry, NothingIsLostToATakenSlot)
     EXPECT_EQ(Stock().GetIngredientAmount(0), 5);
 }
 
-TEST_F(Pantry, ARestaurantTakesOneRelic)
+TEST_F(InventoryTest, ARestaurantTakesOneRelic)
 {
     OpenForASlot("0");
     Play("tap to-relics\ntap item-1\nwait 0.1\ntap details/buy\nwait 0.1\ntap details/use\nwait 1.2");
@@ -118,7 +118,7 @@ TEST_F(Pantry, ARestaurantTakesOneRelic)
     EXPECT_FALSE(game.CanTap("details/use"));
 }
 
-TEST_F(Pantry, EveryItemIsListedOnceAndItsTextFits)
+TEST_F(InventoryTest, EveryItemIsListedOnceAndItsTextFits)
 {
     OpenForASlot("1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1");
     UIInventoryManager& screen = *UIInventoryManager::Instance;
@@ -133,7 +133,8 @@ TEST_F(Pantry, EveryItemIsListedOnceAndItsTextFits)
                 EXPECT_THAT(game.Overflows(), testing::IsEmpty());
                 EXPECT_FALSE(game.Shows("E: "));
             }
-            if ((more = game.CanTap("pager/next")))
+            more = game.CanTap("pager/next");
+            if (more)
                 game.Tap("pager/next");
         }
         EXPECT_EQ(listed.size(), items);

@@ -104,7 +104,7 @@ TEST_F(PinatasTest, EveryPrizeIsPaidAndCanBeDoubled)
 
             game.Wait(1);
             if (prize.kind == NPinataPrize::ChefUpgrade)
-                Play("tap navigation/taco\nwait 1");
+                Touch({"navigation/taco"});
         }
     }
     EXPECT_EQ(data.m_NormalPinatasOpened, data.m_SuperPinatasOpened);

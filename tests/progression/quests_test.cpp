@@ -12,10 +12,9 @@
 namespace zanto {
 namespace {
 
-class Quests : public GameTest {
+class QuestsTest : public GameTest {
 protected:
     static QuestManager& Hut() { return *QuestManager::Instance; }
-    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
 
     void Stoke()
     {
@@ -45,11 +44,11 @@ protected:
                 game.Tap(pinata);
             game.Wait(0.3);
         }
-        Play("tap pinata-prize/ok\nwait 1");
+        Touch({"pinata-prize/ok"});
     }
 };
 
-TEST_F(Quests, TheFirstSixComeInOrderAndEveryThirdBringsTheSuperPinata)
+TEST_F(QuestsTest, TheFirstSixComeInOrderAndEveryThirdBringsTheSuperPinata)
 {
     LoadSave("unlocked");
     game.Set("V2_QuestProgress", 0);
@@ -79,12 +78,12 @@ TEST_F(Quests, TheFirstSixComeInOrderAndEveryThirdBringsTheSuperPinata)
     EXPECT_EQ(GameData::Instance->m_QuestsCompleted, 6);
 }
 
-TEST_F(Quests, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
+TEST_F(QuestsTest, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
 {
     LoadSave("unlocked");
     game.Set("V2_TUTOZantaSuerte", 0);
     Boot();
-    Play("tap navigation/hut\nwait 1");
+    Touch({"navigation/hut"});
     std::set<QuestType> seen;
     for (int quest = 0; quest < 100 && seen.size() < QuestManager::QuestTypeCount; ++quest) {
         const QuestType type = Hut().m_CurQuestType;
@@ -101,15 +100,15 @@ TEST_F(Quests, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
     EXPECT_EQ(seen.size(), QuestManager::QuestTypeCount);
 }
 
-TEST_F(Quests, EveryKindIsFinishedByPlayingIt)
+TEST_F(QuestsTest, EveryKindIsFinishedByPlayingIt)
 {
-    const auto inCity = [this](std::string script) {
+    const auto inCity = [this](const std::string& script) {
         return [=, this] { Play("tap navigation/city\nwait 1\n" + script); };
     };
     const auto win = [this](NPinataPrize prize) { return [=, this] { WinFromAPinata(prize); }; };
     const auto catchDrop = [this](DropType type) {
         return [=, this] {
-            Play("tap navigation/city\nwait 1");
+            Touch({"navigation/city"});
             TacoDropManager::Instance->MakeDropAppearAt(CityBuilder::CentredIndex(), type, false, false);
             Play("await drop\ntap drop");
         };
@@ -148,7 +147,7 @@ TEST_F(Quests, EveryKindIsFinishedByPlayingIt)
     }
 }
 
-TEST_F(Quests, TargetsGrowWithTheCity)
+TEST_F(QuestsTest, TargetsGrowWithTheCity)
 {
     Boot("unlocked");
     Hut().DEBUGFORCEQUEST = true;
@@ -164,7 +163,7 @@ TEST_F(Quests, TargetsGrowWithTheCity)
     }
 }
 
-TEST_F(Quests, ASkipCostsCoinsAndTheOvenGoesColdWithoutTaps)
+TEST_F(QuestsTest, ASkipCostsCoinsAndTheOvenGoesColdWithoutTaps)
 {
     Boot("unlocked");
     const int coins = Coins();
@@ -177,7 +176,7 @@ TEST_F(Quests, ASkipCostsCoinsAndTheOvenGoesColdWithoutTaps)
     EXPECT_EQ(Hut().m_CurStatus, QuestStatus::Complete);
 }
 
-TEST_F(Quests, ProgressAndAnUnbrokenSuperPinataSurviveLeaving)
+TEST_F(QuestsTest, ProgressAndAnUnbrokenSuperPinataSurviveLeaving)
 {
     LoadSave("unlocked");
     game.Set("V2_QuestIteration", 2);
@@ -198,7 +197,7 @@ TEST_F(Quests, ProgressAndAnUnbrokenSuperPinataSurviveLeaving)
     EXPECT_EQ(Hut().m_QuestIteration, 0);
 }
 
-TEST_F(Quests, DamagedValuesGiveAPlayableQuest)
+TEST_F(QuestsTest, DamagedValuesGiveAPlayableQuest)
 {
     for (const auto& [key, value] : {std::pair{"V2_QuestStatus", 0},
                                      {"V2_QuestStatus", 6},

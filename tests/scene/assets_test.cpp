@@ -10,7 +10,7 @@
 namespace zanto {
 namespace {
 
-using AssetSets = GameTest;
+using AssetsTest = GameTest;
 
 // What a translation must keep of a text: its {0} and its tags, in any order.
 std::multiset<std::string> Placeholders(const std::string& text)
@@ -19,7 +19,7 @@ std::multiset<std::string> Placeholders(const std::string& text)
     return {std::sregex_token_iterator(text.begin(), text.end(), mark), {}};
 }
 
-TEST_F(AssetSets, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
+TEST_F(AssetsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
 {
     game.Start();
     for (int language = 0; language < std::ssize(TextFolders); ++language) {
@@ -41,7 +41,7 @@ TEST_F(AssetSets, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
 }
 
 // Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.
-TEST_F(AssetSets, EveryPictureIsUsed)
+TEST_F(AssetsTest, EveryPictureIsUsed)
 {
     Boot("late");
     std::string sheets;

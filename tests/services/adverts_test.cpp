@@ -15,18 +15,18 @@ protected:
     // Closes the video early, which must leave the offer standing, and then watches it through.
     void ExpectVideoPays(const std::string& offer, const std::function<bool()>& paid)
     {
-        Tap(offer);
+        Go({offer});
         EXPECT_EQ(AudioSource::MasterVolume(), 0);
-        Tap("advert/screen/top/close");
+        Go({"advert/screen/top/close"});
         EXPECT_EQ(AudioSource::MasterVolume(), 1);
         EXPECT_FALSE(paid() || game.CanTap("success/ok"));
 
-        Tap(offer);
+        Go({offer});
         game.Wait(5);
-        Tap("advert/screen/bottom/collect");
+        Go({"advert/screen/bottom/collect"});
         EXPECT_EQ(AudioSource::MasterVolume(), 1);
         EXPECT_FALSE(paid()) << "only the OK pays";
-        Tap("success/ok");
+        Go({"success/ok"});
         EXPECT_TRUE(game.WaitUntil(paid));
     }
 
@@ -41,7 +41,7 @@ protected:
 TEST_F(AdvertsTest, AVideoStartsTheFreeTapper)
 {
     Boot();
-    Tap("free-tapper");
+    Go({"free-tapper"});
     ExpectVideoPays("tapper-offer/watch", [] { return FreeTacoTapper::Instance->IsActive(); });
 }
 
@@ -66,11 +66,9 @@ TEST_F(AdvertsTest, TheFirstVideoIsAnnouncedUntilItIsAccepted)
 {
     game.Set("V2_TUTOPopupVideoAd", 0);
     BreakAPinata();
-    Tap("pinata-prize/video");
-    Tap("video-question/cancel");
+    Go({"pinata-prize/video", "video-question/cancel"});
     EXPECT_FALSE(platform::Adverts().Playing());
-    Tap("pinata-prize/video");
-    Tap("video-question/ok");
+    Go({"pinata-prize/video", "video-question/ok"});
     EXPECT_TRUE(platform::Adverts().Playing());
     EXPECT_EQ(game.Get("V2_TUTOPopupVideoAd"), "1");
 }
@@ -122,7 +120,7 @@ TEST_F(AdvertsTest, AnInterstitialNeedsPlayTimeAndRestartsTheGap)
     AdManager::Instance->SetInterstByPass(true);
     EXPECT_FALSE(shows());
     EXPECT_TRUE(shows());
-    Tap("advert/screen/top/close");
+    Go({"advert/screen/top/close"});
     EXPECT_EQ(AudioSource::MasterVolume(), 1);
     EXPECT_FALSE(shows() || shows());
 }

@@ -15,11 +15,10 @@ protected:
     void TakeBoost(const std::string& entry, BoostPrize boost)
     {
         const int before = Coins();
-        Tap("navigation/store");
-        Tap(entry + "/take");
+        Go({"navigation/store", entry + "/take"});
         ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("pinata-prize/ok"); })) << entry;
         EXPECT_EQ(Coins(), before) << "the coins go at the golden piñata's OK";
-        Tap("pinata-prize/ok");
+        Go({"pinata-prize/ok"});
         EXPECT_EQ(before - Coins(), Store().m_BoostItemsCosts[Index(boost)]) << entry;
         EXPECT_FALSE(GameData::Instance->m_InputLocked);
     }
@@ -35,9 +34,9 @@ TEST_F(BoostsTest, EachBoostIsPaidForAndTakesEffect)
     TakeBoost("new-dawn", BoostPrize::NewDawn);
     EXPECT_EQ(GameData::Instance->GetSleepingRestaurants(), 0);
 
-    const double tacos = GameData::Instance->m_TacosAmount;
+    const double tacos = Tacos();
     TakeBoost("zanto-taco", BoostPrize::ZantoTaco);
-    EXPECT_GE(GameData::Instance->m_TacosAmount - tacos, Store().GetZantoTacoAmount());
+    EXPECT_GE(Tacos() - tacos, Store().GetZantoTacoAmount());
 
     const int happiness = first.M_CurHappiness();
     TakeBoost("carnaval", BoostPrize::Carnaval);
@@ -66,7 +65,7 @@ TEST_F(BoostsTest, CooldownsCountTheTimeAwayHoweverTheGameWasLeft)
 
     game.Restart(240);
     Boot();
-    Tap("navigation/store");
+    Go({"navigation/store"});
     EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("new-dawn/take") && game.CanTap("carnaval/take"); }));
 }
 
@@ -76,7 +75,7 @@ TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)
     game.Set("V2_TUTOChefs", 0);
     game.Set("V2_TUTOZeroEnergy", 0);
     Boot();
-    Tap("navigation/store");
+    Go({"navigation/store"});
     game.Wait(3);
     EXPECT_FALSE(game.CanTap("new-dawn/take") || game.CanTap("carnaval/take"));
     EXPECT_TRUE(game.CanTap("zanto-taco/take") && game.CanTap("fiesta/take"));
@@ -92,9 +91,8 @@ TEST_F(BoostsTest, TheNewDawnOfferNeedsNoStoreAndStartsNoCooldown)
     const int slot = banners.GetIndexOfAvisoType(AvisoID::OfferNewDawn);
     ASSERT_GE(slot, 0);
     game.Wait(1);
-    Tap(fmt::format("banner-{}", banners.m_SubscribedAvisos[slot].m_RecTAnimID));
-    Tap("new-dawn-offer/ok");
-    Tap("pinata-prize/ok");
+    Go({fmt::format("banner-{}", banners.m_SubscribedAvisos[slot].m_RecTAnimID), "new-dawn-offer/ok",
+        "pinata-prize/ok"});
     EXPECT_EQ(GameData::Instance->GetSleepingRestaurants(), 0);
     EXPECT_EQ(before - Coins(), Store().GetNewDawnCost());
     EXPECT_EQ(Store().GetBoostsSaveStr(), "0#0#0#0");
@@ -104,9 +102,7 @@ TEST_F(BoostsTest, WithoutTheCoinsTheWayLeadsToThePremiumStore)
 {
     game.Set("V2_PremiumCoin", 0);
     Boot();
-    Tap("navigation/store");
-    Tap("fiesta/take");
-    Tap("more-coins/go");
+    Go({"navigation/store", "fiesta/take", "more-coins/go"});
     EXPECT_TRUE(game.CanTap("basic-pack/take"));
     EXPECT_EQ(Store().GetBoostsSaveStr(), "0#0#0#0");
 }

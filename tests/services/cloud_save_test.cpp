@@ -12,11 +12,7 @@ namespace fs = std::filesystem;
 
 class CloudSaveTest : public StoreTest {
 protected:
-    void OpenCloudScreen()
-    {
-        Tap("options");
-        Tap("cloud");
-    }
+    void OpenCloudScreen() { Go({"options", "cloud"}); }
 
     static fs::path Record(const std::string& key) { return platform::Cloud().Folder() / (key + ".save"); }
 
@@ -29,13 +25,12 @@ protected:
     void ExpectResult(std::string_view text)
     {
         EXPECT_TRUE(game.Shows(text)) << text;
-        Tap("cloud-result/ok");
+        Go({"cloud-result/ok"});
     }
 
     void Restore()
     {
-        Tap("ready/load");
-        Tap("to-load/load");
+        Go({"ready/load", "to-load/load"});
         Boot();
     }
 };
@@ -47,9 +42,9 @@ TEST_F(CloudSaveTest, AGameIsCarriedToASecondDataFolderWithItsTimers)
     Boot();
     Play("swipe 160 400 160 150\nwait 30");
     OpenCloudScreen();
-    Tap("ready/load");
+    Go({"ready/load"});
     ExpectResult("no game in the cloud");
-    Tap("ready/save");
+    Go({"ready/save"});
     ExpectResult("safe in the cloud");
     EXPECT_FALSE(game.CanTap("ready/save")) << "a success closes the cloud screen too";
     const fs::path cloud = platform::Cloud().Folder();
@@ -60,9 +55,9 @@ TEST_F(CloudSaveTest, AGameIsCarriedToASecondDataFolderWithItsTimers)
     LoadSave("unlocked");
     Boot();
     OpenCloudScreen();
-    Tap("ready/save");
+    Go({"ready/save"});
     EXPECT_TRUE(game.Shows("Cloud:00:00:3")) << "the played time is that of the moment of saving";
-    Tap("cloud-confirm/cancel");
+    Go({"cloud-confirm/cancel"});
     Restore();
     EXPECT_EQ(Coins(), 77);
     EXPECT_EQ(GameData::Instance->m_SwipesThisReset, 1);
@@ -73,8 +68,7 @@ TEST_F(CloudSaveTest, ADamagedRecordIsReportedAndNothingChanges)
 {
     Boot();
     OpenCloudScreen();
-    Tap("ready/save");
-    Tap("cloud-result/ok");
+    Go({"ready/save", "cloud-result/ok"});
     const std::string whole = Contents(Record("zantotaco_v3"));
     fs::remove(Record("zantotaco_v3"));
 
@@ -88,20 +82,20 @@ TEST_F(CloudSaveTest, ADamagedRecordIsReportedAndNothingChanges)
     };
     for (const auto& [key, contents] : records) {
         std::ofstream(Record(key)) << contents;
-        Tap("cloud");
+        Go({"cloud"});
         for (const char* request : {"ready/load", "ready/save"}) {
-            Tap(request);
+            Go({request});
             ExpectResult("damaged");
         }
-        Tap("cloud-save/close");
+        Go({"cloud-save/close"});
         EXPECT_TRUE(Contents(Record(key)) == contents);
         fs::remove(Record(key));
     }
     EXPECT_EQ(game.Get("V2_GAMESAVE").value_or(""), "");
 
-    Tap("cloud");
+    Go({"cloud"});
     EXPECT_TRUE(game.Shows(game.Options().dataDir.filename().string() + "/cloud")) << "where to delete it";
-    Tap("ready/save");
+    Go({"ready/save"});
     ExpectResult("safe in the cloud");
 }
 
@@ -126,7 +120,7 @@ TEST_F(CloudSaveTest, SaveAndLoadWaitForASynchronisationAndAFailedWriteSaysSo)
     EXPECT_FALSE(game.CanTap("save") || game.CanTap("load"));
 
     fs::remove(cloud);
-    Tap("failed/retry");
+    Go({"failed/retry"});
     {
         const platform::FullDisk full;
         GameSaveManager::Instance->SaveGame();
@@ -148,7 +142,7 @@ TEST_F(CloudSaveTest, BadgesAndBestScoresAreKeptAndShown)
     GameSaveManager::Instance->ShowLeaderboards();
     game.Wait(0.2);
     EXPECT_TRUE(game.Shows("4321"));
-    Tap("best-scores/close");
+    Go({"best-scores/close"});
 
     GameSaveManager::Instance->ShowAchievements();
     game.Wait(0.2);

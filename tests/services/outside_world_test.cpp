@@ -23,7 +23,7 @@ protected:
         game.Wait(5);
         EXPECT_TRUE(GameData::Instance->m_IsLoading) << "the game waits for the answer";
         AnalyticsService::Instance()->LogEvent("TOO_EARLY", {});
-        Tap(answer);
+        Go({answer});
         Boot();
         AnalyticsService::Instance()->LogFTUEEvent(2);
         game.Restart();
@@ -74,7 +74,7 @@ TEST_F(OutsideWorldTest, NotificationsAreScheduledForTheTimeAwayOnly)
     game.Set("V2_NotifFirstRestaurant", 1);
     Boot();
     UIStoreManager::Instance->GiveABoostItemForFree(Index(BoostPrize::NewDawn));
-    Tap("pinata-prize/ok");
+    Go({"pinata-prize/ok"});
 
     for (int absence = 0; absence < 2; ++absence) {
         Scene::Current().Pause(true);
@@ -106,9 +106,9 @@ TEST_F(OutsideWorldTest, ADeniedPermissionLeadsToTheSettings)
     Boot();
     platform::Notifications().SetPermission(platform::NotificationPermission::Denied);
     PopUpManager::Instance->DisplayNotificationsPopup();
-    Tap("notify-question/yes");
+    Go({"notify-question/yes"});
     EXPECT_EQ(game.Get("V2_NotifLastRestaurant"), "1");
-    Tap("right");
+    Go({"right"});
     EXPECT_FALSE(GameData::Instance->m_InputLocked);
 
     LocalNotificationsService::Instance()->RegisterLocalNotification(NotifType::RTN_0);
@@ -125,7 +125,7 @@ TEST_F(OutsideWorldTest, TheCactusPaysOnceAndOnlyThoseWhoAgree)
         RatePopup::Instance->DisplayRatePopup(false);
         game.Wait(1);
         for (const char answer : std::string_view(answers))
-            Tap(answer == 'y' ? "rating/yes" : "rating/no");
+            Go({answer == 'y' ? "rating/yes" : "rating/no"});
         EXPECT_EQ(Coins() - before, coins) << answers;
         EXPECT_FALSE(PopUpManager::Instance->IsPopupActive() || GameData::Instance->m_InputLocked) << answers;
     }
@@ -136,11 +136,11 @@ TEST_F(OutsideWorldTest, ButtonsWithoutAnAddressCannotBeTapped)
     Boot();
     RatePopup::Instance->DisplayRatePopup(false);
     for (int i = 0; i < 3; ++i)
-        Tap("rating/yes");
+        Go({"rating/yes"});
     EXPECT_FALSE(game.CanTap("rating/yes"));
-    Tap("rating/no");
+    Go({"rating/no"});
     EXPECT_FALSE(game.CanTap("rating/page") || game.CanTap("rating/chat"));
-    Tap("rating/no");
+    Go({"rating/no"});
 
     PopUpManager::Instance->DisplayExternalLinkPopup();
     game.Wait(1);
@@ -151,7 +151,7 @@ TEST_F(OutsideWorldTest, TheForumAdviceGivesTheTacoBack)
 {
     Boot();
     PopUpManager::Instance->DisplayRedditAdvice();
-    Tap("forum-advice/cancel");
+    Go({"forum-advice/cancel"});
     EXPECT_FALSE(GameData::Instance->m_InputLocked);
 }
 

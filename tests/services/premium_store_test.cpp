@@ -26,7 +26,7 @@ protected:
     void Take(const std::string& entry)
     {
         ScrollAndTap(entry + "/take");
-        Tap("granted/ok");
+        Go({"granted/ok"});
     }
 
     bool Suggests(PremiumItemType reported, bool goodEvent = false)
@@ -35,7 +35,7 @@ protected:
         game.Wait(0.6);
         const bool suggested = game.CanTap("suggestion/close");
         if (suggested)
-            Tap("suggestion/close");
+            Go({"suggestion/close"});
         return suggested;
     }
 };
@@ -45,7 +45,7 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
     OfferWelcomePack(86400);
     Boot();
     OpenPremiumStore();
-    const double tacosBefore = GameData::Instance->m_TacosAmount;
+    const double tacosBefore = Tacos();
     const int starter = PremiumStoreManager::Instance->m_WelcomePackChilicoins;
     const auto packs = PremiumStoreManager::Instance->m_ChilicoinsValues;
     const int foundToday = GameData::Instance->m_PremiumCoinThisDay;
@@ -60,7 +60,7 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
         Take(entry);
         EXPECT_EQ(Coins() - before, coins) << entry;
     }
-    EXPECT_GE(GameData::Instance->m_TacosAmount - tacosBefore,
+    EXPECT_GE(Tacos() - tacosBefore,
               2 * UIStoreManager::Instance->m_BasicPackMult * TacoManager::Instance->GetSlideBaseProduction());
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, foundToday);
     EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
@@ -89,16 +89,16 @@ TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndTakesEffect)
         EXPECT_EQ(game.Get(key), value) << entry;
     }
 
-    Tap("store/close");
+    Go({"store/close"});
     GameData& state = *GameData::Instance;
     EXPECT_EQ(state.MaxChilicoinPerDay(), state.m_BonusPremiumCoinPerDay);
     const double tacos = state.m_TacosAmount;
     state.AddTacos(100, false);
     EXPECT_DOUBLE_EQ(state.m_TacosAmount, tacos + 200);
-    Tap("taco-screen/auto-tapper");
+    Go({"taco-screen/auto-tapper"});
     game.Wait(2);
     EXPECT_GT(state.m_TacosAmount, tacos + 200);
-    Tap("talisman");
+    Go({"talisman"});
     EXPECT_NE(game.Get("V2_MultiPinataPending").value_or("0"), "0");
 
     game.Restart();
@@ -118,12 +118,12 @@ TEST_F(PremiumStoreTest, TheOwnedTapperThrowsTacosUntilItIsSwitchedOff)
     Boot();
     OpenPremiumStore();
     Take("tapper-1");
-    Tap("store/close");
+    Go({"store/close"});
     EXPECT_TRUE(aTapMakesATaco());
 
     OpenPremiumStore();
     ScrollAndTap("tapper-1/take");
-    Tap("store/close");
+    Go({"store/close"});
     EXPECT_FALSE(aTapMakesATaco());
     EXPECT_EQ(game.Get("V2_TacoTapStatus"), "1");
 }
@@ -192,8 +192,7 @@ TEST_F(PremiumStoreTest, ASuggestionGrantsTheNextRungAndThenStops)
     Boot();
     EXPECT_FALSE(Suggests(PremiumItemType::TacoTap));
     SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoTap);
-    Tap("suggestion/take");
-    Tap("granted/ok");
+    Go({"suggestion/take", "granted/ok"});
     EXPECT_EQ(game.Get("V2_AutoTapStatus"), "1");
     EXPECT_FALSE(GameData::Instance->m_InputLocked);
     EXPECT_FALSE(Suggests(PremiumItemType::TacoTap) || Suggests(PremiumItemType::TacoTap));

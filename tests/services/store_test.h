@@ -10,14 +10,6 @@ class StoreTest : public GameTest {
 protected:
     StoreTest() { LoadSave("unlocked"); }
 
-    // Waits for the button, taps it, and lets whatever it starts slide into place.
-    void Tap(std::string_view button)
-    {
-        game.WaitUntil([&] { return game.CanTap(button); }, 5);
-        game.Tap(button);
-        game.Wait(1);
-    }
-
     // The same for a button that may be further up or down a list.
     void ScrollAndTap(std::string_view button)
     {
@@ -27,12 +19,10 @@ protected:
             game.Wait(0.2);
         }
         game.Wait(0.5);
-        Tap(button);
+        Go({button});
     }
 
     void OpenPremiumStore() { Play("tap navigation/store\nwait 1.2\ntap store-belt/premium\nwait 1"); }
-
-    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
 };
 
 } // namespace zanto

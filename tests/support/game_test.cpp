@@ -37,6 +37,37 @@ void GameTest::Boot(std::string_view save)
     Boot();
 }
 
+void GameTest::Touch(std::initializer_list<std::string_view> buttons)
+{
+    for (const std::string_view button : buttons) {
+        game.Tap(button);
+        game.Wait(1);
+    }
+}
+
+void GameTest::Go(std::initializer_list<std::string_view> buttons)
+{
+    for (const std::string_view button : buttons) {
+        Play(fmt::format("await {}", button));
+        Touch({button});
+    }
+}
+
+double& GameTest::Tacos()
+{
+    return GameData::Instance->m_TacosAmount;
+}
+
+int GameTest::Coins()
+{
+    return GameData::Instance->m_PremiumCoinAmout;
+}
+
+bool GameTest::HasEarned(AchievementType achievement)
+{
+    return !game.Get(fmt::format("V2_ACHV_{}", Index(achievement))).value_or("0").starts_with('0');
+}
+
 void GameTest::ExpectError(std::string_view partOfText)
 {
     m_ExpectedErrors.emplace_back(partOfText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/enums.h"
 #include "engine/engine.h"
 #include "harness/driver.h"
 
@@ -19,6 +20,16 @@ protected:
     void Boot();
     // A loaded save, booted.
     void Boot(std::string_view save);
+
+    // Taps the buttons in turn, each of which must be within reach, and gives the screen a second to settle after each.
+    void Touch(std::initializer_list<std::string_view> buttons);
+    // The same for buttons that may first have to appear.
+    void Go(std::initializer_list<std::string_view> buttons);
+
+    static double& Tacos();
+    static int Coins();
+    // Whether the store holds a level of it.
+    bool HasEarned(AchievementType achievement);
 
     // For a test that provokes an error on purpose.
     void ExpectError(std::string_view partOfText);

@@ -16,18 +16,13 @@ protected:
 
     static int TacosMade() { return static_cast<int>(GameData::Instance->m_UserDrags); }
 
-    bool HasEarned(AchievementType achievement)
-    {
-        return !game.Get(fmt::format("V2_ACHV_{}", Index(achievement))).value_or("0").starts_with('0');
-    }
-
     // The tacos that `action` adds at once; it must not last long enough for the city to pay any.
     template <class Action>
     static double Earned(Action action)
     {
-        const double before = GameData::Instance->m_TacosAmount;
+        const double before = Tacos();
         action();
-        return GameData::Instance->m_TacosAmount - before;
+        return Tacos() - before;
     }
 };
 

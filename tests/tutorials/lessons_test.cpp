@@ -20,7 +20,7 @@
 namespace zanto {
 namespace {
 
-class Lessons : public GameTest {
+class LessonsTest : public GameTest {
 protected:
     // The finished game with some lessons set back.
     void BootAt(std::initializer_list<std::pair<const char*, int>> parts)
@@ -46,7 +46,7 @@ protected:
     harness::LessonFollower follower{game};
 };
 
-TEST_F(Lessons, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
+TEST_F(LessonsTest, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
 {
     game.Set("QSV-user-consent", 1);
     game.Start();
@@ -65,7 +65,7 @@ TEST_F(Lessons, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
     EXPECT_EQ(game.Get("CreatedData"), "DONE");
 }
 
-TEST_F(Lessons, TheIntroAfterAResetShowsTheCountAndGivesTheGameBack)
+TEST_F(LessonsTest, TheIntroAfterAResetShowsTheCountAndGivesTheGameBack)
 {
     BootAt({{"V2_TUTOMainMecs", 13}, {"V2_GameResets", 42}});
     game.Wait(2);
@@ -80,7 +80,7 @@ TEST_F(Lessons, TheIntroAfterAResetShowsTheCountAndGivesTheGameBack)
     EXPECT_TRUE(game.CanTap("navigation/city"));
 }
 
-TEST_F(Lessons, ALoyalPlayerIsPaidForHisOldSaveOnce)
+TEST_F(LessonsTest, ALoyalPlayerIsPaidForHisOldSaveOnce)
 {
     BootAt({{"V2_TUTOMainMecs", 1},
             {"V2_LoyaltyEnabled", 1},
@@ -98,7 +98,7 @@ TEST_F(Lessons, ALoyalPlayerIsPaidForHisOldSaveOnce)
     EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 20 + 137);
 }
 
-TEST_F(Lessons, TheFirstInLoadOrderGetsTheGuideAndTheOtherWaitsForTheNextStart)
+TEST_F(LessonsTest, TheFirstInLoadOrderGetsTheGuideAndTheOtherWaitsForTheNextStart)
 {
     BootAt({{"V2_TUTOGodStatue", 1}, {"V2_TUTOMapPieces", 3}});
     Follow();
@@ -111,7 +111,7 @@ TEST_F(Lessons, TheFirstInLoadOrderGetsTheGuideAndTheOtherWaitsForTheNextStart)
     EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "2");
 }
 
-TEST_F(Lessons, TheGuideWaitsForAnOpenPopupAndEventsWaitForTheGuide)
+TEST_F(LessonsTest, TheGuideWaitsForAnOpenPopupAndEventsWaitForTheGuide)
 {
     BootAt({{"V2_TUTOGodStatue", 0}});
     PopUpManager::Instance->DisplayMessagePopup(0);
@@ -128,7 +128,7 @@ TEST_F(Lessons, TheGuideWaitsForAnOpenPopupAndEventsWaitForTheGuide)
     EXPECT_EQ(game.Get("V2_TUTOGodStatue"), "2");
 }
 
-TEST_F(Lessons, AnEventCannotSlipInWhileTheGuideIsOnHisWay)
+TEST_F(LessonsTest, AnEventCannotSlipInWhileTheGuideIsOnHisWay)
 {
     BootAt({{"V2_TUTOGodStatue", 0}});
     ASSERT_TRUE(game.WaitUntil([] { return GameData::Instance->IsZantaSuerteSafeZone(); }));
@@ -142,7 +142,7 @@ TEST_F(Lessons, AnEventCannotSlipInWhileTheGuideIsOnHisWay)
     Play("await lesson/next");
 }
 
-TEST_F(Lessons, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
+TEST_F(LessonsTest, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
 {
     BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 3}});
     Director().m_TUTO_FreeTacoTapper->MoveToPart(1);
@@ -153,7 +153,7 @@ TEST_F(Lessons, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
     EXPECT_FALSE(Director().m_DimmerCtrl->m_Canvas->IsEnabled());
 }
 
-TEST_F(Lessons, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)
+TEST_F(LessonsTest, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)
 {
     const auto scrolls = [] { return UICarneManager::Instance->m_CenterOnChild->m_ScrollDependent->IsEnabled(); };
     for (const bool quick : {false, true}) {
@@ -172,7 +172,7 @@ TEST_F(Lessons, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)
     }
 }
 
-TEST_F(Lessons, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
+TEST_F(LessonsTest, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
 {
     BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 1}});
     UIDisplayController::Instance->DisplayCity(false);
@@ -181,7 +181,7 @@ TEST_F(Lessons, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
     EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
 }
 
-TEST_F(Lessons, ALateChefGiftLeavesTheSlotsOpen)
+TEST_F(LessonsTest, ALateChefGiftLeavesTheSlotsOpen)
 {
     BootAt({{"V2_TUTOChefs", 1}});
     Follow();
@@ -189,7 +189,7 @@ TEST_F(Lessons, ALateChefGiftLeavesTheSlotsOpen)
     EXPECT_EQ(game.Get("V2_TUTOEdit"), "5");
 }
 
-TEST_F(Lessons, APlayerWhoLeavesTheKitchenIsLedBack)
+TEST_F(LessonsTest, APlayerWhoLeavesTheKitchenIsLedBack)
 {
     BootAt({{"V2_TUTOIngredients", 2}});
     Play("await slot-0\ntap slot-0\nawait item-0\nwait 1");
@@ -200,7 +200,7 @@ TEST_F(Lessons, APlayerWhoLeavesTheKitchenIsLedBack)
     EXPECT_TRUE(CityBuilder::Instance->At(0).IsSlotBusy(0));
 }
 
-TEST_F(Lessons, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
+TEST_F(LessonsTest, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
 {
     BootAt({{"V2_TUTORelics", 2}});
     Play("await slot-0\ntap slot-0\nwait 1");
@@ -213,7 +213,7 @@ TEST_F(Lessons, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
 }
 
 // An ingredient in the relic's slot would leave the lesson waiting for ever, with the navigation locked.
-TEST_F(Lessons, TheRelicLessonOffersNoIngredients)
+TEST_F(LessonsTest, TheRelicLessonOffersNoIngredients)
 {
     BootAt({{"V2_TUTORelics", 2}});
     Play("await slot-0\ntap slot-0\nawait kitchen-belt/relics\ntap kitchen-belt/relics\nawait item-0\nwait 1");
@@ -221,14 +221,14 @@ TEST_F(Lessons, TheRelicLessonOffersNoIngredients)
     EXPECT_FALSE(game.CanTap("kitchen-belt/pantry"));
 }
 
-TEST_F(Lessons, TheRelicLessonDoesNotWaitForASlotThePlayerCannotPay)
+TEST_F(LessonsTest, TheRelicLessonDoesNotWaitForASlotThePlayerCannotPay)
 {
     BootAt({{"V2_TUTORelics", 2}, {"V2_PremiumCoin", 0}});
     EXPECT_EQ(game.Get("V2_TUTORelics"), "4");
     EXPECT_EQ(game.Get("V2_RelicInvData"), "0000000100000000");
 }
 
-TEST_F(Lessons, TheNotificationQuestionSurvivesTheBackground)
+TEST_F(LessonsTest, TheNotificationQuestionSurvivesTheBackground)
 {
     BootAt({{"V2_TUTONotifPopup", 1}});
     Play("tap navigation/city\nawait restaurant/wake\ntap restaurant/wake\nawait notify-question/no");
@@ -236,7 +236,7 @@ TEST_F(Lessons, TheNotificationQuestionSurvivesTheBackground)
     EXPECT_EQ(game.Get("V2_TUTONotifPopup"), "3");
 }
 
-TEST_F(Lessons, TheGuideCanChangeToAnyMoodFromAnyFrame)
+TEST_F(LessonsTest, TheGuideCanChangeToAnyMoodFromAnyFrame)
 {
     Boot("unlocked");
     GuideAnimController& guide = *Director().m_GuideController;

@@ -83,7 +83,7 @@ TEST_F(AvisosTest, APurchaseBannerStaysAsLongAsThePurchaseIsAffordable)
     TapSlot(2);
     EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Carne);
 
-    GameData::Instance->SpendTacos(GameData::Instance->m_TacosAmount, SpendType::Other);
+    GameData::Instance->SpendTacos(Tacos(), SpendType::Other);
     game.Wait(5);
     EXPECT_THAT(Shown(), ElementsAre(SleepRest));
 }

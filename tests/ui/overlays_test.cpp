@@ -16,14 +16,6 @@ class OverlaysTest : public GameTest {
 protected:
     void SetUp() override { Boot("unlocked"); }
 
-    void Touch(std::initializer_list<const char*> buttons)
-    {
-        for (const char* button : buttons) {
-            game.Tap(button);
-            game.Wait(1);
-        }
-    }
-
     void Request(OverlayID id)
     {
         UIOverlayManager::Instance->ButtonClicked(id);

@@ -22,12 +22,6 @@ protected:
         return Popups().DisplayPopupOfSize(PopUpSize::px540, PopUpColor::Color0, layer, forced);
     }
 
-    void Touch(std::string_view button)
-    {
-        game.Tap(button);
-        game.Wait(1);
-    }
-
     void Welcome()
     {
         ASSERT_TRUE(Popups().TryDisplayWelcomeScreen());
@@ -73,7 +67,7 @@ TEST_F(PopupsTest, OpeningCallsOffAPendingTurnOff)
     Popups().SolvePopupConflict();
     Popups().DisplayMessagePopup(0);
     game.Wait(1);
-    Touch("earning/ok");
+    Touch({"earning/ok"});
     EXPECT_FALSE(GameData::Instance->m_InputLocked);
 }
 
@@ -84,7 +78,7 @@ TEST_F(PopupsTest, ANoteAskedForWhileItsLayerClosesStillShows)
     game.Tap("error/ok");
     Popups().DisplaySuccessPopup(ErrorType::Ignore);
     game.Wait(1);
-    Touch("success/ok");
+    Touch({"success/ok"});
     EXPECT_FALSE(Popups().IsPopupActive());
 }
 
@@ -127,9 +121,9 @@ TEST_F(PopupsTest, AnAnswerMayAskTheNextQuestion)
     const auto askAgain = [&] { Popups().DisplayDualOptionPopup(second, DualPopupLayer::POPUPL1); };
     Popups().DisplayDualOptionPopup({"No", "Yes", "Hungry?", {}, askAgain}, DualPopupLayer::LOADING);
     game.Wait(1);
-    Touch("question/right");
+    Touch({"question/right"});
     EXPECT_TRUE(game.Shows("Sure?"));
-    Touch("question/left");
+    Touch({"question/left"});
     EXPECT_EQ(answers, "no");
     EXPECT_FALSE(Popups().IsPopupActive());
 }
@@ -145,7 +139,7 @@ TEST_F(PopupsTest, OnlyAnExactAnswerStartsThePromotion)
             game.Frame();
             usleep(1000);
         }
-        Touch("welcome/ok");
+        Touch({"welcome/ok"});
         EXPECT_EQ(game.CanTap("promotion/accept"), answer == "S") << answer;
     }
 }
@@ -156,15 +150,14 @@ TEST_F(PopupsTest, ThePromotionInvitesUntilAcceptedAndThenGivesItsRelicOnce)
     for (const char* choice : {"promotion/later", "promotion/accept", "promotion/take"}) {
         EXPECT_FALSE(Inventory::Instance->IsRelicAcquired(Index(RelicType::VHRelic)));
         Welcome();
-        Touch("welcome/ok");
-        Touch(choice);
+        Touch({"welcome/ok", choice});
     }
     EXPECT_TRUE(Inventory::Instance->IsRelicAcquired(Index(RelicType::VHRelic)));
     EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Inventory);
 
-    Touch("close");
+    Touch({"close"});
     Welcome();
-    Touch("welcome/ok");
+    Touch({"welcome/ok"});
     EXPECT_FALSE(Popups().IsPopupActive());
 }
 

@@ -8,16 +8,7 @@
 namespace zanto {
 namespace {
 
-class ScreensTest : public GameTest {
-protected:
-    void Touch(std::initializer_list<const char*> buttons)
-    {
-        for (const char* button : buttons) {
-            game.Tap(button);
-            game.Wait(1);
-        }
-    }
-};
+using ScreensTest = GameTest;
 
 TEST_F(ScreensTest, NotificationSwitchesNeedThePermissionAndAreSavedOnClosing)
 {

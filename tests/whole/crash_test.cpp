@@ -46,7 +46,7 @@ constexpr auto Seeds = Has<&GameData::m_CosmicSeedAmount>;
 
 double StoredOnes(const char* key)
 {
-    return double(std::ranges::count(platform::Prefs().GetString(key), '1'));
+    return static_cast<double>(std::ranges::count(platform::Prefs().GetString(key), '1'));
 }
 
 double Ingredients()

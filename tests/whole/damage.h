@@ -1,4 +1,3 @@
-// The ways in which a stored value goes bad.
 #pragma once
 
 #include "platform/prefs.h"
@@ -12,6 +11,7 @@ namespace zanto {
 
 using platform::PrefValue;
 
+// The ways in which a stored value goes bad.
 struct Damage {
     const char* name;
     // What becomes of an integer, a float and a text; nothing deletes the key.

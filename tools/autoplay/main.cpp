@@ -45,7 +45,8 @@ public:
     {
         const std::string goal = m_Options.until.empty() ? "everything" : m_Options.until;
         for (int visit = 0; visit < m_Options.days * VisitsPerDay && !m_Diary.HasReached(goal); ++visit) {
-            const double start = visit / VisitsPerDay * Day + visit % VisitsPerDay * BetweenVisits;
+            const auto [day, visitOfDay] = std::div(visit, VisitsPerDay);
+            const double start = day * Day + visitOfDay * BetweenVisits;
             if (visit > 0)
                 m_Game.Restart(start - m_Game.Elapsed());
             m_Player.BeginVisit();

@@ -16,7 +16,7 @@ namespace zanto::bench {
 
 void Report(std::string_view figure, double value, std::string_view unit, std::string_view bar)
 {
-    std::cout << fmt::format("{:<52}{:>9.2f} {:<6}{}", figure, value, unit, bar) << std::endl;
+    std::cout << fmt::format("{:<52}{:>9.2f} {:<6}{}", figure, value, unit, bar) << '\n' << std::flush;
 }
 
 void LoadLateGame(harness::Driver& game)

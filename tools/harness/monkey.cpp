@@ -91,7 +91,7 @@ void Monkey::TapButton()
         return TapAnywhere();
     const ButtonSpot* chosen = nullptr;
     for (int draws = 1 + Below(5); draws > 0; --draws) {
-        const ButtonSpot& drawn = buttons[Below(int(buttons.size()))];
+        const ButtonSpot& drawn = buttons[Below(static_cast<int>(buttons.size()))];
         if (!chosen || m_Taps[drawn.path] < m_Taps[chosen->path])
             chosen = &drawn;
     }
@@ -118,7 +118,8 @@ void Monkey::TapInABurst()
 void Monkey::DrumOnOneSpot()
 {
     const std::vector<ButtonSpot> buttons = m_Game.Buttons();
-    const ButtonSpot target = buttons.empty() ? ButtonSpot{"a spot", AnySpot()} : buttons[Below(int(buttons.size()))];
+    const ButtonSpot target =
+        buttons.empty() ? ButtonSpot{"a spot", AnySpot()} : buttons[Below(static_cast<int>(buttons.size()))];
     const int taps = 2 + Below(20);
     Note(fmt::format("drum {} times on {}", taps, target.path));
     for (int tap = 0; tap < taps; ++tap) {
@@ -139,7 +140,8 @@ void Monkey::Drag()
 void Monkey::Hold()
 {
     const std::vector<ButtonSpot> buttons = m_Game.Buttons();
-    const ButtonSpot target = buttons.empty() ? ButtonSpot{"a spot", AnySpot()} : buttons[Below(int(buttons.size()))];
+    const ButtonSpot target =
+        buttons.empty() ? ButtonSpot{"a spot", AnySpot()} : buttons[Below(static_cast<int>(buttons.size()))];
     Note("hold " + target.path);
     m_Game.Hold(target.at, Between(0.3, 3));
 }
@@ -148,7 +150,7 @@ void Monkey::TurnWheel()
 {
     Note("wheel");
     const Vec2 spot = AnySpot();
-    m_Game.Wheel(spot, float(Between(-12, 12)));
+    m_Game.Wheel(spot, static_cast<float>(Between(-12, 12)));
 }
 
 void Monkey::RollAWhile()
@@ -214,14 +216,14 @@ void Monkey::BuyRestaurant(int index)
 
 void Monkey::Leave()
 {
-    const double seconds = Absences[Below(int(Absences.size()))];
+    const double seconds = Absences[Below(static_cast<int>(Absences.size()))];
     const std::pair<const char*, void (Driver::*)(double)> ways[] = {{"restart", &Driver::Restart},
                                                                      {"crash", &Driver::Crash},
                                                                      {"background", &Driver::Background},
                                                                      {"background", &Driver::Background},
                                                                      {"sleep", &Driver::Sleep}};
     // The game's clock goes back only with a reboot.
-    const auto& [name, leave] = ways[Below(seconds < 0 ? 2 : int(std::size(ways)))];
+    const auto& [name, leave] = ways[Below(seconds < 0 ? 2 : static_cast<int>(std::size(ways)))];
     Note(fmt::format("{} {}", name, seconds));
     (m_Game.*leave)(seconds);
     m_Game.Wait(OneIn(3) ? Between(0, 2) : 3);
@@ -253,7 +255,7 @@ void Monkey::ChangeLanguage()
     std::erase_if(flags, [](const ButtonSpot& button) { return button.path.find("languages/") == std::string::npos; });
     if (flags.empty())
         return;
-    m_Game.Tap(flags[Below(int(flags.size()))].at);
+    m_Game.Tap(flags[Below(static_cast<int>(flags.size()))].at);
     if (m_Game.WaitUntil([this] { return m_Game.CanTap("language-change/yes"); }, 1))
         m_Game.Tap("language-change/yes");
 }
@@ -311,18 +313,18 @@ void Monkey::Pause()
 Vec2 Monkey::AnySpot()
 {
     const Vec2 size = m_Game.ScreenSize();
-    return {float(Between(0, size.x)), float(Between(0, size.y))};
+    return {static_cast<float>(Between(0, size.x)), static_cast<float>(Between(0, size.y))};
 }
 
 // The standard distributions differ between libraries, and a seed must give the same moves everywhere.
 int Monkey::Below(int limit)
 {
-    return int(m_Random() % unsigned(limit));
+    return static_cast<int>(m_Random() % unsigned(limit));
 }
 
 double Monkey::Between(double least, double most)
 {
-    return std::lerp(least, most, double(m_Random()) / double(std::mt19937::max()));
+    return std::lerp(least, most, static_cast<double>(m_Random()) / static_cast<double>(std::mt19937::max()));
 }
 
 } // namespace zanto::harness

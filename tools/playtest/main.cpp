@@ -22,9 +22,9 @@ bool Converse(harness::Driver& driver, std::istream& in, const std::filesystem::
             continue;
         try {
             harness::RunCommand(driver, line, std::cout, folder);
-            std::cout << "ok" << std::endl;
+            std::cout << "ok" << '\n' << std::flush;
         } catch (const std::exception& error) {
-            std::cout << "error: " << error.what() << std::endl;
+            std::cout << "error: " << error.what() << '\n' << std::flush;
             allWell = false;
         }
     }

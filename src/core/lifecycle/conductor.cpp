@@ -47,7 +47,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 // How far a prestige reset has got, as it is saved.

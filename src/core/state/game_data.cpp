@@ -26,7 +26,6 @@
 #include <cmath>
 
 namespace zanto {
-
 namespace {
 
 // The icons of a floating amount.

@@ -89,11 +89,11 @@ void FreeTacoTapper::CountTimeAway()
         return;
 
     GetRemainingBonusTime();
-    if (m_CurBonusValue < float(away)) {
+    if (m_CurBonusValue < static_cast<float>(away)) {
         Log::Info("now its on cooldown");
         save.SaveFreeTacoTapperState(Index(State::COOLDOWN));
     }
-    m_CurBonusValue = std::max(m_CurBonusValue - float(away), 0.0f);
+    m_CurBonusValue = std::max(m_CurBonusValue - static_cast<float>(away), 0.0f);
     save.SaveFreeTacoTapperCalculatedBonus(m_CurBonusValue);
 }
 

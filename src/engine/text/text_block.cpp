@@ -61,7 +61,8 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text)
         const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
         Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
         if (text.substr(end).starts_with(' '))
-            Insert(list, pango_attr_letter_spacing_new(int(KoreanWordGap * ShapingSize * PANGO_SCALE)), end, end + 1);
+            Insert(list, pango_attr_letter_spacing_new(static_cast<int>(KoreanWordGap * ShapingSize * PANGO_SCALE)),
+                   end, end + 1);
         begin = end + 1;
     }
 }
@@ -74,7 +75,8 @@ Writing WritingOf(gunichar character)
     case G_UNICODE_SCRIPT_HIRAGANA: return Writing::Hiragana;
     case G_UNICODE_SCRIPT_KATAKANA: return Writing::Katakana;
     case G_UNICODE_SCRIPT_HAN: return Writing::Kanji;
-    default: return character == U'ー' ? Writing::Katakana : g_unichar_isdigit(character) ? Writing::Kanji : Writing::Other;
+    default:
+        return character == U'ー' ? Writing::Katakana : g_unichar_isdigit(character) ? Writing::Kanji : Writing::Other;
     }
 }
 

@@ -234,7 +234,7 @@ void EventManager::CountTimeAway()
 {
     const SaveDataManager& save = *SaveDataManager::Instance;
     if (save.GetEventManagerState() == Index(ONEVENT))
-        SetBonus(std::max(save.GetEventBonus() - static_cast<float>(TimeManager::Instance->m_OfflineTicks), 0.f));
+        SetBonus(std::max(save.GetEventBonus() - static_cast<float>(TimeManager::Instance->m_OfflineTicks), 0.0f));
 }
 
 bool EventManager::ResumeRunningEvent()

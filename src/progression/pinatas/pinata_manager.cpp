@@ -15,7 +15,6 @@
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
-
 namespace {
 
 // The two moves of a piñata's rope.

@@ -31,7 +31,6 @@
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
-
 namespace {
 
 FiestaType FiestaOf(PinataType type, bool doubled)
@@ -43,7 +42,7 @@ FiestaType FiestaOf(PinataType type, bool doubled)
 
 float MultiplierOf(FiestaType fiesta)
 {
-    return float(FiestaManager::Instance->GetFiestaMultiplier(fiesta));
+    return static_cast<float>(FiestaManager::Instance->GetFiestaMultiplier(fiesta));
 }
 
 void Celebrate(SpecialFX effect, int restaurant = 0)
@@ -196,7 +195,7 @@ void PinataManager::OfferPrize(NPinataPrize prize, PinataType type)
     const bool super = type == PinataType::Choza;
     const auto drawSize = [this](const Pair& sizes, const Pair& weights) {
         m_PrizeIndex = Choose(weights);
-        m_PrizeAmount = float(sizes[m_PrizeIndex]);
+        m_PrizeAmount = static_cast<float>(sizes[m_PrizeIndex]);
     };
 
     switch (prize) {

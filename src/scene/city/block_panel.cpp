@@ -7,6 +7,7 @@
 #include "economy/city/block_data.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "scene/kit/behaviours.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_display_controller.h"
 
@@ -20,10 +21,7 @@ constexpr Place MainButton{{-29, -17}, {206, 44}};
 
 TextMeshAnimated& MakeFigure(Node& parent, std::string name, float x, Align align)
 {
-    Label& label = MakeTitle(parent, std::move(name), {}, {{x, 20}, {64, 20}}, 15, Palette::Cream, align);
-    auto& figure = label.GetNode().Add<TextMeshAnimated>();
-    figure.m_ThisText = &label;
-    return figure;
+    return AddAnimatedText(MakeTitle(parent, std::move(name), {}, {{x, 20}, {64, 20}}, 15, Palette::Cream, align));
 }
 
 void BuildHeader(Node& card, BlockData& block)
@@ -33,8 +31,7 @@ void BuildHeader(Node& card, BlockData& block)
     MakeSurface(header, "figures", Surface::Dark, {{0, 20}, {264, 26}});
     block.m_RestNameTxt = &MakePlaque(header, "name", {}, NamePlace).label;
     block.m_RestLevel = &MakeTitle(header, "level", {}, {{-88, 20}, {78, 20}}, 15);
-    MakePicture(header, "salsa", fmt::format("icons/inline-{}", Index(InlineGraphID::SALSABONUS)),
-                {{-21, 20}, {18, 18}});
+    MakePicture(header, "salsa", InlineIcon(InlineGraphID::SALSABONUS), {{-21, 20}, {18, 18}});
     block.m_ProductionPercentage = &MakeFigure(header, "production", 21, Align::Left);
     block.m_CurHappiness = &MakeFigure(header, "happiness", 88, Align::Centre);
 }

@@ -7,6 +7,7 @@
 #include "economy/city/visual_restaurant_controller.h"
 #include "economy/sky/sky_controller.h"
 #include "engine/engine.h"
+#include "scene/kit/balance.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
@@ -67,22 +68,12 @@ void PaintClouds(Painter& painter, const Material&, const Image& image, const Re
     }
 }
 
-template <class Enum>
-Enum Named(const Table& row, std::string_view key)
-{
-    for (int value = 0; value < Index(Enum::MAX); ++value) {
-        if (EnumName(static_cast<Enum>(value)) == row.Text(key))
-            return static_cast<Enum>(value);
-    }
-    row.Reject(key, "is not a known name");
-}
-
 SkyController& BuildLandscape(Node& block, const Table& row, float groundLevel, const Looks& looks)
 {
     auto& sky = block.Add<SkyController>();
     sky.m_RestaurantBlock = &block;
-    sky.m_SkyType = sky.m_CityType = Named<LandscapeType>(row, "landscape");
-    sky.m_FloorType = Named<LandscapeFloorType>(row, "floor");
+    sky.m_SkyType = sky.m_CityType = ReadNamed<LandscapeType>(row, "landscape");
+    sky.m_FloorType = ReadNamed<LandscapeFloorType>(row, "floor");
 
     const float skyHeight = std::max(Screen::Size().y - groundLevel - Horizon - BehindTopBar, LowestSky);
     sky.m_SkyBottomColor = &MakeScenery(block, "haze", {}, FloorBottom, Horizon - FloorBottom + 1);

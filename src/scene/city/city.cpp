@@ -4,7 +4,9 @@
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "progression/inventory/inventory.h"
 #include "scene/build_scene.h"
+#include "scene/kit/balance.h"
 #include "ui/popups/collect_popup.h"
 #include "ui/worlds/ui_center_on_child.h"
 #include "ui/worlds/ui_display_controller.h"
@@ -17,8 +19,6 @@ constexpr float GroundLevel = 222;
 constexpr float ExtraRoomBelow = 0.35f;
 
 constexpr int SkinCount = 8;
-constexpr int IngredientCount = 26;
-constexpr int RelicCount = Index(RelicType::MAX);
 
 // By day phase
 constexpr Color SkyTints[] = {Color::White(), Color::Hex(0xfff3dc), Color::Hex(0xf0b8a8), Color::Hex(0x8478bc)};
@@ -57,14 +57,14 @@ void FillRestaurantSprites(SpriteResources& sprites)
     sprites.m_RestChefsBig = Sprites("people/chef-big", count);
 
     // The flags swing as a whole, so one frame each will do.
-    for (const Sprite flag : Sprites("ingredients/flag", IngredientCount))
+    for (const Sprite flag : Sprites("ingredients/flag", Inventory::IngredientCount))
         sprites.m_IngredientFlags.push_back({{flag}});
-    for (const Sprite flag : Sprites("relics/flag", RelicCount))
+    for (const Sprite flag : Sprites("relics/flag", Inventory::RelicCount))
         sprites.m_RelicFlags.push_back({{flag}});
     sprites.m_FlagDown = Sprites("city/flag-down", 6);
 }
 
-void Tune(CityBuilder& city, const Table& balance)
+void ReadBalance(CityBuilder& city, const Table& balance)
 {
     const Table prices = balance.Sub("prices");
     city.m_firstRestByPass = prices.Double("first_restaurant", Positive);
@@ -74,7 +74,7 @@ void Tune(CityBuilder& city, const Table& balance)
     city.m_LvCostFactor = prices.Float("level_factor", Positive);
 
     const Table production = balance.Sub("production");
-    std::ranges::copy(production.Floats("values", 3, Positive), city.m_prodValues.begin());
+    ReadInto(city.m_prodValues, production, "values", Positive);
     city.m_prodGrowth = production.Float("growth", Positive);
     city.m_TPS_ToTacos = production.Float("paid_at_once", Share);
 
@@ -85,7 +85,7 @@ void Tune(CityBuilder& city, const Table& balance)
 void BuildRestaurants(Stage& stage)
 {
     auto& city = stage.Manager<CityBuilder>("city-builder");
-    Tune(city, Balance("city"));
+    ReadBalance(city, Balance("city"));
     const std::vector<Table> rows = RestaurantRows();
     for (int id = 0; id < TacoBase::RESTSIZE; ++id) {
         auto& restaurant = city.GetNode().AddChild(fmt::format("restaurant-{}", id)).Add<Restaurant>();
@@ -93,7 +93,7 @@ void BuildRestaurants(Stage& stage)
         restaurant.m_BasePrice = rows[id].Double("price", Positive);
         restaurant.m_BaseOpenTime = rows[id].Int("open", Positive);
         restaurant.m_Group = static_cast<RestaurantGroup>(rows[id].Int("group", {0, Index(RestaurantGroup::JULIET)}));
-        std::ranges::copy(rows[id].Ints("slots", Restaurant::SlotCount), restaurant.m_SlotPrices.begin());
+        ReadInto(restaurant.m_SlotPrices, rows[id], "slots");
         city.m_RestaurantRefs[id] = &restaurant;
     }
     stage.Later([&city] { city.m_Popup = Scene::Current().Find<CollectPopup>(); });

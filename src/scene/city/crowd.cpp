@@ -13,6 +13,7 @@
 #include "economy/crowd/crowd_people_animation.h"
 #include "economy/crowd/ui_crowd_helpers.h"
 #include "engine/engine.h"
+#include "scene/kit/balance.h"
 #include "ui/worlds/ui_display_controller.h"
 
 #include <set>
@@ -74,7 +75,7 @@ std::vector<Sprite> CastSprites()
         }
         for (const std::string& prefix : prefixes) {
             for (const std::string& frame : frames)
-                sprites.emplace_back("people/" + prefix + frame);
+                sprites.emplace_back(fmt::format("people/{}{}", prefix, frame));
         }
     }
     return sprites;
@@ -145,12 +146,6 @@ CrowdInstantiator& BuildPeople(Node& panel, const Table& balance)
     return crowd;
 }
 
-Vec2 ReadPair(const Table& balance, std::string_view key)
-{
-    const std::vector<float> pair = balance.Floats(key, 2, Positive);
-    return {pair[0], pair[1]};
-}
-
 CrowdGlobeText& BuildGlobe(Node& layer, const Table& balance)
 {
     Node& node = layer.AddChild("globe");
@@ -167,7 +162,7 @@ CrowdGlobeText& BuildGlobe(Node& layer, const Table& balance)
     globe.m_Colors = {Palette::Plum, Color::Hex(0x8a4526), Color::Hex(0x0f6a6e), Color::Hex(0xa82552)};
     globe.TTL = balance.Float("phrase_seconds", Positive);
     globe.globeTimeToAppear = balance.Float("globe_seconds", Positive);
-    globe.minMaxTimePerCharacter = ReadPair(balance, "seconds_per_letter");
+    globe.minMaxTimePerCharacter = ReadPair(balance, "seconds_per_letter", Positive);
     return globe;
 }
 
@@ -181,7 +176,7 @@ void BuildCrowd(Stage& stage, const Street& street)
     auto& pedestals = stage.Manager<BarrelManager>("pedestals");
     crowds.m_SliderGoal = &street.snap;
     crowds.m_CityRects = UIDisplayController::Instance->m_CityBlocks;
-    crowds.m_MessageInterval = ReadPair(balance, "seconds_between_phrases");
+    crowds.m_MessageInterval = ReadPair(balance, "seconds_between_phrases", Positive);
 
     for (int i = 0; i < CrowdManager::PanelCount; ++i) {
         Node& panel = street.crowds.AddChild(fmt::format("crowd-{}", i), {.size = {PanelWidth, 0}});

@@ -7,6 +7,7 @@
 #include "economy/sky/camera_scale.h"
 #include "economy/sky/manager_fx.h"
 #include "engine/engine.h"
+#include "scene/kit/balance.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
@@ -14,7 +15,7 @@ namespace {
 
 Sprite Icon(InlineGraphID id)
 {
-    return Sprite(fmt::format("icons/inline-{}", Index(id)));
+    return Sprite(InlineIcon(id));
 }
 
 // Thrown up, to fall back.
@@ -161,8 +162,7 @@ void BuildItemFireworks(Node& layer)
     fireworks.m_RectT = &node;
     fireworks.m_ShowDelay = balance.Float("show_seconds", Positive);
     fireworks.m_FireworkDelay = balance.Float("fade_seconds", Positive);
-    std::ranges::copy(balance.Floats("happiness_drop_chances", 6, Share),
-                      fireworks.m_HappynessDropProbabilities.begin());
+    ReadInto(fireworks.m_HappynessDropProbabilities, balance, "happiness_drop_chances", Share);
 
     constexpr Vec2 places[] = {{0, 190}, {-70, 160}, {70, 160}};
     for (int i = 0; i < std::ssize(places); ++i) {

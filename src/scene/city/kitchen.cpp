@@ -9,7 +9,8 @@
 #include "economy/restaurants/ui_kitchen_rest.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "engine/engine.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/kit/behaviours.h"
+#include "scene/shell/shell.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {

@@ -7,6 +7,7 @@
 #include "economy/city/map_button_data.h"
 #include "economy/city/ui_map_manager.h"
 #include "engine/engine.h"
+#include "scene/kit/behaviours.h"
 #include "ui/overlays/taco_legacy_anim_controller.h"
 
 namespace zanto::scene {
@@ -19,13 +20,11 @@ constexpr float Hidden = Shown + Height + 4;
 constexpr float SlideSeconds = 0.3f;
 constexpr Place Cell{{0, -1}, {Step, Step}, Anchor::Left};
 
-void AddGift(MapButtonData& icon)
+void BuildGift(MapButtonData& icon)
 {
     icon.m_HasAGift = true;
     icon.m_GiftImage = &MakePicture(*icon.m_RectTransform, "gift", "city/gift-0", {.at = {-9, -9}});
-    icon.m_GiftImageAnim = &icon.m_GiftImage->GetNode().Add<ImageAnim>();
-    icon.m_GiftImageAnim->m_Image = icon.m_GiftImage;
-    icon.m_GiftImageAnim->m_Animations = {ImageAnim::Frames(Sprites("city/gift", 4), 0.15f)};
+    icon.m_GiftImageAnim = &AddFlipbook(*icon.m_GiftImage, {ImageAnim::Frames(Sprites("city/gift", 4), 0.15f)});
     icon.m_GiftImageAnim->m_Animations.front().m_IsLoop = true;
 }
 
@@ -40,7 +39,7 @@ MapButtonData& MakeIcon(Node& node, int id, bool hasGift)
         &MakePicture(node, "restaurant", SpriteResources::Instance->m_RestaurantIcons[id], {.size = {32, 32}});
     icon.m_StatusImage = &node.AddChild("status", {.at = {11, 11}}).Add<Image>();
     if (hasGift)
-        AddGift(icon);
+        BuildGift(icon);
     MakeTappable(node).OnClick([&icon] { icon.MapButtonClick(); });
     return icon;
 }

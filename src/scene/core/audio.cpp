@@ -1,3 +1,4 @@
+// The music and the sound effects.
 #include "core/audio/audio_manager.h"
 #include "scene/core/core.h"
 #include "scene/stage.h"

@@ -1,3 +1,4 @@
+// The managers that every feature needs, with the balance of the game as a whole.
 #include "scene/core/core.h"
 
 #include "core/lifecycle/conductor.h"
@@ -7,6 +8,7 @@
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
 #include "scene/build_scene.h"
+#include "scene/kit/balance.h"
 #include "scene/stage.h"
 
 #include <algorithm>
@@ -14,13 +16,7 @@
 namespace zanto::scene {
 namespace {
 
-template <std::size_t Count>
-void Read(std::array<int, Count>& values, const Table& table, std::string_view key)
-{
-    std::ranges::copy(table.Ints(key, Count), values.begin());
-}
-
-void Tune(GameData& game)
+void ReadBalance(GameData& game)
 {
     const Table balance = Balance("game");
 
@@ -40,14 +36,13 @@ void Tune(GameData& game)
     const Table lucky = balance.Sub("lucky_chance");
     game.m_GoodLuckChances = lucky.Float("chance", Share);
     game.m_TacoDropsLucky = lucky.Int("drops", Positive);
-    Read(game.m_LuckyChancesProbs, lucky, "weights");
+    ReadInto(game.m_LuckyChancesProbs, lucky, "weights");
 
     const Table drops = balance.Sub("taco_drops");
-    Read(game.m_TacoDropProbs, drops, "weights");
-    Read(game.m_TacoDropMults, drops, "rolls");
+    ReadInto(game.m_TacoDropProbs, drops, "weights");
+    ReadInto(game.m_TacoDropMults, drops, "rolls");
 
-    std::ranges::copy(balance.Sub("prestige").Floats("levels", TacoBase::MAXPRESTIGELEVEL),
-                      game.m_PrestigeLevelsData.begin());
+    ReadInto(game.m_PrestigeLevelsData, balance.Sub("prestige"), "levels");
     game.m_ExpeditionMult = balance.Sub("cosmos").Int("expedition_cost", Positive);
     game.m_SeedsBaseLine = balance.Sub("cosmos").Int("seed_base_line");
     game.m_QuickDrawValue = balance.Sub("achievements").Int("quick_draw", Positive);
@@ -65,7 +60,7 @@ void BuildCore(Stage& stage)
     stage.Manager<TimeManager>("clock");
     stage.Manager<SpriteResources>("sprites");
     stage.Manager<SignalManager>("signals");
-    Tune(stage.Manager<GameData>("game"));
+    ReadBalance(stage.Manager<GameData>("game"));
 
     BuildTexts(stage);
     BuildAudio(stage);

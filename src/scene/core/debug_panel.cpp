@@ -1,3 +1,4 @@
+// The developers' aids of a debug run.
 #include "core/audio/audio_manager.h"
 #include "core/debug/cheat_btn_receiver.h"
 #include "core/debug/rola_testing.h"
@@ -78,7 +79,8 @@ void BuildDebugPanel(Stage& stage)
 
     const Sheet sheet = stage.NewSheet(stage.NewPass("debug", Depth::Loading - 1), "debug");
     const std::vector<Aid> aids = MakeAids(stage);
-    const float height = rowHeight * static_cast<float>((aids.size() + 1) / 2) + 16;
+    const std::size_t rows = (aids.size() + 1) / 2;
+    const float height = rowHeight * static_cast<float>(rows) + 16;
 
     Image& card = MakeSurface(sheet.node, "panel", Surface::Card, {{0, 0}, {268, height}});
     card.takesTouches = true;
@@ -86,7 +88,8 @@ void BuildDebugPanel(Stage& stage)
     const auto close = [&panel] { panel.SetActive(false); };
     close();
     for (int i = 0; InRange(aids, i); ++i) {
-        const Vec2 at{i % 2 == 0 ? -64.0f : 64.0f, -26 - rowHeight * static_cast<float>(i / 2)};
+        const int row = i / 2;
+        const Vec2 at{i % 2 == 0 ? -64.0f : 64.0f, -26 - rowHeight * static_cast<float>(row)};
         KitButton button = MakeButton(panel, aids[i].name,
                                       {.at = at,
                                        .size = {122, 34},

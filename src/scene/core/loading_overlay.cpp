@@ -1,3 +1,4 @@
+// The title screen shown while loading, and the curtain before a random event.
 #include "core/lifecycle/loading_manager.h"
 #include "scene/core/core.h"
 #include "scene/kit/kit.h"

@@ -1,3 +1,4 @@
+// The figures of the statistics screen: their icons, captions and formats.
 #include "core/save/save_data_utils.h"
 #include "core/stats/stats_manager.h"
 #include "scene/core/core.h"

@@ -1,3 +1,4 @@
+// The dictionary and the fonts.
 #include "core/text/fill_font_changers.h"
 #include "core/text/language_data.h"
 #include "core/text/language_font_collection.h"

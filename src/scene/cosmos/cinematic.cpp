@@ -1,3 +1,4 @@
+// The reset cinematic: its camera, its director and the frame of its three scenes.
 #include "scene/cosmos/cinematic.h"
 
 #include "progression/ritual/reset_camera_resize.h"

@@ -101,6 +101,30 @@ void BuildEnergy(ResetAnimManager& director, Node& jade)
     }
 }
 
+void AddJadeClips(const CinematicSet& set, Node& jade)
+{
+    set.AddClip(Jade, "_Intro", IntroSeconds)
+        .MoveY(jade, {{LidFlies, Summit + 28}, {3.9f, Hover.y, Ease::Back}})
+        .Scale(jade, {{LidFlies, 0.35f}, {3.9f, 1, Ease::Out}})
+        .Rotate(jade, {{LidFlies, -360}, {3.9f, 0, Ease::Out}});
+    Follow(set.AddClip(Jade, "_Tapping", 2), [&jade](float t) {
+        jade.SetPosition(Hover + Vec2{0, 5 * Wave(t, 0.5f)});
+        jade.SetRotation(0);
+    }).Loop();
+    for (int shake = 0; shake < 4; ++shake) {
+        constexpr float Length = 0.45f;
+        const Vec2 way = Vec2::FromDegrees(45.0f * static_cast<float>(shake));
+        Follow(set.AddClip(Jade, fmt::format("_Shake{}", shake), Length), [&jade, way](float t) {
+            const float swing = Wave(t, 9) * (1 - t / Length);
+            jade.SetPosition(Hover + way * 14 * swing);
+            jade.SetRotation(10 * swing);
+        }).Signal(Length, "Scene01BackToTapping");
+    }
+    set.AddClip(Jade, "_Beam", BeamSeconds)
+        .MoveY(jade, {{0.5f, Hover.y}, {1.1f, Hover.y - 34, Ease::Out}, {1.7f, Screen::Size().y, Ease::In}})
+        .Squash(jade, {{0.5f, {1, 1}}, {1.1f, {1.2f, 0.8f}, Ease::Out}, {1.5f, {0.75f, 1.4f}}});
+}
+
 void BuildJade(const CinematicSet& set, Node& world)
 {
     ResetAnimManager& director = set.director;
@@ -140,26 +164,7 @@ void BuildJade(const CinematicSet& set, Node& world)
     director.m_JadeBusrtParticles = &MakeParticles(jade, "crack", shards(16, 20, 320));
     director.m_JadeBreak = &MakeParticles(jade, "shatter", shards(44, 38, 460));
 
-    set.AddClip(Jade, "_Intro", IntroSeconds)
-        .MoveY(jade, {{LidFlies, Summit + 28}, {3.9f, Hover.y, Ease::Back}})
-        .Scale(jade, {{LidFlies, 0.35f}, {3.9f, 1, Ease::Out}})
-        .Rotate(jade, {{LidFlies, -360}, {3.9f, 0, Ease::Out}});
-    Follow(set.AddClip(Jade, "_Tapping", 2), [&jade](float t) {
-        jade.SetPosition(Hover + Vec2{0, 5 * Wave(t, 0.5f)});
-        jade.SetRotation(0);
-    }).Loop();
-    for (int shake = 0; shake < 4; ++shake) {
-        constexpr float Length = 0.45f;
-        const Vec2 way = Vec2::FromDegrees(45.0f * static_cast<float>(shake));
-        Follow(set.AddClip(Jade, fmt::format("_Shake{}", shake), Length), [&jade, way](float t) {
-            const float swing = Wave(t, 9) * (1 - t / Length);
-            jade.SetPosition(Hover + way * 14 * swing);
-            jade.SetRotation(10 * swing);
-        }).Signal(Length, "Scene01BackToTapping");
-    }
-    set.AddClip(Jade, "_Beam", BeamSeconds)
-        .MoveY(jade, {{0.5f, Hover.y}, {1.1f, Hover.y - 34, Ease::Out}, {1.7f, Screen::Size().y, Ease::In}})
-        .Squash(jade, {{0.5f, {1, 1}}, {1.1f, {1.2f, 0.8f}, Ease::Out}, {1.5f, {0.75f, 1.4f}}});
+    AddJadeClips(set, jade);
 }
 
 void BuildAltar(const CinematicSet& set, Node& world)

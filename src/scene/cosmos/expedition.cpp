@@ -1,3 +1,4 @@
+// The expedition to the temple: its signpost, its map and the statue at its end.
 #include "scene/cosmos/cosmos.h"
 
 #include "core/shared/signal_manager.h"
@@ -5,6 +6,7 @@
 #include "progression/expedition/taco_statue_manager.h"
 #include "progression/expedition/temple_signpost.h"
 #include "progression/expedition/ui_taco_statue_fire.h"
+#include "scene/kit/behaviours.h"
 
 namespace zanto::scene {
 namespace {
@@ -54,11 +56,10 @@ void BuildCaravan(Node& journey, TacoStatueManager& statue)
     MakeSolid(trail, "edge", Palette::Plum, {{}, {0, 2}, Anchor::TopEdge});
 
     Image& donkeys = MakePicture(trail, "caravan", "temple/caravan-rest", {{0, -3}});
-    auto& walk = donkeys.GetNode().Add<ImageAnim>();
-    walk.m_Image = &donkeys;
-    walk.m_Animations = {ImageAnim::Frames({donkeys.sprite}, 0),
-                         ImageAnim::Frames(Sprites("temple/caravan", 6), 0.12f, ImageAnim::Endless)};
-    statue.m_ExpeditionBurroAnim = &walk;
+    statue.m_ExpeditionBurroAnim =
+        &AddFlipbook(donkeys,
+                     {ImageAnim::Frames({donkeys.sprite}, 0),
+                      ImageAnim::Frames(Sprites("temple/caravan", 6), 0.12f, ImageAnim::Endless)});
 }
 
 void BuildStatue(Node& picture, TacoStatueManager& statue)

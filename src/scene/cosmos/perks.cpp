@@ -1,22 +1,13 @@
+// The table of perks.
 #include "scene/cosmos/cosmos.h"
 
+#include "core/save/save_data_utils.h"
 #include "core/shared/sprite_resources.h"
 #include "progression/perks/perk_manager.h"
+#include "scene/kit/balance.h"
 
 namespace zanto::scene {
 namespace {
-
-constexpr int PlanetCount = 38; // the flags in a save
-
-PerkKind ReadKind(const Table& planet)
-{
-    const std::string name = planet.Text("perk");
-    for (int kind = 0; kind <= Index(PerkKind::PerkSolarPowered); ++kind) {
-        if (EnumName(static_cast<PerkKind>(kind)) == name)
-            return static_cast<PerkKind>(kind);
-    }
-    planet.Reject("perk", "is not a kind of perk");
-}
 
 // Perks of which there are several are numbered.
 void NumberSeries(std::vector<PerkBase>& perks)
@@ -34,8 +25,8 @@ void BuildPerks(Stage& stage)
 {
     auto& manager = stage.Manager<PerkManager>("perks");
     SpriteResources& sprites = *SpriteResources::Instance;
-    for (const Table& planet : Balance("perks").Tables("planets", PlanetCount)) {
-        const PerkKind kind = ReadKind(planet);
+    for (const Table& planet : Balance("perks").Tables("planets", SaveDataUtils::PlanetCount)) {
+        const auto kind = ReadNamed<PerkKind>(planet, "perk");
         manager.m_Perks.push_back({.m_TypeOfPerk = kind,
                                    .m_PerkCost = planet.Float("cost", Positive),
                                    .m_Amount = planet.Has("amount") ? planet.Float("amount", {0, 1000}) : 0});

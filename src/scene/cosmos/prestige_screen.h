@@ -2,7 +2,8 @@
 
 namespace zanto {
 class Node;
-}
+class PrestigeBarrelPopup;
+} // namespace zanto
 
 namespace zanto::scene {
 
@@ -10,5 +11,6 @@ class Stage;
 
 // The content of the store's prestige screen, 300 wide and as high as it needs, with the barrel's pop-up.
 Node& BuildPrestigeScreen(Stage& stage, Node& parent);
+PrestigeBarrelPopup& BuildBarrelPopup(Stage& stage);
 
 } // namespace zanto::scene

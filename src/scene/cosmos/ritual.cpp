@@ -1,3 +1,4 @@
+// The ritual's overlay, and the questions before a reset.
 #include "scene/cosmos/cosmos.h"
 
 #include "core/shared/signal_manager.h"
@@ -7,7 +8,7 @@
 #include "progression/ritual/reset_confirm_popup.h"
 #include "progression/ritual/reset_ritual_popup.h"
 #include "progression/ritual/ui_reset_manager.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/kit/behaviours.h"
 
 namespace zanto::scene {
 namespace {
@@ -85,7 +86,7 @@ void BuildAltar(Node& parent, UIResetManager& ritual)
                                         .size = {44, 44},
                                         .anchor = Anchor::TopRight,
                                         .look = Look::Turquoise,
-                                        .icon = "icons/inline-19"});
+                                        .icon = InlineIcon(InlineGraphID::PERK)});
     visit.OnClick(VisitPlanets);
     EveryFrame(altar, [&button = visit.node] { button.SetActive(PerkManager::Instance->m_PerksUnlocked > 0); });
 }
@@ -98,7 +99,7 @@ void AddVisitToPerkList(Node& card)
                                         .size = {200, 42},
                                         .anchor = Anchor::Bottom,
                                         .look = Look::Turquoise,
-                                        .icon = "icons/inline-19",
+                                        .icon = InlineIcon(InlineGraphID::PERK),
                                         .label = {"Button", "visit_planets"}});
     visit.OnClick(VisitPlanets);
     EveryFrame(card, [&button = visit.node] {
@@ -136,6 +137,25 @@ void BuildRitual(Stage& stage)
     });
     SpaceManager::Instance()->m_ResetRitualPopup = &BuildBriefRitual(stage, confirmation);
     AddVisitToPerkList(stage.At("page/details"));
+}
+
+KitButton MakeAnswers(Node& popup, std::function<void()> back, std::string name, const Caption& caption)
+{
+    constexpr Vec2 Size{114, 44};
+    MakeButton(
+        popup, "back",
+        {.at = {-61, 48}, .size = Size, .anchor = Anchor::Bottom, .look = Look::Violet, .label = {"Button", "back"}})
+        .OnClick(std::move(back));
+    return MakeButton(popup, std::move(name),
+                      {.at = {61, 48}, .size = Size, .anchor = Anchor::Bottom, .label = caption});
+}
+
+ImageAnim& MakeFlame(Node& parent, std::string name, Vec2 at)
+{
+    const auto frames = Sprites("temple/fire", 6);
+    Image& image = MakePicture(parent, std::move(name), frames[0], {.at = at, .pivot = {0.5f, 0.04f}});
+    return AddFlipbook(image,
+                       {ImageAnim::Frames({frames[0]}, 0), ImageAnim::Frames(frames, 0.09f, ImageAnim::Endless)});
 }
 
 } // namespace zanto::scene

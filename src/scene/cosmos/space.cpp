@@ -1,3 +1,4 @@
+// The tree of planets, with its backdrop and its panels.
 #include "scene/cosmos/cosmos.h"
 
 #include "core/shared/signal_manager.h"
@@ -7,7 +8,8 @@
 #include "progression/planets/planet_controller.h"
 #include "progression/planets/planets.h"
 #include "progression/planets/space_manager.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
 #include "scene/tutorials/guide_figure.h"
 
 namespace zanto::scene {
@@ -133,8 +135,7 @@ void BuildTree(Node& system, PlanetController& tree, CameraKeyMovement& camera)
 
     for (const Table& entry : Balance("perks").Tables("planets")) {
         const int index = static_cast<int>(tree.m_AllPlanets.size());
-        const auto place = entry.Floats("at", 2, AnyNumber);
-        const Vec2 at{place[0], place[1]};
+        const Vec2 at = ReadPair(entry, "at", AnyNumber);
         Planets& planet = MakePlanet(system, index, at);
         if (!planet.m_IsParent) {
             Planets& parent = *tree.m_AllPlanets[entry.Int("from", {0, index - 1.0})];
@@ -204,7 +205,7 @@ void BuildPerkPanel(Node& parent, PlanetController& tree)
     tree.m_TextBtnPurchaseCost = &MakeTitle(buy.node, "cost", {}, {{54, 2}, {92, 30}}, 18, Palette::Maize);
     tree.m_ButtonPurchasePerk = &buy.button;
     buy.OnClick([&tree] { tree.TryBuy(); });
-    EveryFrame(buy.node, [buy] { buy.face.sprite = ButtonSprite(buy.button.interactable ? Look::Go : Look::Grey); });
+    GreyWhenLocked(buy.button, Look::Go);
 }
 
 ClosePerksPopup& BuildLeaveQuestion(Stage& stage)

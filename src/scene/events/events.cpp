@@ -1,3 +1,4 @@
+// The random events and their balance.
 #include "scene/events/events.h"
 
 #include "core/shared/sprite_resources.h"

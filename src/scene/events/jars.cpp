@@ -1,3 +1,4 @@
+// The three circling jars that decide an event.
 #include "scene/events/events.h"
 
 #include "economy/roll/animation_manager.h"

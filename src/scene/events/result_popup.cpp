@@ -1,9 +1,10 @@
+// The pop-up with an event's result.
 #include "scene/events/events.h"
 
-#include "core/effects/ui_scale_fade_anim.h"
 #include "progression/events/zanta_suerte_popup.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/shell/shell.h"
 
 namespace zanto::scene {
 namespace {
@@ -48,8 +49,7 @@ void BuildPicture(Node& frame, ZantaSuertePopup& popup)
                                                .fadeIn = 0.3f,
                                                .fadeOut = 0.6f});
     popup.m_EventIcon = &MakePicture(stagePoint, "icon", Sprite(), {{}, {92, 92}});
-    popup.m_PrizeAnimator = &stagePoint.Add<UIScaleFadeAnim>();
-    popup.m_PrizeAnimator->m_Targets = {popup.m_EventIcon};
+    popup.m_PrizeAnimator = &AddPopIn(stagePoint, {popup.m_EventIcon});
 
     popup.m_TargetHolder = &MakeSurface(stagePoint, "target", Surface::Well, {{82, -16}, {52, 52}}).GetNode();
     popup.m_TargetIcon = &MakePicture(*popup.m_TargetHolder, "icon", Sprite(), {{}, {44, 44}});
@@ -81,9 +81,7 @@ void BuildButtons(Node& frame, ZantaSuertePopup& popup)
 
     const TwoLineButton video = MakeVideoButton(frame, "video", OfferSize, Anchor::Bottom);
     video.button.OnClick([&popup] { popup.FreeButton(); });
-    EveryFrame(video.button.node, [free = video.button] {
-        free.face.sprite = ButtonSprite(free.button.interactable ? Look::Improve : Look::Grey);
-    });
+    GreyWhenLocked(video.button.button, Look::Improve);
     popup.m_FreeButton = &video.button.button;
     popup.m_FreeHeader = &video.header;
     popup.m_FreeContent = &video.content;

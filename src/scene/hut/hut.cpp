@@ -1,3 +1,4 @@
+// The hut world: its quests and their card.
 #include "scene/build_scene.h"
 
 #include "core/effects/flashing_image.h"
@@ -5,9 +6,10 @@
 #include "core/shared/sprite_resources.h"
 #include "progression/quests/quest_manager.h"
 #include "scene/hut/hut_garden.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 
 namespace zanto::scene {
 namespace {
@@ -19,8 +21,7 @@ void ReadBalance(QuestManager& quests)
 {
     const Table balance = Balance("quests");
     quests.m_ChilicoinsPerQuest = balance.Int("coins_per_quest", Positive);
-    auto& firstTargets = quests.m_ForcedQuestsAmounts;
-    std::ranges::copy(balance.Ints("first_targets", std::ssize(firstTargets), Positive), firstTargets.begin());
+    ReadInto(quests.m_ForcedQuestsAmounts, balance, "first_targets", Positive);
 
     for (int type = 0; type < QuestManager::QuestTypeCount; ++type) {
         QuestManager::Quest& quest = quests.m_Quests[type];
@@ -33,21 +34,15 @@ void ReadBalance(QuestManager& quests)
     }
 }
 
-TextMeshAnimated* Changing(Label& label)
-{
-    auto& text = label.GetNode().Add<TextMeshAnimated>();
-    text.m_ThisText = &label;
-    return &text;
-}
-
 void BuildQuestCard(Node& hut, QuestManager& quests)
 {
     Node& card = MakeSurface(hut, "quest", Surface::Card, {{0, CardBottom + CardSize.y / 2}, CardSize, Anchor::Bottom})
                      .GetNode();
     MakePlaque(card, "title", {"Hut", "title"}, {{0, 4}, {120, 28}, Anchor::Top});
-    quests.m_QuestDescription = Changing(MakeStrong(card, "description", {}, {{0, -32}, {276, 38}, Anchor::Top}, 15));
+    quests.m_QuestDescription =
+        &AddAnimatedText(MakeStrong(card, "description", {}, {{0, -32}, {276, 38}, Anchor::Top}, 15));
     quests.m_QuestReward =
-        Changing(MakeText(card, "reward", {}, {{0, -62}, {276, 20}, Anchor::Top}, 13, Palette::Cinnamon));
+        &AddAnimatedText(MakeText(card, "reward", {}, {{0, -62}, {276, 20}, Anchor::Top}, 13, Palette::Cinnamon));
 
     // The same patch shows the progress, and turns into the oven's button when the quest is done.
     const KitButton oven = MakeButton(card, "oven",
@@ -60,14 +55,15 @@ void BuildQuestCard(Node& hut, QuestManager& quests)
     oven.OnClick([&quests] { quests.CompleteButtonClick(); });
     quests.m_CompleteButton = &oven.button;
     quests.m_ButtonImage = &oven.face;
-    quests.m_QuestBtnLabel = Changing(*oven.label);
-    quests.m_QuestProgress = Changing(MakeTitle(oven.node, "progress", {}, {{0, 7}, {180, 24}}, 18));
-    quests.m_QuestProgressLabel = Changing(MakeTitle(oven.node, "unit", {}, {{0, -12}, {180, 14}}, 11));
+    quests.m_QuestBtnLabel = &AddAnimatedText(*oven.label);
+    quests.m_QuestProgress = &AddAnimatedText(MakeTitle(oven.node, "progress", {}, {{0, 7}, {180, 24}}, 18));
+    quests.m_QuestProgressLabel = &AddAnimatedText(MakeTitle(oven.node, "unit", {}, {{0, -12}, {180, 14}}, 11));
 
     const KitButton skip =
         MakeButton(card, "skip", {.at = {100, 36}, .size = {76, 46}, .anchor = Anchor::Bottom, .look = Look::Premium});
     skip.OnClick([&quests] { quests.RefreshQuestClick(); });
     skip.node.SetActive(false);
+    GreyWhenLocked(skip.button, Look::Premium);
     quests.m_SkipQuestBtn = &skip.button;
     quests.m_SkipQuestBtn_Header = &MakeTitle(skip.node, "header", {}, {{0, 11}, {68, 16}}, 13);
     quests.m_SkipBtnContent = &MakeTitle(skip.node, "price", {}, {{0, -6}, {68, 20}}, 16);
@@ -77,12 +73,11 @@ void BuildQuestCard(Node& hut, QuestManager& quests)
     Node& stoke =
         MakeStrong(card, "stoke", {"Hut", "stoke"}, {{0, -32}, {260, 38}, Anchor::Top}, 18, Palette::Chili).GetNode();
     Pulse(stoke);
-    EveryFrame(card, [&quests, &closed, &stoke, &oven = oven.node, skip] {
+    EveryFrame(card, [&quests, &closed, &stoke, &oven = oven.node] {
         closed.SetActive(!quests.m_Initialized);
         oven.SetActive(quests.m_Initialized);
         stoke.SetActive(quests.m_CurStatus == QuestStatus::Complete);
         quests.m_QuestDescription->m_ThisText->SetEnabled(!stoke.IsActive());
-        skip.face.sprite = ButtonSprite(skip.button.interactable ? Look::Premium : Look::Grey);
     });
 }
 

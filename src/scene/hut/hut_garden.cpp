@@ -1,3 +1,4 @@
+// The hut, its garden and the guide beside it.
 #include "scene/hut/hut_garden.h"
 
 #include "core/tweens/image_anim.h"
@@ -6,6 +7,7 @@
 #include "core/tweens/rect_scale.h"
 #include "progression/quests/choza_anim_controller.h"
 #include "progression/quests/quest_manager.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/tutorials/guide_figure.h"
 
@@ -146,8 +148,7 @@ void BuildGuide(Hut& hut, Node& yard)
     Node& node = yard.AddChild("guide", {.at = hut.m_ShowPos, .size = GuideSize, .pivot = {0.5f, 0}});
     node.SetScale({-0.62f, 0.62f});
     hut.m_GuideMoveAnim = &node.Add<RecTMove>();
-    hut.m_GuideImageAnim = &node.Add<ImageAnim>();
-    hut.m_GuideImageAnim->m_Image = &node.Add<Image>(Sprite("guide/neutral-0"));
+    hut.m_GuideImageAnim = &AddFlipbook(node.Add<Image>(Sprite("guide/neutral-0")));
 
     constexpr int Endless = SequenceAnimator::Endless;
     auto& acts = hut.m_GuideImageAnim->m_Animations;

@@ -1,25 +1,15 @@
+// The ingredients and the relics, as the balance file lists them.
 #include "scene/inventory/catalogue.h"
 
 #include "core/shared/sprite_resources.h"
 #include "progression/inventory/inventory.h"
 #include "progression/inventory/inventory_data.h"
 #include "progression/perks/perk_manager.h"
+#include "scene/kit/balance.h"
 #include "scene/stage.h"
 
 namespace zanto::scene {
 namespace {
-
-// A member of an enumeration, up to `last`, written by its name.
-template <class E>
-E Named(const Table& table, std::string_view key, E last)
-{
-    const std::string name = table.Text(key);
-    for (int value = 0; value <= Index(last); ++value) {
-        if (EnumName(static_cast<E>(value)) == name)
-            return static_cast<E>(value);
-    }
-    table.Reject(key, "is not a known name");
-}
 
 template <class Item>
 Item& Append(std::vector<Item>& items)
@@ -35,8 +25,8 @@ void ReadIngredients(const Table& balance, InventoryData& data, Inventory& inven
     for (const Table& row : balance.Tables("ingredients", Inventory::IngredientCount)) {
         InventoryData::Ingredient& item = Append(data.m_Ingredients);
         item.name = row.Text("name");
-        item.m_Type = Named(row, "kind", IngredientType::MoreTacos);
-        item.m_Group = Named(row, "group", IngredientGroup::SuprPinataPerk);
+        item.m_Type = ReadNamed<IngredientType>(row, "kind");
+        item.m_Group = ReadNamed<IngredientGroup>(row, "group");
         item.m_Bonus = row.Float("bonus", Positive);
         item.m_Duration = row.Int("seconds");
         item.m_Cost = row.Int("cost");
@@ -54,7 +44,7 @@ void ReadRelics(const Table& balance, InventoryData& data)
             row.Reject("name", "is out of order");
         item.m_Bonus = row.Float("bonus", Positive);
         item.m_Cost = row.Int("cost");
-        item.m_VisualMod = Named(row, "look", VisualModType::SKIN);
+        item.m_VisualMod = ReadNamed<VisualModType>(row, "look");
         item.m_VisualID = row.Int("look_id");
     }
 

@@ -1,12 +1,13 @@
+// The inventory overlay: a shelf of items over the card of the selected one.
 #include "scene/build_scene.h"
 
 #include "core/shared/sprite_resources.h"
 #include "progression/inventory/inventory_button.h"
 #include "progression/inventory/ui_inventory_manager.h"
 #include "scene/inventory/catalogue.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 
 namespace zanto::scene {
@@ -52,8 +53,7 @@ void BuildShelf(Node& page, UIInventoryManager& screen, int rows)
     screen.m_ListBG = &MakePicture(page, "shelf", "inventory/shelf-0", {{0, -height / 2}, {304, height}, Anchor::Top});
     Node& shelf = screen.m_ListBG->GetNode();
     for (int i = 0; i < rows * Columns; ++i) {
-        const Vec2 at{(i % Columns - (Columns - 1) / 2.0f) * CellPitch,
-                      ((rows - 1) / 2.0f - i / Columns) * CellPitch + 2};
+        const Vec2 at = GridCell(i, Columns, {CellPitch, CellPitch}) + Vec2{0, rows * CellPitch / 2 + 2};
         screen.m_ItemButtons.push_back(&MakeCell(shelf, i, at));
     }
     for (const InventoryButton* cell : screen.m_ItemButtons)
@@ -134,17 +134,14 @@ void BuildCard(Node& page, UIInventoryManager& screen)
     screen.m_ActionBtn = &use.button.OnClick([&screen] { screen.UseCLick(); });
     screen.m_ActionText = use.label;
 
-    EveryFrame(card, [buy, use, &screen] {
+    EveryFrame(card, [buy, use] {
         const float apart = buy.node.IsActive() && use.node.IsActive() ? 72 : 0;
         buy.node.SetX(-apart);
         use.node.SetX(apart);
-        const auto dress = [](Button* button, Look look) {
-            button->GetImage()->sprite = ButtonSprite(button->interactable ? look : Look::Grey);
-        };
-        dress(screen.m_PurchaseBtn, Look::Premium);
-        dress(screen.m_PlusBtn, Look::Improve);
-        dress(screen.m_MinusBtn, Look::Improve);
     });
+    GreyWhenLocked(buy.button, Look::Premium);
+    GreyWhenLocked(*screen.m_PlusBtn, Look::Improve);
+    GreyWhenLocked(*screen.m_MinusBtn, Look::Improve);
 }
 
 } // namespace

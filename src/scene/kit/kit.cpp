@@ -9,30 +9,6 @@ namespace {
 // A button's face ends above its lip, so what it carries sits this much above the middle.
 constexpr float Lip = 2;
 
-class LookReplacer : public Component {
-public:
-    LookReplacer(Image& face, Sprite given, Sprite worn) : m_Face(face), m_Given(given), m_Worn(worn) { }
-
-protected:
-    void OnCreate() override { Start(Watch()); }
-
-private:
-    // At the end of the frame the rules have had their say, and nothing has been drawn yet.
-    Routine Watch()
-    {
-        for (;;) {
-            co_await EndOfFrame();
-            if (m_Face.sprite == m_Given)
-                m_Face.sprite = m_Worn;
-            co_await NextFrame();
-        }
-    }
-
-    Image& m_Face;
-    Sprite m_Given;
-    Sprite m_Worn;
-};
-
 Sprite KitSprite(std::string_view stem, std::string_view member)
 {
     std::string name = fmt::format("kit/{}{}", stem, member);
@@ -57,14 +33,6 @@ Ribbon MakeHeader(Image& image, const Caption& caption, Vec2 margin, float lift)
     return {node, image, MakeTitle(node, "label", caption, {{0, lift}, -margin, Anchor::Fill}, size)};
 }
 
-Clip& Forever(Node& node, float period)
-{
-    auto& animator = node.Add<Animator>();
-    Clip& clip = animator.AddClip("Idle", period).Loop();
-    animator.Play("Idle");
-    return clip;
-}
-
 } // namespace
 
 Sheet MakeSheet(Node& parent, std::string name, const Place& place)
@@ -76,6 +44,17 @@ Sheet MakeSheet(Node& parent, std::string name, const Place& place)
 CanvasGroup& MakeGroup(Node& parent, std::string name, const Place& place)
 {
     return parent.AddChild(std::move(name), place).Add<CanvasGroup>();
+}
+
+Vec2 GridCell(int index, int columns, Vec2 pitch)
+{
+    const auto [row, column] = std::div(index, columns);
+    return Vec2{column - (columns - 1) / 2.0f, -row - 0.5f} * pitch;
+}
+
+std::string InlineIcon(InlineGraphID id)
+{
+    return fmt::format("icons/inline-{}", Index(id));
 }
 
 Image& MakePicture(Node& parent, std::string name, Sprite sprite, const Place& place)
@@ -127,6 +106,14 @@ Mesh& MakeWall(Node& parent, std::string name, Color color, const Place& place)
         painter.Tiled(tile, rect, tile.Size(), {}, Color::White().WithAlpha(0.06f * mesh.color.a));
     };
     return wall;
+}
+
+Mesh& MakeScrollingTiles(Node& parent, std::string name, Sprite tile, const Place& place, std::function<Vec2()> offset)
+{
+    return parent.AddChild(std::move(name), place)
+        .Add<Mesh>([tile, offset = std::move(offset)](Painter& painter, const Mesh& mesh, const Rect& rect) {
+            painter.Tiled(tile, rect, tile.Size(), offset(), mesh.color);
+        });
 }
 
 Image& MakeBunting(Node& parent, std::string name, const Place& place)
@@ -205,11 +192,6 @@ KitButton MakeButton(Node& parent, std::string name, const ButtonOptions& option
     return made;
 }
 
-void ReplaceLook(Image& face, Look given, Look worn)
-{
-    face.GetNode().Add<LookReplacer>(face, ButtonSprite(given), ButtonSprite(worn));
-}
-
 TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options)
 {
     const KitButton button = MakeButton(parent, std::move(name), options);
@@ -237,6 +219,14 @@ Button& MakeTappable(Node& node, SFXGroups sound)
     auto& button = node.Add<Button>();
     if (sound != SFXGroups::None)
         node.Add<UIButtonSound>().m_SFXGroup = sound;
+    return button;
+}
+
+KitButton CaptionInTwoLines(const KitButton& button, const Caption& verb, const Caption& object)
+{
+    const float width = button.node.Size().x - 16;
+    MakeTitle(button.node, "verb", verb, {{0, 10}, {width, 22}}, 18);
+    MakeTitle(button.node, "object", object, {{0, -7}, {width, 18}}, 14);
     return button;
 }
 
@@ -269,80 +259,6 @@ List MakeList(Node& parent, std::string name, const Place& place, float spacing)
     auto& layout = content.Add<VerticalLayout>(spacing);
     layout.paddingTop = layout.paddingBottom = spacing;
     return {node, content, node.Add<ScrollView>(content, ScrollView::Axis::Vertical), layout};
-}
-
-ParticleSystem& MakeParticles(Node& parent, std::string name, ParticleSettings settings, Vec2 at, Anchor anchor)
-{
-    return parent.AddChild(std::move(name), {at, {}, anchor}).Add<ParticleSystem>(std::move(settings));
-}
-
-ParticleSettings ConfettiBurst(int count)
-{
-    using namespace Palette;
-    return {.sprites = {Sprite("kit/confetti")},
-            .colors = {Maize, Rosa, Turquoise, Cactus, Violet, Orange, Cream},
-            .burst = count,
-            .life = {1, 1.7f},
-            .size = {7, 12},
-            .speed = {140, 420},
-            .direction = {10, 170},
-            .rotation = {0, 360},
-            .spin = {-500, 500},
-            .gravity = {0, -170},
-            .drag = 3,
-            .sway = 5};
-}
-
-ParticleSettings SparkleBurst(int count)
-{
-    return {.sprites = {Sprite("kit/spark")},
-            .colors = {Palette::Maize, Palette::Cream, Color::White()},
-            .burst = count,
-            .life = {0.45f, 0.8f},
-            .size = {10, 20},
-            .speed = {70, 200},
-            .spin = {-120, 120},
-            .drag = 3.5f,
-            .endScale = 0.3f};
-}
-
-ParticleSettings SmokePuff(int count)
-{
-    return {.sprites = {Sprite("kit/puff")},
-            .colors = {Color::White().WithAlpha(0.9f), Palette::Cream.WithAlpha(0.8f)},
-            .burst = count,
-            .life = {0.5f, 0.9f},
-            .size = {16, 28},
-            .speed = {30, 90},
-            .rotation = {0, 360},
-            .spin = {-60, 60},
-            .gravity = {0, 50},
-            .drag = 3,
-            .endScale = 1.7f,
-            .fadeOut = 0.7f};
-}
-
-void Bob(Node& node, float height, float period)
-{
-    const float y = node.Position().y;
-    Forever(node, period)
-        .MoveY(node, {{0, y - height}, {period / 2, y + height, Ease::InOut}, {period, y - height, Ease::InOut}});
-}
-
-void Sway(Node& node, float degrees, float period)
-{
-    Forever(node, period)
-        .Rotate(node, {{0, -degrees}, {period / 2, degrees, Ease::InOut}, {period, -degrees, Ease::InOut}});
-}
-
-void Pulse(Node& node, float growth, float period)
-{
-    Forever(node, period).Scale(node, {{0, 1}, {period / 2, 1 + growth, Ease::InOut}, {period, 1, Ease::InOut}});
-}
-
-void Spin(Node& node, float period)
-{
-    Forever(node, std::abs(period)).Rotate(node, {{0, 0}, {std::abs(period), period > 0 ? -360.0f : 360.0f}});
 }
 
 } // namespace zanto::scene

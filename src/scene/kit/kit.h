@@ -27,7 +27,12 @@ enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange,
 Sheet MakeSheet(Node& parent, std::string name, const Place& place = FillParent);
 CanvasGroup& MakeGroup(Node& parent, std::string name, const Place& place = FillParent);
 
+// The middle of a grid's cell, counted row by row, from the middle of the grid's top edge.
+Vec2 GridCell(int index, int columns, Vec2 pitch);
+
 // Pictures
+// The name of the sprite that stands in texts as `id`.
+std::string InlineIcon(InlineGraphID id);
 // With no size it takes the sprite's own. With one it keeps its proportions, unless it is sliced or stretched by
 // anchors.
 Image& MakePicture(Node& parent, std::string name, Sprite sprite, const Place& place = {});
@@ -48,6 +53,8 @@ Sprite SurfaceSprite(Surface surface);
 Image& MakeSurface(Node& parent, std::string name, Surface surface, const Place& place);
 // The purple tiled wall behind full-screen lists.
 Mesh& MakeWall(Node& parent, std::string name, Color color = Palette::Purple, const Place& place = FillParent);
+// A sprite repeated over the place, shifted by whatever `offset` answers, in tiles.
+Mesh& MakeScrollingTiles(Node& parent, std::string name, Sprite tile, const Place& place, std::function<Vec2()> offset);
 // A string of cut-paper flags, 320 by 48, hanging from `place`.
 Image& MakeBunting(Node& parent, std::string name, const Place& place);
 // Slowly turning rays, for behind a prize.
@@ -99,8 +106,6 @@ struct KitButton {
     const KitButton& OnClick(std::function<void()> handler) const;
 };
 KitButton MakeButton(Node& parent, std::string name, const ButtonOptions& options);
-// The rules dress many a button from one shared table. This one wears `worn` whenever they give it `given`.
-void ReplaceLook(Image& face, Look given, Look worn);
 
 // A button with a small line over a large one, both written by the rules. About 48 high.
 struct TwoLineButton {
@@ -111,6 +116,8 @@ struct TwoLineButton {
 TwoLineButton MakeTwoLineButton(Node& parent, std::string name, const ButtonOptions& options);
 // The same in maize with a television on its corner, for what an advert pays for.
 TwoLineButton MakeVideoButton(Node& parent, std::string name, Vec2 size, Anchor anchor = {});
+// Captions a button in two lines: what is done, and under it to what.
+KitButton CaptionInTwoLines(const KitButton& button, const Caption& verb, const Caption& object);
 
 // The round red cross.
 KitButton MakeCloseButton(Node& parent, Vec2 at, Anchor anchor = Anchor::TopRight, std::string name = "close");
@@ -151,5 +158,11 @@ void Bob(Node& node, float height = 3, float period = 1.6f);
 void Sway(Node& node, float degrees = 4, float period = 2.4f);
 void Pulse(Node& node, float growth = 0.06f, float period = 1);
 void Spin(Node& node, float period = 20);
+
+// Poses a clip from its time in seconds, for motion that is easier said in a formula than in keys.
+Clip& Follow(Clip& clip, std::function<void(float)> pose);
+
+// A sine that runs through `perSecond` periods a second.
+float Wave(float seconds, float perSecond);
 
 } // namespace zanto::scene

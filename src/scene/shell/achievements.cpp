@@ -1,11 +1,11 @@
-#include "core/effects/text_mesh_animated.h"
+// The achievements, their balance and their page of the statistics overlay.
 #include "core/shared/sprite_resources.h"
-#include "progression/achievements/achievement_alert_manager.h"
 #include "progression/achievements/achievement_caller.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/ui_achievement_manager.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
-#include "ui/layout/ui_ls_adapt_manager.h"
 
 namespace zanto::scene {
 namespace {
@@ -14,18 +14,6 @@ constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;
 constexpr int LevelBadges = AchievementBase::MostLevels + 1; // the last one stands for "complete"
 constexpr float HeaderHeight = 30;
 constexpr float InfoHeight = 96;
-constexpr float BannerHeight = 33;
-
-int ReadIcon(const Table& table)
-{
-    if (!table.Has("icon"))
-        return -1;
-    for (int icon = 0; icon < Index(InlineGraphID::MAX); ++icon) {
-        if (EnumName(static_cast<InlineGraphID>(icon)) == table.Text("icon"))
-            return icon;
-    }
-    table.Reject("icon", "names no inline picture");
-}
 
 void ReadBalance(AchievementBase& achievement, int id)
 {
@@ -38,7 +26,7 @@ void ReadBalance(AchievementBase& achievement, int id)
         || !std::ranges::is_sorted(achievement.m_AmountForCompletion))
         table.Reject("goals", "must be one to nine rising amounts");
     achievement.m_StarMedals = table.Ints("medals", achievement.LevelCount(), Positive);
-    achievement.m_InlineGraph = ReadIcon(table);
+    achievement.m_InlineGraph = table.Has("icon") ? Index(ReadNamed<InlineGraphID>(table, "icon")) : -1;
     achievement.m_IsSecret = table.Has("secret") && table.Bool("secret");
     if (ofRestaurant) {
         for (int& medals : achievement.m_StarMedals)
@@ -58,7 +46,7 @@ ParticleSettings MedalBurst()
             .gravity = {0, -320}};
 }
 
-AchievementBase& AddEntry(Node& grid, int id, Vec2 at)
+AchievementBase& MakeEntry(Node& grid, int id, Vec2 at)
 {
     Node& entry = grid.AddChild(fmt::format("achievement-{}", id), {at, {66, 66}, Anchor::Top});
     entry.SetScale(0.85f);
@@ -87,16 +75,15 @@ void BuildGrid(Node& list, AchievementManager& manager)
     manager.m_Achievements.resize(AchievementCount);
     for (int cell = 0; cell < AchievementCount; ++cell) {
         const int id = (cell + TacoBase::RESTSIZE) % AchievementCount;
-        const Vec2 at = Vec2{cell % columns - (columns - 1) / 2.0f, -(cell / columns) - 0.5f} * pitch;
-        manager.m_Achievements[id] = &AddEntry(grid, id, at);
+        const Vec2 at = GridCell(cell, columns, pitch);
+        manager.m_Achievements[id] = &MakeEntry(grid, id, at);
     }
 }
 
 void BuildHeader(Node& page, UIAchievementManager& view)
 {
     Node& purse = MakeSurface(page, "purse", Surface::Dark, {{-107, -13}, {86, 26}, Anchor::Top}).GetNode();
-    view.m_MedalsCount = &purse.Add<TextMeshAnimated>();
-    view.m_MedalsCount->m_ThisText = &MakeStrong(purse, "medals", {}, {{}, {80, 22}}, 16, Palette::Maize);
+    view.m_MedalsCount = &AddAnimatedText(MakeStrong(purse, "medals", {}, {{}, {80, 22}}, 16, Palette::Maize));
 
     const Bar bar = MakeBar(page, "progress", {{46, -13}, {208, 20}, Anchor::Top}, Palette::Cactus);
     view.m_ProgressionBarFiller = &bar.fill;
@@ -138,52 +125,6 @@ void BuildPage(Node& page, AchievementManager& manager)
     fixed.canvas.SetEnabled(false);
 }
 
-void AddBannerClips(Animator& animator, Node& banner, const AchievementAlertManager& alert, float longScreenDrop)
-{
-    constexpr float below = -BannerHeight - 4;
-    animator.AddClip("ACH_Idle", 0.1f);
-    for (const auto& [suffix, from] : {std::pair{"", below}, std::pair{"_LS", below + longScreenDrop}}) {
-        animator.AddClip(fmt::format("ACH_Enter{}", suffix), alert.m_AchEnter)
-            .MoveY(banner, {{0, from}, {alert.m_AchEnter, 0, Ease::Back}});
-        animator.AddClip(fmt::format("ACH_Out{}", suffix), alert.m_AchOut)
-            .MoveY(banner, {{0, 0}, {alert.m_AchOut, from, Ease::In}});
-    }
-}
-
-// It comes up over the currency bar, the one strip that no screen needs for a title or a button.
-void BuildBanner(Stage& stage)
-{
-    Node& sheet = stage.NewSheet(stage.NewPass("achievement-banner", Depth::Alerts), "achievement-banner").node;
-    Node& holder = sheet.AddChild("holder", {{0, BannerHeight / 2}, {Band::Width - 4, BannerHeight}, Anchor::Bottom});
-    UILSAdaptManager& longScreens = *UILSAdaptManager::Instance;
-    longScreens.m_AchievementAlertGroup = &holder;
-    longScreens.m_AchievementHolderXSizeOffset = 0;
-    longScreens.m_AchievementHolderYOffset = -1; // up, with the currencies
-
-    auto& alert = holder.Add<AchievementAlertManager>();
-    const Table timing = Balance("achievements").Sub("banner");
-    alert.m_AchievementDisplayDuration = timing.Float("rest_seconds", Positive);
-    alert.m_TimeBetweenAchievements = timing.Float("pause_seconds");
-    alert.m_AchEnter = 0.35f;
-    alert.m_AchOut = 0.2f;
-
-    alert.m_AnimatedHolderImg = &MakePicture(holder, "sliding", "badges/banner", FillParent);
-    alert.m_AnimatedHolderAnim = &holder.Add<Animator>();
-    AddBannerClips(*alert.m_AnimatedHolderAnim, alert.m_AnimatedHolderImg->GetNode(), alert,
-                   longScreens.m_AchievementHolderYOffset);
-
-    alert.m_StaticHolderImg = &MakePicture(holder, "resting", "badges/banner", FillParent);
-    Node& resting = alert.m_StaticHolderImg->GetNode();
-    alert.m_StaticHolderBtn = &MakeTappable(resting).OnClick([&alert] { alert.OnTouchAchievement(); });
-    alert.m_AchievementUnlockedTxt = &MakeStrong(resting, "heading", {"Label", "achievement_unlocked"},
-                                                 {{76, 0.5f}, {80, 26}, Anchor::Left}, 10, Palette::Cream);
-    alert.m_AchievementNameTxt = &MakeTitle(resting, "name", {}, {{-117, 0}, {164, 26}, Anchor::Right}, 16);
-    alert.m_StarMedalLeft = &MakePicture(resting, "left", "icons/medal", {{21, 1}, {28, 28}, Anchor::Left});
-    alert.m_StarMedalRight = &MakePicture(resting, "right", "icons/medal", {{-21, 1}, {28, 28}, Anchor::Right});
-    Sway(alert.m_StarMedalLeft->GetNode(), 10, 0.9f);
-    Sway(alert.m_StarMedalRight->GetNode(), -10, 0.9f);
-}
-
 } // namespace
 
 void BuildAchievements(Stage& stage, Node& page)
@@ -195,7 +136,7 @@ void BuildAchievements(Stage& stage, Node& page)
     sprites.m_AchievementHasStars = Sprite("badges/medals-waiting");
 
     BuildPage(page, stage.Manager<AchievementManager>("achievements"));
-    BuildBanner(stage);
+    BuildAchievementBanner(stage);
 }
 
 } // namespace zanto::scene

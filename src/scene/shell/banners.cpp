@@ -1,6 +1,7 @@
+// The column of alert banners at the left edge.
 #include "core/shared/sprite_resources.h"
 #include "core/tweens/rect_anim.h"
-#include "core/tweens/rect_move.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -18,13 +19,6 @@ using Step = RecTAnim::SAnimGoal;
 Vec2 SlotPosition(int slot)
 {
     return {19, -slot * SlotPitch};
-}
-
-RecTAnim& AddMover(Node& node)
-{
-    auto& animation = node.Add<RecTAnim>();
-    animation.m_RectTransformMove = &node.Add<RecTMove>();
-    return animation;
 }
 
 void AddAnimation(RecTAnim& animator, std::vector<Step> steps)

@@ -1,8 +1,9 @@
-#include "core/effects/flashing_image.h"
+// The top bar, the navigation bar, the currency bar and the amounts that float towards them.
 #include "core/shared/sprite_resources.h"
 #include "economy/counters/score_display.h"
 #include "economy/counters/tps_text_manager.h"
 #include "economy/counters/ui_purple_manager.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/belts/screen_button_controller.h"
@@ -159,7 +160,7 @@ void BuildFloatingAmounts(Node& bars, Node& tacoCounter, Node& coinCounter)
         amounts.m_TextArray.push_back(makeText(fmt::format("gain-{}", i)));
     amounts.m_PiggyObject = makeText("tip");
     amounts.m_TacoSprite = Sprite("icons/taco");
-    amounts.m_TacoDoubledSprite = Sprite("icons/inline-1");
+    amounts.m_TacoDoubledSprite = Sprite(InlineIcon(InlineGraphID::TACODOUBLE));
     amounts.m_ChiliCoin = Sprite("icons/coin");
     amounts.m_TargetLocation = amounts.m_TargetPiggybank = &tacoCounter;
     amounts.m_TargetChilicoin = &coinCounter;
@@ -169,17 +170,6 @@ void BuildFloatingAmounts(Node& bars, Node& tacoCounter, Node& coinCounter)
 }
 
 } // namespace
-
-FlashingImage& MakeAlertBadge(Node& button)
-{
-    auto& alert = button.Add<FlashingImage>();
-    alert.m_Img = &MakePicture(button, "alert", "icons/alert", {{-5, -4}, {20, 20}, Anchor::TopRight});
-    alert.m_FlashTo = Color::Hex(0xffd9a0);
-    alert.m_flashInterval = 0.35f;
-    Pulse(alert.m_Img->GetNode(), 0.2f, 0.7f);
-    EveryFrame(button, [&alert] { alert.m_Img->GetNode().SetActive(alert.m_isFlashing); });
-    return alert;
-}
 
 void BuildBars(Stage& stage, Shell& shell)
 {

@@ -1,25 +1,27 @@
-#include "core/effects/text_mesh_animated.h"
+// The belts: the row of buttons that each screen puts above the navigation bar.
 #include "economy/counters/score_display.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "services/store/ui_store_manager.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/belts/selection_btn_ctrl.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
-#include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
 namespace {
 
+using enum InlineGraphID;
+
 constexpr float ButtonHeight = 42;
 
 struct GroupButton {
     const char* name;
-    const char* icon;
+    std::string icon;
     std::function<void()> action;
 };
 
-Node& AddBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string name, bool backed)
+Node& MakeBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string name, bool backed)
 {
     CanvasGroup& group = MakeGroup(*belts.m_ContextualBelt, std::move(name));
     belts.m_BeltContents[Index(id)] = &group;
@@ -78,10 +80,10 @@ void BuildHutBelt(Node& belt)
 {
     AddGroup(belt, SelectionCtrls::Choza, 4,
              {
-                 {"quest", "icons/inline-28", Open::Hut},
+                 {"quest", InlineIcon(QUEST), Open::Hut},
                  {"achievements", "icons/trophy", Open::Achievements},
-                 {"ritual", "icons/inline-29", Open::Ritual},
-                 {"perks", "icons/inline-19", Open::Perks},
+                 {"ritual", InlineIcon(RITUAL), Open::Ritual},
+                 {"perks", InlineIcon(PERK), Open::Perks},
              });
 }
 
@@ -90,10 +92,10 @@ void BuildKitchenBelt(Node& belt, Shell& shell)
     constexpr int columns = 5;
     const std::vector<KitButton> tiles = AddGroup(belt, SelectionCtrls::Kitchen, columns,
                                                   {
-                                                      {"kitchen", "icons/inline-21", [] { Open::KitchenTab(0); }},
-                                                      {"salsa", "icons/inline-6", [] { Open::KitchenTab(1); }},
-                                                      {"pantry", "icons/inline-17", Open::SlotIngredients},
-                                                      {"relics", "icons/inline-18", Open::SlotRelics},
+                                                      {"kitchen", InlineIcon(CHEFS), [] { Open::KitchenTab(0); }},
+                                                      {"salsa", InlineIcon(SALSABONUS), [] { Open::KitchenTab(1); }},
+                                                      {"pantry", InlineIcon(INGREDIENT), Open::SlotIngredients},
+                                                      {"relics", InlineIcon(RELIC), Open::SlotRelics},
                                                   });
     shell.kitchenInfo = Handle(tiles[0]);
     shell.kitchenSalsa = Handle(tiles[1]);
@@ -128,9 +130,8 @@ void BuildStoreBelt(Node& belt, Shell& shell)
         tab("premium", 11, "services/premium").OnClick([] { UIStoreManager::Instance->DisplayPremiumStore(true); }));
 
     Node& purse = MakeSurface(belt, "purse", Surface::Dark, {{113, -1}, {84, 32}}).GetNode();
-    auto& coins = purse.Add<TextMeshAnimated>();
-    coins.m_ThisText = &MakeStrong(purse, "coins", {}, {{}, {78, 26}}, 17, Palette::Maize);
-    ScoreDisplay::Instance->m_ChiliTextAnim = &coins;
+    ScoreDisplay::Instance->m_ChiliTextAnim =
+        &AddAnimatedText(MakeStrong(purse, "coins", {}, {{}, {78, 26}}, 17, Palette::Maize));
 }
 
 // A selected button cannot be pressed, so none may stay selected once its page has gone.
@@ -148,19 +149,6 @@ void DropStaleSelections(UIContextualBeltsManager& belts)
         kitchen.UnselectBtns();
 }
 
-// A restaurant without a free slot locks the inventory's buttons. That must not outlast the visit to its kitchen.
-void FreeInventoryButtons(UIMoreButtons& more)
-{
-    const TutorialManager& tutorials = *TutorialManager::Instance;
-    if (!UIOverlayManager::Instance->M_isNoneState() || UIOverlayManager::Instance->m_transitioning
-        || tutorials.IsLessonRunning())
-        return;
-    if (tutorials.CanPurchaseIngredients())
-        more.EnableIngredientsButton(true);
-    if (tutorials.RelicsDiscovered())
-        more.EnableRelicsButton(true);
-}
-
 } // namespace
 
 void BuildBelts(Shell& shell, Node& parent, Node& bottomBar)
@@ -174,73 +162,12 @@ void BuildBelts(Shell& shell, Node& parent, Node& bottomBar)
     belts.m_HidingAnimationCurve = Curve(Ease::In);
     belts.m_ShowAnimationCurve = Curve(Ease::Out);
 
-    BuildTacoBelt(AddBelt(belts, eContextualBelts::TacoScreen, "taco-belt", false), shell);
-    AddBelt(belts, eContextualBelts::CityScreen, "city-belt", false); // the restaurant's card takes its place
-    BuildHutBelt(AddBelt(belts, eContextualBelts::ChozaScreen, "hut-belt", true));
-    BuildKitchenBelt(AddBelt(belts, eContextualBelts::KitchenScreen, "kitchen-belt", true), shell);
-    BuildStoreBelt(AddBelt(belts, eContextualBelts::StoreScreen, "store-belt", true), shell);
+    BuildTacoBelt(MakeBelt(belts, eContextualBelts::TacoScreen, "taco-belt", false), shell);
+    MakeBelt(belts, eContextualBelts::CityScreen, "city-belt", false); // the restaurant's card takes its place
+    BuildHutBelt(MakeBelt(belts, eContextualBelts::ChozaScreen, "hut-belt", true));
+    BuildKitchenBelt(MakeBelt(belts, eContextualBelts::KitchenScreen, "kitchen-belt", true), shell);
+    BuildStoreBelt(MakeBelt(belts, eContextualBelts::StoreScreen, "store-belt", true), shell);
     UIOverlayManager::Instance->OnTransitionChangedEvent.Add(&belts, [&belts] { DropStaleSelections(belts); });
-}
-
-void BuildMoreButtons(Shell& shell, Node& parent)
-{
-    struct Entry {
-        const char* name;
-        const char* icon;
-        OverlayID overlay;
-        void (*action)();
-    };
-    static constexpr std::array<Entry, UIMoreButtons::EntryCount> entries{{
-        {"stats", "icons/stats", OverlayID::Stats, Open::Statistics},
-        {"medals", "icons/trophy", OverlayID::Stats, Open::Achievements},
-        {"perks", "icons/inline-19", OverlayID::Inventory, Open::Perks},
-        {"relics", "icons/inline-18", OverlayID::Inventory, Open::Relics},
-        {"pantry", "icons/inline-17", OverlayID::Inventory, Open::Ingredients},
-        {"ritual", "icons/inline-29", OverlayID::Reset, Open::Ritual},
-    }};
-    constexpr float height = -UIMoreButtons::m_HidePosition;
-    constexpr float pitch = 52;
-
-    Node& slot = parent.AddChild("drawer", {{0, Band::Bottom + height / 2}, {}, Anchor::Bottom});
-    Image& backing =
-        MakePicture(slot, "more", "shell/belt", {{0, UIMoreButtons::m_HidePosition}, {Band::Width, height}});
-    backing.takesTouches = true;
-    Node& panel = backing.GetNode();
-    auto& more = panel.Add<UIMoreButtons>();
-    more.m_MenuBackground = &panel;
-    more.m_ImagesArray = {&backing};
-
-    for (int i = 0; i < UIMoreButtons::EntryCount; ++i) {
-        const Entry& entry = entries[i];
-        const KitButton tile =
-            MakeTile(panel, entry.name, entry.icon, {"Tiles", entry.name}, {(i - 2.5f) * pitch, -3}, {pitch - 2, 52});
-        tile.OnClick(entry.action);
-        UsableWhen(tile.node, [overlay = entry.overlay] { return Open::IsReachable(overlay); });
-        EveryFrame(tile.node, [tile] { tile.label->SetEnabled(tile.face.IsEnabled()); });
-        more.m_ButtonsBtns[i] = &tile.button;
-        more.m_ButtonImgs[i] = &tile.face;
-        more.m_ButtonIcons[i] = tile.icon;
-        more.m_EnabledIcons[i] = tile.icon->sprite;
-        more.m_DisabledIcons[i] = Sprite("shell/locked");
-        if (InRange(more.m_ButtonAlerts, i))
-            more.m_ButtonAlerts[i] = &MakeAlertBadge(tile.node);
-    }
-
-    if (DebugMode()) {
-        const KitButton cheats = MakeButton(panel, "cheats",
-                                            {.at = {0, 18},
-                                             .size = {130, 32},
-                                             .anchor = Anchor::Top,
-                                             .look = Look::Danger,
-                                             .labelled = true,
-                                             .textSize = 14});
-        more.m_DebugButton = shell.cheats = &cheats.button;
-        more.m_DebugBtnText = cheats.label;
-        more.m_ImagesArray.push_back(&cheats.face);
-    }
-    UIOverlayManager::Instance->OnTransitionChangedEvent.Add(&more, [&more] { FreeInventoryButtons(more); });
-    more.EnableButtons(false);
-    more.EnableImages(false);
 }
 
 } // namespace zanto::scene

@@ -1,3 +1,4 @@
+// The pop-ups that belong to no one feature.
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
 #include "scene/shell/shell_parts.h"
@@ -18,12 +19,12 @@ namespace {
 constexpr float ButtonRow = 44; // above the frame's bottom edge
 
 // A text between `top` below the frame's top edge and `bottom` above its bottom edge.
-Label& AddMessage(const Popup& popup, float top, float bottom = 72, const Caption& caption = {})
+Label& MakeNote(const Popup& popup, float top, float bottom = 72, const Caption& caption = {})
 {
     return MakeText(popup.node, "message", caption, {{0, (bottom - top) / 2}, {-44, -top - bottom}, Anchor::Fill}, 16);
 }
 
-KitButton AddOkButton(const Popup& popup, const Caption& caption = {"Button", "ok"})
+KitButton MakeOkButton(const Popup& popup, const Caption& caption = {"Button", "ok"})
 {
     return MakeButton(
         popup.node, "ok",
@@ -31,7 +32,7 @@ KitButton AddOkButton(const Popup& popup, const Caption& caption = {"Button", "o
 }
 
 // The refusing answer stands on the left and the accepting one on the right.
-KitButton AddAnswer(const Popup& popup, std::string name, bool accepts)
+KitButton MakeAnswer(const Popup& popup, std::string name, bool accepts)
 {
     return MakeButton(popup.node, std::move(name),
                       {.at = {accepts ? 62.0f : -62.0f, ButtonRow},
@@ -42,13 +43,13 @@ KitButton AddAnswer(const Popup& popup, std::string name, bool accepts)
 }
 
 // A round emblem on the frame's top edge, for notes too short for a ribbon.
-void AddEmblem(const Popup& popup, std::string_view icon)
+void MakeEmblem(const Popup& popup, std::string_view icon)
 {
     Node& emblem = MakePicture(popup.node, "emblem", "shell/emblem", {{0, 2}, {}, Anchor::Top}).GetNode();
     MakePicture(emblem, "icon", icon, {{}, {38, 38}});
 }
 
-Label& AddAmount(const Popup& popup, float y)
+Label& MakeAmount(const Popup& popup, float y)
 {
     Node& well = MakeSurface(popup.node, "well", Surface::Dark, {{0, y}, {200, 52}, Anchor::Bottom}).GetNode();
     return MakeTitle(well, "amount", {}, {{}, {190, 46}}, 28, Palette::Maize);
@@ -60,14 +61,14 @@ void BuildDualOption(Stage& stage, PopUpManager& popups)
     const Popup popup = MakePopup(stage, "question", {});
     MakeBlocker(popup.node, "blocker", Palette::Night.WithAlpha(0.55f), {{}, Screen::Size() * 2});
     MakeSurface(popup.node, "frame", Surface::Frame, FillParent);
-    AddEmblem(popup, "icons/info");
+    MakeEmblem(popup, "icons/info");
 
     auto& question = popup.node.Add<DualOptionPopup>();
-    const KitButton left = AddAnswer(popup, "left", false).OnClick([&question] { question.LeftButtonClick(); });
-    const KitButton right = AddAnswer(popup, "right", true).OnClick([&question] { question.RightButtonClick(); });
+    const KitButton left = MakeAnswer(popup, "left", false).OnClick([&question] { question.LeftButtonClick(); });
+    const KitButton right = MakeAnswer(popup, "right", true).OnClick([&question] { question.RightButtonClick(); });
     question.m_PPCanvas = &popup.canvas;
     question.m_GraphRay = &popup.raycaster;
-    question.m_TxtMainMessage = &AddMessage(popup, 38);
+    question.m_TxtMainMessage = &MakeNote(popup, 38);
     question.m_LeftOption = &left.button;
     question.m_TxtLeftOption = left.label;
     question.m_RightOption = &right.button;
@@ -82,12 +83,12 @@ template <class Note>
 Note* BuildNote(Stage& stage, std::string name, std::string_view icon)
 {
     const Popup popup = MakePopup(stage, std::move(name), {.layer = PopUpLayer::Top, .size = PopUpSize::px300});
-    AddEmblem(popup, icon);
+    MakeEmblem(popup, icon);
     auto& note = popup.node.Add<Note>();
     note.m_PopupCanvas = &popup.canvas;
     note.m_GraphRaycaster = &popup.raycaster;
-    note.m_Description = &AddMessage(popup, 32, 68);
-    AddOkButton(popup).OnClick([&note] { note.OKButtonClick(); });
+    note.m_Description = &MakeNote(popup, 32, 68);
+    MakeOkButton(popup).OnClick([&note] { note.OKButtonClick(); });
     return &note;
 }
 
@@ -97,9 +98,9 @@ void BuildMessage(Stage& stage, PopUpManager& popups)
     auto& message = popup.node.Add<MessagePopup>();
     message.m_PopupCanvas = &popup.canvas;
     message.m_GraphRaycaster = &popup.raycaster;
-    message.m_Description = &AddMessage(popup, 30, 136);
-    message.m_WorkTime = &AddAmount(popup, 106);
-    AddOkButton(popup).OnClick([&message] { message.OKButtonClick(); });
+    message.m_Description = &MakeNote(popup, 30, 136);
+    message.m_WorkTime = &MakeAmount(popup, 106);
+    MakeOkButton(popup).OnClick([&message] { message.OKButtonClick(); });
     popups.m_MessagePP = &message;
 }
 
@@ -108,8 +109,8 @@ void BuildCollect(Stage& stage)
     const Popup popup = MakePopup(stage, "collect-price", {.size = PopUpSize::px300});
     auto& collect = popup.node.Add<CollectPopup>();
     collect.m_CollectCanvas = &popup.canvas;
-    collect.m_CollectCostLabel = &AddAmount(popup, 112);
-    collect.m_CollectButton = &AddOkButton(popup).button;
+    collect.m_CollectCostLabel = &MakeAmount(popup, 112);
+    collect.m_CollectButton = &MakeOkButton(popup).button;
     stage.Later([&collect] { CityBuilder::Instance->m_Popup = &collect; });
 }
 
@@ -124,10 +125,10 @@ void BuildWelcome(Stage& stage, PopUpManager& popups)
         &MakePicture(popup.node, "sky", "shell/welcome-0", {.anchor = Anchor::Top, .pivot = {0.5f, 0}});
     MakeGuide(popup.node, "guide", {{0, -14}, GuideSize * 0.72f, Anchor::Top, {0.5f, 0}}, BAnimID::ThumbsUp);
     welcome.m_Greeting = popup.title;
-    AddMessage(popup, 34, 146, {"MiscPopups", "welcome_back"});
-    welcome.m_OfflineProduction = &AddAmount(popup, 112);
+    MakeNote(popup, 34, 146, {"MiscPopups", "welcome_back"});
+    welcome.m_OfflineProduction = &MakeAmount(popup, 112);
     welcome.m_RelicURL = Balance("promotion").Text("check_address");
-    AddOkButton(popup, {"MiscPopups", "welcome_ok"}).OnClick([&welcome] { welcome.OkButtonClick(); });
+    MakeOkButton(popup, {"MiscPopups", "welcome_ok"}).OnClick([&welcome] { welcome.OkButtonClick(); });
     popups.m_WelcomePopup = &welcome;
 }
 
@@ -138,13 +139,13 @@ void BuildNewRelic(Stage& stage, PopUpManager& popups)
     Bob(MakePicture(popup.node, "relic", "relics/item-15", {{0, -72}, {76, 76}, Anchor::Top}).GetNode());
 
     auto& offer = popup.node.Add<NewRelicPopup>();
-    const KitButton later = AddAnswer(popup, "later", false).OnClick([&offer] { offer.CloseButtonClick(); });
-    const KitButton accept = AddAnswer(popup, "accept", true).OnClick([&offer] { offer.ThankButtonClick(); });
-    const KitButton take = AddAnswer(popup, "take", true).OnClick([&offer] { offer.GoForItClick(); });
+    const KitButton later = MakeAnswer(popup, "later", false).OnClick([&offer] { offer.CloseButtonClick(); });
+    const KitButton accept = MakeAnswer(popup, "accept", true).OnClick([&offer] { offer.ThankButtonClick(); });
+    const KitButton take = MakeAnswer(popup, "take", true).OnClick([&offer] { offer.GoForItClick(); });
     take.node.SetX(0);
     offer.m_PPCanvas = &popup.canvas;
     offer.m_GraphRay = &popup.raycaster;
-    offer.m_MessageTxt = &AddMessage(popup, 118);
+    offer.m_MessageTxt = &MakeNote(popup, 118);
     offer.m_CloseBtn = &later.button;
     offer.m_CloseTxt = later.label;
     offer.m_ThankBtn = &accept.button;
@@ -158,13 +159,13 @@ void BuildNewRelic(Stage& stage, PopUpManager& popups)
 void BuildLanguageChange(Stage& stage, PopUpManager& popups)
 {
     const Popup popup = MakePopup(stage, "language-change", {.size = PopUpSize::px300});
-    AddEmblem(popup, "icons/globe");
+    MakeEmblem(popup, "icons/globe");
     auto& change = popup.node.Add<LanguageChangePopup>();
     change.m_LanguageChangeCanvas = &popup.canvas;
     change.m_GraphRay = &popup.raycaster;
-    change.m_LangChangeDescription = &AddMessage(popup, 32, 68);
-    change.m_Cancel = AddAnswer(popup, "no", false).OnClick([&change] { change.CancelButtonClick(); }).label;
-    change.m_Accept = AddAnswer(popup, "yes", true).OnClick([&change] { change.AcceptButtonClick(); }).label;
+    change.m_LangChangeDescription = &MakeNote(popup, 32, 68);
+    change.m_Cancel = MakeAnswer(popup, "no", false).OnClick([&change] { change.CancelButtonClick(); }).label;
+    change.m_Accept = MakeAnswer(popup, "yes", true).OnClick([&change] { change.AcceptButtonClick(); }).label;
     popups.m_LangChangePP = &change;
 }
 

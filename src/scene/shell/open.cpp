@@ -1,3 +1,4 @@
+// What the buttons of the bars and belts do.
 #include "core/state/game_data.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"

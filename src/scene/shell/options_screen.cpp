@@ -1,5 +1,7 @@
+// The options overlay.
 #include "core/audio/audio_manager.h"
 #include "core/tweens/image_anim.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/popups/language_change_popup.h"
 #include "ui/popups/pop_up_manager.h"
@@ -22,7 +24,7 @@ struct Switch {
 };
 
 // An icon, a caption and the switch itself; the whole row can be tapped.
-Switch AddSwitch(Node& card, std::string name, std::string_view icon, const Caption& caption, const Place& place)
+Switch MakeSwitch(Node& card, std::string name, std::string_view icon, const Caption& caption, const Place& place)
 {
     Node& row = card.AddChild(std::move(name), place);
     auto& toggle = row.Add<UIToggleButton>();
@@ -33,21 +35,21 @@ Switch AddSwitch(Node& card, std::string name, std::string_view icon, const Capt
             MakeText(row, "label", caption, {{-9, 0}, {-76, 0}, Anchor::Fill}, 14, Palette::Plum, Align::Left)};
 }
 
-Image& AddCard(Node& list, std::string name, float height)
+Image& MakeCard(Node& list, std::string name, float height)
 {
     return MakeSurface(list, std::move(name), Surface::Card, {{}, {CardWidth, height}});
 }
 
-Label& AddHeading(Node& card, const Caption& caption)
+Label& MakeHeading(Node& card, const Caption& caption)
 {
     return MakeStrong(card, "heading", caption, {{0, -13}, {CardWidth - 24, 18}, Anchor::Top}, 13, Palette::Cinnamon);
 }
 
 void BuildAudioCard(Node& list)
 {
-    Node& card = AddCard(list, "audio", 46).GetNode();
-    const Switch music = AddSwitch(card, "music", "icons/music", {"Options", "music"}, {{-75, 2}, {138, 36}});
-    const Switch sounds = AddSwitch(card, "sounds", "icons/sound", {"Options", "sounds"}, {{75, 2}, {138, 36}});
+    Node& card = MakeCard(list, "audio", 46).GetNode();
+    const Switch music = MakeSwitch(card, "music", "icons/music", {"Options", "music"}, {{-75, 2}, {138, 36}});
+    const Switch sounds = MakeSwitch(card, "sounds", "icons/sound", {"Options", "sounds"}, {{75, 2}, {138, 36}});
     music.button.OnClick([] { AudioManager::Instance->MusicButtonPressed(); });
     sounds.button.OnClick([] { AudioManager::Instance->SFXButtonPressed(); });
     AudioManager::Instance->m_MusicButton = &music.toggle;
@@ -77,8 +79,8 @@ void BuildLanguageCard(Node& list)
     }};
     constexpr int columns = 4;
 
-    Node& card = AddCard(list, "languages", 134).GetNode();
-    AddHeading(card, {"Options", "language"});
+    Node& card = MakeCard(list, "languages", 134).GetNode();
+    MakeHeading(card, {"Options", "language"});
     std::vector<Button*>& buttons = PopUpManager::Instance->m_LangChangePP->m_Buttons;
     buttons.resize(languages.size());
     for (int number = 0; number < std::ssize(languages); ++number) {
@@ -104,12 +106,12 @@ void BuildLanguageCard(Node& list)
 
 void BuildNotificationCard(Node& list, UIOptionsManager& options)
 {
-    options.m_NotificationBelt = &AddCard(list, "notifications", 92);
+    options.m_NotificationBelt = &MakeCard(list, "notifications", 92);
     Node& card = options.m_NotificationBelt->GetNode();
-    options.m_NotificationLabel = &AddHeading(card, {});
+    options.m_NotificationLabel = &MakeHeading(card, {});
 
-    const std::array switches{AddSwitch(card, "first", "icons/bell", {}, {{0, -37}, {288, 32}, Anchor::Top}),
-                              AddSwitch(card, "last", "icons/sleep", {}, {{0, -69}, {288, 32}, Anchor::Top})};
+    const std::array switches{MakeSwitch(card, "first", "icons/bell", {}, {{0, -37}, {288, 32}, Anchor::Top}),
+                              MakeSwitch(card, "last", "icons/sleep", {}, {{0, -69}, {288, 32}, Anchor::Top})};
     switches[0].button.OnClick([&options] { options.FirstNotifClick(); });
     switches[1].button.OnClick([&options] { options.LastNotifClick(); });
     for (std::size_t i = 0; i < switches.size(); ++i) {

@@ -1,3 +1,5 @@
+// The overlays' slide, wall and fade, and the frame of each.
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/belts/ui_more_buttons.h"
@@ -24,7 +26,7 @@ TacoLegacyAnimController& AddSlider(Node& node, float away, Ease arrival)
 }
 
 // The wall runs on behind both bars, whose edges are not straight.
-void AddWall(Node& panel, Color color)
+void BuildWall(Node& panel, Color color)
 {
     constexpr Place behindBars{.size = {0, 24}, .anchor = Anchor::Fill};
     MakeWall(panel, "wall", color, behindBars);
@@ -78,7 +80,7 @@ void BuildOverlayMachine(Stage& stage, Shell& shell)
 
     const Pass background = stage.NewPass("overlay-wall", Depth::Overlay - 1, shell.overlayRig);
     const Sheet wall = stage.NewSheet(background, "overlay-wall").SetVisible(false);
-    AddWall(wall.node.AddChild("panel", BetweenBars), WallColor);
+    BuildWall(wall.node.AddChild("panel", BetweenBars), WallColor);
     background.camera.SetEnabled(false);
     overlays.m_BGCamera = &background.camera;
     overlays.m_BGCanvas = &wall.canvas;
@@ -101,7 +103,7 @@ Overlay MakeOverlay(Stage& stage, std::string name, const OverlayOptions& option
     Node& panel = stage.NewSheet(pass, std::move(name)).node;
     panel.SetPlace(BetweenBars);
     if (!SharesWall(options.id))
-        AddWall(panel, options.wall);
+        BuildWall(panel, options.wall);
 
     const Sheet sheet = MakeSheet(panel, "sheet").SetVisible(false);
     const float footer = options.belt ? Band::Belt : 0;

@@ -1,3 +1,5 @@
+// The three pop-up layers, and the content that goes on them.
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/popups/pop_up_manager.h"
 

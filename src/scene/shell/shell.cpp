@@ -1,3 +1,4 @@
+// The frame of the game, put together.
 #include "scene/shell/shell.h"
 
 #include "core/shared/sprite_resources.h"

@@ -20,6 +20,7 @@ void BuildBanners(Stage& stage, Shell& shell);
 void BuildGenericPopups(Stage& stage);
 void BuildStatsScreen(Stage& stage);
 void BuildAchievements(Stage& stage, Node& page);
+void BuildAchievementBanner(Stage& stage);
 void BuildOptionsScreen(Stage& stage);
 void BuildMenuScreen(Stage& stage);
 void BuildCreditsScreen(Stage& stage);
@@ -45,13 +46,8 @@ void KitchenTab(int tab);
 void Hut();
 } // namespace Open
 
-// Keeps a look in step with the game.
-void EveryFrame(Node& node, std::function<void()> update);
-// Dims and locks a button while its condition does not hold, whatever else locks it.
-void UsableWhen(Node& button, std::function<bool()> condition);
-
 // An icon over a small caption, for the belts and the panel of further buttons.
-KitButton MakeTile(Node& parent, std::string name, std::string icon, const Caption& caption, Vec2 at, Vec2 size);
+KitButton MakeTile(Node& parent, std::string name, std::string_view icon, const Caption& caption, Vec2 at, Vec2 size);
 // A red mark on the button's corner, seen only while it flashes.
 FlashingImage& MakeAlertBadge(Node& button);
 Shell::IconButton Handle(const KitButton& button);
@@ -63,6 +59,6 @@ struct Mascot {
     ImageAnim& animation;
     GlobeTextStats& globe;
 };
-Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound);
+Mascot MakeMascot(Node& parent, const std::string& name, float scale, SFXGroups sound);
 
 } // namespace zanto::scene

@@ -1,6 +1,7 @@
+// The statistics overlay and its two tabs.
 #include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
-#include "core/tweens/image_anim.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/screens/stats_message_controller.h"
 #include "ui/screens/ui_stats_manager.h"

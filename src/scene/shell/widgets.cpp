@@ -1,22 +1,14 @@
+// Widgets that the shell lends to the features: tiles, counters, speech globes and mascots.
+#include "core/effects/flashing_image.h"
 #include "core/tweens/image_anim.h"
 #include "economy/counters/globe_text_stats.h"
 #include "economy/counters/globe_text_taco.h"
 #include "economy/counters/screen_counter.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 
 namespace zanto::scene {
 namespace {
-
-class FrameCall : public Component {
-public:
-    explicit FrameCall(std::function<void()> call) : m_Call(std::move(call)) { }
-
-protected:
-    void OnFrame(float) override { m_Call(); }
-
-private:
-    std::function<void()> m_Call;
-};
 
 constexpr int GlobeLooks = 5; // the last is the guide's
 
@@ -39,21 +31,7 @@ void AddGlobeParts(SpeechGlobe& globe, bool spreadsRight, float textSize)
 
 } // namespace
 
-void EveryFrame(Node& node, std::function<void()> update)
-{
-    node.Add<FrameCall>(std::move(update));
-}
-
-void UsableWhen(Node& button, std::function<bool()> condition)
-{
-    auto& group = button.Add<CanvasGroup>();
-    EveryFrame(button, [&group, &control = *button.roles.control, condition = std::move(condition)] {
-        group.interactable = condition();
-        group.alpha = group.interactable && control.interactable ? 1 : 0.45f;
-    });
-}
-
-KitButton MakeTile(Node& parent, std::string name, std::string icon, const Caption& caption, Vec2 at, Vec2 size)
+KitButton MakeTile(Node& parent, std::string name, std::string_view icon, const Caption& caption, Vec2 at, Vec2 size)
 {
     KitButton tile = MakeButton(parent, std::move(name), {.at = at, .size = size, .look = Look::Turquoise});
     const float iconSize = size.y - 19;
@@ -102,7 +80,7 @@ GlobeTextTaco& MakeSpeechGlobe(Node& parent, std::string name, Vec2 at, bool spr
     return globe;
 }
 
-Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound)
+Mascot MakeMascot(Node& parent, const std::string& name, float scale, SFXGroups sound)
 {
     const std::vector<Sprite> frames = Sprites("mascots/" + name, 6);
     const auto sequence = [&frames](std::initializer_list<int> order, float seconds) {
@@ -117,10 +95,9 @@ Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound)
         MakePicture(parent, name, frames.front(), {.at = at, .anchor = Anchor::BottomLeft, .pivot = {0.5f, 0}});
     Node& node = image.GetNode();
     node.SetScale(scale);
-    auto& animation = node.Add<ImageAnim>();
-    animation.m_Image = &image;
-    animation.m_Animations = {sequence({0, 1, 0, 2, 0, 3, 0, 2, 0, 3, 0, 0, 0, 1, 0}, 0.2f),
-                              sequence({4, 5, 4, 0, 4, 5, 4, 5, 0, 4, 5, 0}, 0.13f)};
+    ImageAnim& animation = AddFlipbook(image,
+                                       {sequence({0, 1, 0, 2, 0, 3, 0, 2, 0, 3, 0, 0, 0, 1, 0}, 0.2f),
+                                        sequence({4, 5, 4, 0, 4, 5, 4, 5, 0, 4, 5, 0}, 0.13f)});
 
     auto& globe = parent.AddChild(name + "-globe", {at + Vec2{20 + 34 * scale, 34 * scale}, {}, Anchor::BottomLeft})
                       .Add<GlobeTextStats>();
@@ -128,6 +105,17 @@ Mascot MakeMascot(Node& parent, std::string name, float scale, SFXGroups sound)
     globe.m_GlobeText->GetNode().SetScale(GlobeTextStats::DrawnScale);
     globe.maxCharsPerLine = 26;
     return {MakeTappable(node, sound), image, animation, globe};
+}
+
+FlashingImage& MakeAlertBadge(Node& button)
+{
+    auto& alert = button.Add<FlashingImage>();
+    alert.m_Img = &MakePicture(button, "alert", "icons/alert", {{-5, -4}, {20, 20}, Anchor::TopRight});
+    alert.m_FlashTo = Color::Hex(0xffd9a0);
+    alert.m_flashInterval = 0.35f;
+    Pulse(alert.m_Img->GetNode(), 0.2f, 0.7f);
+    EveryFrame(button, [&alert] { alert.m_Img->GetNode().SetActive(alert.m_isFlashing); });
+    return alert;
 }
 
 } // namespace zanto::scene

@@ -1,6 +1,6 @@
 // The cloud save: its screen, the question before anything is replaced, and the result.
 #include "platform/cloud.h"
-#include "scene/store/popup_parts.h"
+#include "scene/kit/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/cloud/cloud_save_confirmation_popup.h"
 #include "services/cloud/cloud_save_error_popup.h"

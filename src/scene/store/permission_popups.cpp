@@ -1,5 +1,5 @@
 // The two pop-ups that ask before the game does something new: notify, and show a video.
-#include "scene/store/popup_parts.h"
+#include "scene/kit/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/adverts/video_ad_tuto_popup.h"
 #include "services/notifications/notifications_popup.h"

@@ -1,7 +1,8 @@
 // The pop-ups that lead out of the game: the rating cactus, the list of links and the word before the forum.
 #include "core/tweens/image_anim.h"
-#include "scene/shell/shell_parts.h"
-#include "scene/store/popup_parts.h"
+#include "scene/kit/behaviours.h"
+#include "scene/kit/popup_parts.h"
+#include "scene/shell/shell.h"
 #include "scene/store/store.h"
 #include "services/social/external_links_popup.h"
 #include "services/social/rate_popup.h"
@@ -12,7 +13,7 @@ namespace zanto::scene {
 namespace {
 
 // A button with nowhere to go is grey, and takes no taps.
-const KitButton& LeadsTo(const KitButton& link, const std::string& address)
+KitButton LeadsTo(const KitButton& link, const std::string& address)
 {
     if (address.empty()) {
         link.button.interactable = false;
@@ -27,10 +28,7 @@ ImageAnim& MakeCactus(Node& popup)
 {
     const auto poses = Sprites("services/cactus", 3);
     Image& cactus = MakePicture(popup, "cactus", poses[0], {.at = {0, -76}, .anchor = Anchor::Top});
-    auto& speech = cactus.GetNode().Add<ImageAnim>();
-    speech.m_Image = &cactus;
-    speech.m_Animations = {ImageAnim::Frames({poses[1], poses[2], poses[1], poses[0]}, 0.09f, 4)};
-    return speech;
+    return AddFlipbook(cactus, {ImageAnim::Frames({poses[1], poses[2], poses[1], poses[0]}, 0.09f, 4)});
 }
 
 void BuildRating(Stage& stage, const OutsideAddresses& addresses)

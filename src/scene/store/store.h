@@ -10,6 +10,8 @@ struct OutsideAddresses;
 // The steps of BuildStore.
 namespace zanto::scene {
 
+void BuildServices(Stage& stage, const Table& settings);
+
 void BuildStoreOverlay(Stage& stage);
 void BuildBoostList(const List& list, UIStoreManager& store);
 void BuildPremiumList(Stage& stage, Node& list);

@@ -1,5 +1,6 @@
 // What the store's lists hold: the four boosts and the fifteen premium items.
 #include "core/shared/sprite_resources.h"
+#include "scene/kit/behaviours.h"
 #include "scene/store/store.h"
 #include "services/store/consumable_items.h"
 #include "services/store/permanent_items.h"
@@ -56,7 +57,7 @@ Card MakeRow(Node& parent, std::string name, Sprite picture, const CardTexts& te
 }
 
 // The same from top to bottom, four abreast.
-Card MakeTile(Node& parent, std::string name, Sprite picture, float x)
+Card MakeCoinTile(Node& parent, std::string name, Sprite picture, float x)
 {
     Node& tile = MakeSurface(parent, std::move(name), Surface::Card, {{x, 0}, {72, 136}}).GetNode();
     const KitButton button =
@@ -108,7 +109,7 @@ Widget& AddWidget(const Card& card, Item type, std::string nameKey)
 }
 
 template <class Widget>
-Widget& AddRow(Node& block, std::string name, Item type, std::string nameKey)
+Widget& MakeItemRow(Node& block, std::string name, Item type, std::string nameKey)
 {
     const CardTexts texts{.action = {"StoreScreens", "take"}, .price = {"StoreScreens", "free"}};
     const Card card = MakeRow(block, std::move(name), PictureOf(type), texts);
@@ -119,8 +120,8 @@ void BuildPacks(Node& list)
 {
     Node& block = MakeBlock(list, "packs");
     const std::array<PremiumItem*, 2> packs{
-        &AddRow<PremiumWelcomePackItem>(block, "welcome-pack", Item::WelcomePack, "welcome_pack"),
-        &AddRow<PremiumBasicPackItem>(block, "basic-pack", Item::BasicPack, "basic_pack"),
+        &MakeItemRow<PremiumWelcomePackItem>(block, "welcome-pack", Item::WelcomePack, "welcome_pack"),
+        &MakeItemRow<PremiumBasicPackItem>(block, "basic-pack", Item::BasicPack, "basic_pack"),
     };
     for (PremiumItem* pack : packs) {
         pack->m_ItemOffer->style.weight = Weight::Title;
@@ -136,7 +137,7 @@ void BuildCoins(Node& list)
     for (int i = 0; i < count; ++i) {
         const auto type = static_cast<Item>(Index(Item::ChiliCoin0) + i);
         const float x = 76 * (static_cast<float>(i) - (count - 1) / 2.0f);
-        const Card tile = MakeTile(shelf, fmt::format("coins-{}", i), PictureOf(type), x);
+        const Card tile = MakeCoinTile(shelf, fmt::format("coins-{}", i), PictureOf(type), x);
         AddWidget<PremiumChilicoinItem>(tile, type, fmt::format("coins{}", i)).m_ChilicoinID = i;
     }
 }
@@ -145,16 +146,16 @@ void BuildTappers(Node& list, UIStoreLayoutCtrl& order)
 {
     Node& block = MakeBlock(list, "tappers");
     order.m_TacoTappersRectT = {
-        &AddRow<PremiumTacoTapItem>(block, "tapper-1", Item::TacoTap, "TapperTitle1").GetNode(),
-        &AddRow<PremiumTacoTapItem>(block, "tapper-2", Item::TacoTap2, "TapperTitle2").GetNode(),
-        &AddRow<PremiumTacoTapItem>(block, "tapper-3", Item::TacoTap3, "TapperTitle3").GetNode(),
-        &AddRow<PremiumAutoTapItem>(block, "auto-tapper", Item::AutoTap, "TapperTitle4").GetNode(),
+        &MakeItemRow<PremiumTacoTapItem>(block, "tapper-1", Item::TacoTap, "TapperTitle1").GetNode(),
+        &MakeItemRow<PremiumTacoTapItem>(block, "tapper-2", Item::TacoTap2, "TapperTitle2").GetNode(),
+        &MakeItemRow<PremiumTacoTapItem>(block, "tapper-3", Item::TacoTap3, "TapperTitle3").GetNode(),
+        &MakeItemRow<PremiumAutoTapItem>(block, "auto-tapper", Item::AutoTap, "TapperTitle4").GetNode(),
     };
 }
 
-Node& AddCloner(Node& block, std::string name, Item type, const std::string& textKey)
+Node& MakeCloner(Node& block, std::string name, Item type, const std::string& textKey)
 {
-    auto& cloner = AddRow<PremiumClonerItem>(block, std::move(name), type, textKey + "_name");
+    auto& cloner = MakeItemRow<PremiumClonerItem>(block, std::move(name), type, textKey + "_name");
     cloner.m_DescriptionSubgroup = textKey;
     return cloner.GetNode();
 }
@@ -162,18 +163,18 @@ Node& AddCloner(Node& block, std::string name, Item type, const std::string& tex
 void BuildCharms(Node& list, UIStoreLayoutCtrl& order)
 {
     order.m_TacoClonerRectT = &MakeBlock(list, "cloner");
-    AddCloner(*order.m_TacoClonerRectT, "taco-cloner", Item::TacoCloner, "taco_cloner");
+    MakeCloner(*order.m_TacoClonerRectT, "taco-cloner", Item::TacoCloner, "taco_cloner");
 
     Node& block = MakeBlock(list, "talismans");
     const auto talisman = [&block](const std::string& kind, Item type) {
-        return &AddRow<PremiumTalismanItem>(block, kind + "-talisman", type, kind + "_talisman_name").GetNode();
+        return &MakeItemRow<PremiumTalismanItem>(block, kind + "-talisman", type, kind + "_talisman_name").GetNode();
     };
     order.m_TalismanGroupExtRectT = &block;
     order.m_TalismanGroupRectT = {
         talisman("pinata", Item::TalismanPinata),
         talisman("suerte", Item::TalismanSuerte),
         talisman("cosmic", Item::TalismanSeed),
-        &AddCloner(block, "coin-cloner", Item::ChiliCoinCloner, "coin_cloner"),
+        &MakeCloner(block, "coin-cloner", Item::ChiliCoinCloner, "coin_cloner"),
     };
 }
 

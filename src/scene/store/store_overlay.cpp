@@ -1,6 +1,7 @@
 // The store's panel: an awning, and under it one of three lists.
 #include "core/shared/sprite_resources.h"
 #include "scene/cosmos/prestige_screen.h"
+#include "scene/kit/balance.h"
 #include "scene/store/store.h"
 #include "services/store/banderin_store_helper.h"
 #include "services/store/premium_store_manager.h"
@@ -28,16 +29,14 @@ StorePage MakePage(Node& body, std::string name, float roomBelow)
 
 void ReadBalance(UIStoreManager& store, PremiumStoreManager& premium)
 {
-    constexpr int count = UIStoreManager::BoostCount;
     const Table boosts = Balance("store").Sub("boosts");
-    std::ranges::copy(boosts.Ints("costs", count, Positive), store.m_BoostItemsCosts.begin());
-    std::ranges::copy(boosts.Ints("cooldowns", count, Positive), store.m_ButtonCooldownTicks.begin());
+    ReadInto(store.m_BoostItemsCosts, boosts, "costs", Positive);
+    ReadInto(store.m_ButtonCooldownTicks, boosts, "cooldowns", Positive);
     store.m_ZantoTacoBoostMult = boosts.Float("zanto_taco_rolls", Positive);
     store.m_CarnavalHappiness = boosts.Int("carnaval_happiness", Positive);
 
     const Table packs = Balance("store").Sub("packs");
-    auto& coins = premium.m_ChilicoinsValues;
-    std::ranges::copy(packs.Ints("chili_coins", static_cast<int>(coins.size()), Positive), coins.begin());
+    ReadInto(premium.m_ChilicoinsValues, packs, "chili_coins", Positive);
     premium.m_WelcomePackChilicoins = packs.Int("starter_chili_coins");
     premium.m_MinWelcomePacksToDisplayAviso = packs.Int("last_call");
     store.m_BasicPackMult = packs.Int("starter_rolls");

@@ -1,7 +1,7 @@
 // The store's pop-ups: an item granted, an item suggested, coins short, and the New Dawn offer.
-#include "core/effects/ui_scale_fade_anim.h"
 #include "core/state/game_data.h"
-#include "scene/store/popup_parts.h"
+#include "scene/kit/behaviours.h"
+#include "scene/kit/popup_parts.h"
 #include "scene/store/store.h"
 #include "services/store/alert_new_dawn_popup.h"
 #include "services/store/more_coins_popup.h"
@@ -53,8 +53,7 @@ void BuildSuggestion(Stage& stage)
     suggestion.m_RayCaster = &popup.raycaster;
     suggestion.m_ItemHeader = popup.title;
     suggestion.m_ItemIcon = &MakeShowpiece(popup.node, Sprite("store/item-0"), pictureDepth, 116);
-    suggestion.m_ItemIconAnimator = &popup.node.Add<UIScaleFadeAnim>();
-    suggestion.m_ItemIconAnimator->m_Targets = {suggestion.m_ItemIcon};
+    suggestion.m_ItemIconAnimator = &AddPopIn(popup.node, {suggestion.m_ItemIcon});
 
     ParticleSettings sparkles = SparkleBurst(8);
     sparkles.rate = 6;

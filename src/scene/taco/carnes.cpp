@@ -1,3 +1,4 @@
+// The recipes and the overlay that sells them.
 #include "core/shared/sprite_resources.h"
 #include "economy/carnes/carne_button_data.h"
 #include "economy/carnes/carne_manager.h"
@@ -14,15 +15,15 @@ constexpr Vec2 RowSize{304, 72};
 constexpr float RowSpacing = 5;
 constexpr float TotalsHeight = 68;
 
-void AddRecipes(Stage& stage)
+void BuildRecipes(Stage& stage)
 {
     auto& carnes = stage.Manager<CarneManager>("carnes");
-    const Table tuning = Balance("taco").Sub("carnes");
-    carnes.m_carneMultValue = tuning.Float("value", Positive);
-    carnes.m_carneGrowth = tuning.Float("growth", Positive);
-    carnes.m_LvCostFactor = tuning.Float("level_cost", Positive);
-    carnes.m_productionFactor = tuning.Float("production_factor", Positive);
-    const std::vector<double> costs = tuning.Doubles("base_costs", Carnes);
+    const Table balance = Balance("taco").Sub("carnes");
+    carnes.m_carneMultValue = balance.Float("value", Positive);
+    carnes.m_carneGrowth = balance.Float("growth", Positive);
+    carnes.m_LvCostFactor = balance.Float("level_cost", Positive);
+    carnes.m_productionFactor = balance.Float("production_factor", Positive);
+    const std::vector<double> costs = balance.Doubles("base_costs", Carnes);
     for (int carne = 0; carne < Carnes; ++carne)
         carnes.m_Carnes[carne].m_BaseCost = costs[carne];
 }
@@ -33,29 +34,29 @@ struct Total {
     Label& value;
 };
 
-Total AddTotal(Node& body, std::string name, float x)
+Total MakeTotal(Node& body, std::string name, float x)
 {
     Image& holder = MakeSurface(body, std::move(name), Surface::Dark, {{x, -43}, {146, 42}, Anchor::Top});
     return {holder, MakeStrong(holder.GetNode(), "title", {}, {{0, 12}, {136, 15}}, 12, Palette::Turquoise),
             MakeTitle(holder.GetNode(), "value", {}, {{0, -7}, {136, 24}}, 18)};
 }
 
-void AddTotals(Node& body, UICarneManager& list)
+void BuildTotals(Node& body, UICarneManager& list)
 {
     list.m_Header_TPD = &MakeTitle(body, "yield", {}, {{0, -10}, {300, 22}, Anchor::Top}, 15);
 
-    const Total carnes = AddTotal(body, "total", -77);
+    const Total carnes = MakeTotal(body, "total", -77);
     list.m_TPD_Holder = &carnes.holder.GetNode();
     list.m_Title_TotalTPD = &carnes.title;
     list.m_TotalTPD = &carnes.value;
 
-    const Total sun = AddTotal(body, "sun-power", 77);
+    const Total sun = MakeTotal(body, "sun-power", 77);
     list.m_SunPower_Holder = &sun.holder;
     list.m_Title_SunPower = &sun.title;
     list.m_SunPower = &sun.value;
 }
 
-CarneButtonData& AddRow(Node& content, int carne)
+CarneButtonData& MakeRow(Node& content, int carne)
 {
     Image& holder = MakePicture(content, fmt::format("carne-{}", carne), "table/card-locked", {{}, RowSize});
     Node& node = holder.GetNode();
@@ -103,7 +104,7 @@ std::vector<float> SnapPoints(float viewHeight)
 void BuildCarnes(Stage& stage, const TacoScreen& screen)
 {
     SpriteResources::Instance->m_Carnes = Sprites("carnes/icon", Carnes);
-    AddRecipes(stage);
+    BuildRecipes(stage);
 
     const Overlay overlay = MakeOverlay(stage, "carne-list", {.id = OverlayID::Carne, .title = {"Button", "carnes"}});
     auto& list = stage.Manager<UICarneManager>("carne-overlay");
@@ -111,12 +112,12 @@ void BuildCarnes(Stage& stage, const TacoScreen& screen)
     list.m_GraphRays = {&overlay.sheet.raycaster};
     list.m_SliderCamera = &overlay.camera;
     list.m_SliderAnimator = &overlay.slider;
-    AddTotals(overlay.body, list);
+    BuildTotals(overlay.body, list);
 
     const List rows =
         MakeList(overlay.body, "rows", {{0, -TotalsHeight / 2}, {0, -TotalsHeight}, Anchor::Fill}, RowSpacing);
     for (int carne = 0; carne < Carnes; ++carne)
-        list.m_ButtonsData.push_back(&AddRow(rows.content, carne));
+        list.m_ButtonsData.push_back(&MakeRow(rows.content, carne));
     list.m_SliderMovilCanvasRect = &rows.node;
     list.m_SliderInitialPosY = rows.node.Position().y;
     list.m_CenterOnChild = &rows.node.Add<UICenterOnChildVert>();

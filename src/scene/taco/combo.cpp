@@ -1,10 +1,12 @@
+// The combo meter behind the plate.
 #include "economy/roll/combo_manager.h"
 #include "economy/roll/combo_part.h"
 #include "economy/roll/combo_smooth_anim.h"
 #include "economy/roll/combo_text.h"
 #include "economy/roll/visual_combo.h"
 #include "progression/fiesta/fiesta_manager.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
@@ -14,7 +16,7 @@ constexpr int Tongues = 16;
 constexpr int FlameFrames = 6;
 
 // Pictures that stand in a ring under the plate's rim.
-std::vector<Image*> AddRing(Node& parent, Sprite sprite, float alpha)
+std::vector<Image*> MakeRing(Node& parent, Sprite sprite, float alpha)
 {
     constexpr float Foot = 112;
     std::vector<Image*> ring;
@@ -36,7 +38,7 @@ std::vector<Image*> AddRing(Node& parent, Sprite sprite, float alpha)
 std::vector<Image*> AddFire(Node& parent, std::string_view name, Clip& flicker)
 {
     const std::vector<Sprite> frames = Sprites(name, FlameFrames);
-    const std::vector<Image*> ring = AddRing(parent, frames.front(), 0);
+    const std::vector<Image*> ring = MakeRing(parent, frames.front(), 0);
     for (int i = 0; i < Tongues; ++i) {
         auto& flame = ring[i]->GetNode().Add<ComboPart>();
         flame.m_Renderer = ring[i];
@@ -48,7 +50,7 @@ std::vector<Image*> AddFire(Node& parent, std::string_view name, Clip& flicker)
     return ring;
 }
 
-Image& AddRays(Node& parent)
+Image& MakeSpokes(Node& parent)
 {
     constexpr float HalfAngle = 5.5f;
     Image& rays = MakePicture(parent, "rays", "backdrops/ray");
@@ -61,9 +63,9 @@ Image& AddRays(Node& parent)
 }
 
 // A marigold opens behind the plate as the meter fills; higher levels turn it into fire, then into a white-hot sun.
-void AddBlaze(Node& meter, VisualCombo& visual)
+void BuildBlaze(Node& meter, VisualCombo& visual)
 {
-    Image& rays = AddRays(meter);
+    Image& rays = MakeSpokes(meter);
     Node& ring = meter.AddChild("ring");
     visual.m_RaysPivot = &rays.GetNode();
     visual.m_Anim = &meter.Add<Animator>();
@@ -71,7 +73,7 @@ void AddBlaze(Node& meter, VisualCombo& visual)
                         .Scale(ring, {{0, 1}, {0.25f, 1.025f, Ease::InOut}, {0.5f, 1, Ease::InOut}})
                         .Loop();
 
-    visual.m_Combo1Sprites = AddRing(ring, Sprite("table/petal"), 1);
+    visual.m_Combo1Sprites = MakeRing(ring, Sprite("table/petal"), 1);
     visual.m_Combo2Sprites = AddFire(ring, "table/flame", flicker);
     visual.m_Combo3Sprites = AddFire(ring, "table/white-flame", flicker);
     visual.m_Combo3Sprites.push_back(&rays);
@@ -79,7 +81,7 @@ void AddBlaze(Node& meter, VisualCombo& visual)
 }
 
 // It pops up above the belt and stays there while the combo lasts. A fiesta shows its own.
-ComboText& AddMultiplier(Node& parent, const ComboManager& combo)
+ComboText& MakeMultiplier(Node& parent, const ComboManager& combo)
 {
     Node& spot = parent.AddChild("combo");
     Label& label = MakeTitle(spot, "multiplier", {}, {{}, {110, 70}}, 50, Palette::Maize);
@@ -107,9 +109,9 @@ ComboText& AddMultiplier(Node& parent, const ComboManager& combo)
 void ReadTables(const Table& table, ComboManager::LevelTable& full, ComboManager::LevelTable& decay,
                 ComboManager::LevelTable& afterFall)
 {
-    ReadInto(full, table, "full");
-    ReadInto(decay, table, "decay");
-    ReadInto(afterFall, table, "after_fall");
+    ReadInto(full, table, "full", Positive);
+    ReadInto(decay, table, "decay", Positive);
+    ReadInto(afterFall, table, "after_fall", Positive);
     if (std::ranges::adjacent_find(full, std::greater_equal{}) != full.end())
         table.Reject("full", "must rise from level to level");
 }
@@ -119,9 +121,9 @@ void ReadTables(const Table& table, ComboManager::LevelTable& full, ComboManager
 void BuildCombo(Stage& stage, const TacoScreen& screen)
 {
     auto& combo = stage.Manager<ComboManager>("combo");
-    const Table tuning = Balance("taco");
-    ReadTables(tuning.Sub("combo"), combo.m_FullRequirements, combo.m_DecrementPerLevel, combo.m_DowngradeStackValues);
-    ReadTables(tuning.Sub("fast_combo"), combo.m_FullRequirementsSpecial, combo.m_DecrementPerLevelSpecial,
+    const Table balance = Balance("taco");
+    ReadTables(balance.Sub("combo"), combo.m_FullRequirements, combo.m_DecrementPerLevel, combo.m_DowngradeStackValues);
+    ReadTables(balance.Sub("fast_combo"), combo.m_FullRequirementsSpecial, combo.m_DecrementPerLevelSpecial,
                combo.m_DowngradeStackValuesSpecial);
 
     Node& meter = screen.decor.GetNode().AddChild("blaze");
@@ -129,9 +131,9 @@ void BuildCombo(Stage& stage, const TacoScreen& screen)
     combo.m_SmoothAnim = &meter.Add<ComboSmoothAnim>();
     combo.m_SmoothAnim->m_ComboAnim = &meter;
     combo.m_VisualCombo = &meter.Add<VisualCombo>();
-    AddBlaze(meter, *combo.m_VisualCombo);
+    BuildBlaze(meter, *combo.m_VisualCombo);
 
-    combo.m_ComboText = &AddMultiplier(screen.widgets, combo);
+    combo.m_ComboText = &MakeMultiplier(screen.widgets, combo);
     combo.m_ComboParticles = &MakeParticles(screen.table, "combo-burst",
                                             {.sprites = {Sprite("table/spark"), Sprite("table/confetti")},
                                              .colors = FestiveColors,

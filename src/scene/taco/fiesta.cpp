@@ -1,8 +1,10 @@
+// A fiesta's wheel and its fuse.
 #include "core/shared/sprite_resources.h"
 #include "core/tweens/image_anim.h"
 #include "progression/fiesta/fiesta_manager.h"
 #include "progression/fiesta/rotate_fiesta_controller.h"
-#include "scene/shell/shell_parts.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
 #include "scene/taco/taco_screen.h"
 
 namespace zanto::scene {
@@ -18,7 +20,7 @@ void PaintWheel(Painter& painter, const Material& material)
         PaintSpokes(painter, material.GetTexture(layer), color, area);
 }
 
-RotateFiestaController& AddWheel(Node& parent, CanvasGroup& covered)
+RotateFiestaController& MakeWheel(Node& parent, CanvasGroup& covered)
 {
     Node& node = parent.AddChild("fiesta-wheel");
     Material& material = node.Add<Material>();
@@ -38,7 +40,7 @@ RotateFiestaController& AddWheel(Node& parent, CanvasGroup& covered)
 }
 
 // The time left burns down like a fuse.
-void AddBar(Node& belt, FiestaManager& fiesta)
+void BuildFuse(Node& belt, FiestaManager& fiesta)
 {
     fiesta.m_FiestaGroup = &MakeGroup(belt, "fiesta");
     fiesta.m_FiestaGroup->alpha = 0;
@@ -50,9 +52,8 @@ void AddBar(Node& belt, FiestaManager& fiesta)
 
     Image& spark = MakePicture(bar, "spark", "table/fuse-0");
     fiesta.m_FillerFXRectT = &spark.GetNode();
-    fiesta.m_FillerFXAnim = &spark.GetNode().Add<ImageAnim>();
-    fiesta.m_FillerFXAnim->m_Image = &spark;
-    fiesta.m_FillerFXAnim->m_Animations = {ImageAnim::Frames(Sprites("table/fuse", 3), 0.07f, ImageAnim::Endless)};
+    fiesta.m_FillerFXAnim =
+        &AddFlipbook(spark, {ImageAnim::Frames(Sprites("table/fuse", 3), 0.07f, ImageAnim::Endless)});
 
     fiesta.m_FiestaMultiplier = &MakePicture(group, "rosette", "table/rosette-0", {{-118, 12}});
     Node& rosette = fiesta.m_FiestaMultiplier->GetNode();
@@ -65,15 +66,15 @@ void AddBar(Node& belt, FiestaManager& fiesta)
 void BuildFiesta(Stage& stage, const TacoScreen& screen, CanvasGroup& beltButtons)
 {
     auto& fiesta = stage.Manager<FiestaManager>("fiesta");
-    const Table tuning = Balance("pinatas").Sub("fiesta");
-    fiesta.m_FiestaDuration = tuning.Float("seconds", Positive);
-    ReadInto(fiesta.m_ComboValues, tuning, "multipliers");
+    const Table balance = Balance("pinatas").Sub("fiesta");
+    fiesta.m_FiestaDuration = balance.Float("seconds", Positive);
+    ReadInto(fiesta.m_ComboValues, balance, "multipliers", Positive);
     SpriteResources::Instance->m_FiestaMultipliers =
         Sprites("table/rosette", static_cast<int>(fiesta.m_ComboValues.size()));
 
-    fiesta.m_RotateFiestaController = &AddWheel(screen.backdrop, screen.decor);
+    fiesta.m_RotateFiestaController = &MakeWheel(screen.backdrop, screen.decor);
     fiesta.m_TacoButtonsGroup = &beltButtons;
-    AddBar(*beltButtons.GetNode().Parent(), fiesta);
+    BuildFuse(*beltButtons.GetNode().Parent(), fiesta);
 }
 
 } // namespace zanto::scene

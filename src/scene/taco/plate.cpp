@@ -1,3 +1,4 @@
+// The plate, with the tortilla that is rolled on it and the tacos that fly off.
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
 #include "economy/counters/tps_text_manager.h"
@@ -40,7 +41,7 @@ void DressCarnes(TacoManager& tacos)
     }
 }
 
-Material& AddPile(Node& plate)
+Material& MakePile(Node& plate)
 {
     Node& pile = plate.AddChild("pile", {{}, {200, 200}});
     Material& material = pile.Add<Material>();
@@ -53,7 +54,7 @@ Material& AddPile(Node& plate)
 }
 
 // Answers the filling.
-Node& AddTortilla(Node& plate, TacoManager& tacos, AnimationManager& roll)
+Node& MakeTortilla(Node& plate, TacoManager& tacos, AnimationManager& roll)
 {
     Node& tortilla = plate.AddChild("tortilla");
     Node& base = tortilla.AddChild("base");
@@ -93,7 +94,7 @@ Node& AddTortilla(Node& plate, TacoManager& tacos, AnimationManager& roll)
 }
 
 // Each takes over from the folded tortilla, at its size, and shrinks as it leaves. `serve` is called as it does.
-void AddFlyingTacos(Node& table, TacoManager& tacos, AnimationManager& roll, const std::function<void()>& serve)
+void BuildFlyingTacos(Node& table, TacoManager& tacos, AnimationManager& roll, const std::function<void()>& serve)
 {
     constexpr float Flight = 0.25f;
     for (int i = 0; i < FlyingTacos; ++i) {
@@ -138,7 +139,7 @@ std::function<void()> AddServing(Node& table, Node& filling)
     };
 }
 
-void AddSteam(Node& plate)
+void BuildSteam(Node& plate)
 {
     MakeParticles(plate, "steam",
                   {.sprites = {Sprite("table/steam")},
@@ -157,7 +158,7 @@ void AddSteam(Node& plate)
                   {0, 44});
 }
 
-void AddSideDishes(Node& table)
+void BuildSideDishes(Node& table)
 {
     MakePicture(table, "salsa-verde", "table/salsa-verde", {{-126, -124}});
     MakePicture(table, "salsa-roja", "table/salsa-roja", {{-82, 146}});
@@ -186,19 +187,19 @@ void BuildPlate(Stage& stage, const TacoScreen& screen)
     DressCarnes(tacos);
     tacos.m_BGController = BackgroundController::Instance;
 
-    AddSideDishes(screen.table);
+    BuildSideDishes(screen.table);
     Node& plate = screen.table.AddChild("plate");
     MakePicture(plate, "dish", "table/plate");
     MakePicture(plate, "lime", "table/lime", {{92, -90}}).GetNode().SetRotation(42);
-    tacos.m_FrontTortillaMats = {&AddPile(plate)};
-    Node& filling = AddTortilla(plate, tacos, roll);
-    AddSteam(plate);
-    AddFlyingTacos(screen.table, tacos, roll, AddServing(screen.table, filling));
+    tacos.m_FrontTortillaMats = {&MakePile(plate)};
+    Node& filling = MakeTortilla(plate, tacos, roll);
+    BuildSteam(plate);
+    BuildFlyingTacos(screen.table, tacos, roll, AddServing(screen.table, filling));
 
-    const Table tuning = Balance("taco").Sub("roll");
+    const Table balance = Balance("taco").Sub("roll");
     roll.m_BGTacoContrainer = &plate;
-    roll.m_MinDistance = tuning.Float("min_distance");
-    roll.m_MaxDistance = tuning.Float("max_distance", {roll.m_MinDistance + 1});
+    roll.m_MinDistance = balance.Float("min_distance");
+    roll.m_MaxDistance = balance.Float("max_distance", {roll.m_MinDistance + 1});
 
     // Amounts rise from above the plate: on the filling they would be lost.
     TPSTextManager::Instance->m_PositionOffset = {0, 152};

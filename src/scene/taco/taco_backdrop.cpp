@@ -1,3 +1,4 @@
+// The tablecloth, the showers and the flags around the plate.
 #include "economy/sky/background_controller.h"
 #include "economy/sky/background_particles_controller.h"
 #include "scene/taco/taco_screen.h"
@@ -7,7 +8,7 @@ namespace {
 
 constexpr int Cloths = 4;
 
-void AddCloth(Node& parent)
+void BuildCloth(Node& parent)
 {
     Image& cloth = parent.AddChild("cloth", FillParent).Add<Image>();
     cloth.material = &cloth.GetNode().Add<Material>(&BackgroundController::Paint);
@@ -23,7 +24,7 @@ void AddCloth(Node& parent)
     controller.m_TextureSpeeds = {0.03f, 0.045f};
 }
 
-void AddSunburst(Node& parent)
+void BuildSunburst(Node& parent)
 {
     Node& node = parent.AddChild("sunburst");
     node.Add<Mesh>([slice = Sprite("backdrops/sunburst")](Painter& painter, const Mesh& mesh, const Rect&) {
@@ -33,8 +34,8 @@ void AddSunburst(Node& parent)
 }
 
 // Things that fall from above the screen to below it.
-ParticleSystem& AddShower(Node& parent, std::string name, std::vector<Sprite> sprites, Spread size, Spread speed,
-                          std::vector<Color> colors = {})
+ParticleSystem& MakeShower(Node& parent, std::string name, std::vector<Sprite> sprites, Spread size, Spread speed,
+                           std::vector<Color> colors = {})
 {
     const float fall = (Screen::Size().y - Band::Bottom) / speed.from;
     return MakeParticles(parent, std::move(name),
@@ -52,7 +53,7 @@ ParticleSystem& AddShower(Node& parent, std::string name, std::vector<Sprite> sp
                          {0, -24}, Anchor::Top);
 }
 
-void AddShowers(Stage& stage, Node& parent)
+void BuildShowers(Stage& stage, Node& parent)
 {
     const Sprite taco("table/shower-taco");
     const Sprite confetti("table/confetti");
@@ -60,25 +61,25 @@ void AddShowers(Stage& stage, Node& parent)
     const Sprite marigold("table/marigold");
 
     auto& showers = stage.Manager<BackgroundParticlesController>("taco-showers");
-    showers.m_TacoShower1 = &AddShower(parent, "far-tacos", {taco}, {18, 24}, {110, 150});
-    showers.m_TacoShower2 = &AddShower(parent, "near-tacos", {taco}, {32, 42}, {190, 250});
-    showers.m_TacoShower_ExtraEvent = &AddShower(parent, "marigolds", {marigold}, {22, 30}, {150, 200});
+    showers.m_TacoShower1 = &MakeShower(parent, "far-tacos", {taco}, {18, 24}, {110, 150});
+    showers.m_TacoShower2 = &MakeShower(parent, "near-tacos", {taco}, {32, 42}, {190, 250});
+    showers.m_TacoShower_ExtraEvent = &MakeShower(parent, "marigolds", {marigold}, {22, 30}, {150, 200});
     showers.m_TS1_MaxParticles = 8;
     showers.m_TS2_MaxParticles = 5;
 
-    showers.m_Confetti1 = &AddShower(parent, "confetti", {confetti}, {7, 11}, {90, 140}, FestiveColors);
-    showers.m_Confetti2 = &AddShower(parent, "sparks", {Sprite("table/spark")}, {7, 13}, {110, 160}, FestiveColors);
+    showers.m_Confetti1 = &MakeShower(parent, "confetti", {confetti}, {7, 11}, {90, 140}, FestiveColors);
+    showers.m_Confetti2 = &MakeShower(parent, "sparks", {Sprite("table/spark")}, {7, 13}, {110, 160}, FestiveColors);
     showers.m_Confetti_MaxParticles = 14;
 
     showers.m_Fiesta1 =
-        &AddShower(parent, "fiesta-paper", {confetti, confetti, streamer}, {12, 24}, {130, 220}, FestiveColors);
-    showers.m_Fiesta2 = &AddShower(parent, "fiesta-sweets", Sprites("pinatas/sweet", 3), {16, 26}, {150, 240});
-    showers.m_Fiesta3 = &AddShower(
+        &MakeShower(parent, "fiesta-paper", {confetti, confetti, streamer}, {12, 24}, {130, 220}, FestiveColors);
+    showers.m_Fiesta2 = &MakeShower(parent, "fiesta-sweets", Sprites("pinatas/sweet", 3), {16, 26}, {150, 240});
+    showers.m_Fiesta3 = &MakeShower(
         parent, "fiesta-stars", {Sprite("table/star"), marigold, Sprite("table/shower-chili")}, {18, 30}, {150, 240});
     showers.m_Fiesta_MaxParticles = 26;
 }
 
-void AddBunting(Node& parent)
+void BuildFlags(Node& parent)
 {
     constexpr int Flags = 9;
     constexpr float Pitch = 37;
@@ -88,7 +89,7 @@ void AddBunting(Node& parent)
     Node& bunting = parent.AddChild("bunting", {{0, 4 - Band::TopBar}, {}, Anchor::Top});
     const std::vector<Sprite> papers = Sprites("table/flag", 3);
     for (int i = 0; i < Flags; ++i) {
-        const float share = static_cast<float>(i - Flags / 2) * Pitch / HalfSpan;
+        const float share = (i - (Flags - 1) / 2.0f) * Pitch / HalfSpan;
         Node& peg = bunting.AddChild("peg", {{share * HalfSpan, Sag * (share * share - 1)}});
         peg.SetRotation(std::atan(2 * Sag * share / HalfSpan) * RadToDeg);
 
@@ -104,10 +105,27 @@ void AddBunting(Node& parent)
 
 void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen)
 {
-    AddCloth(screen.decor.GetNode());
-    AddSunburst(screen.decor.GetNode());
-    AddShowers(stage, screen.table.AddChild("showers", FillParent));
-    AddBunting(screen.widgets);
+    BuildCloth(screen.decor.GetNode());
+    BuildSunburst(screen.decor.GetNode());
+    BuildShowers(stage, screen.table.AddChild("showers", FillParent));
+    BuildFlags(screen.widgets);
+}
+
+void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle)
+{
+    constexpr int Spokes = 12;
+    const float edge = area.Length() / 2 / std::cos(halfAngle * DegToRad);
+    const float halfWidth = std::tan(halfAngle * DegToRad) * slice.Size().y / slice.Size().x;
+
+    std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
+    std::vector<int> indexes;
+    for (int i = 0; i < Spokes; ++i) {
+        const float middle = static_cast<float>(i) * 2 * WholeSlice;
+        vertices.push_back({Vec2::FromDegrees(middle + halfAngle) * edge, {0.5f - halfWidth, 1}, color});
+        vertices.push_back({Vec2::FromDegrees(middle - halfAngle) * edge, {0.5f + halfWidth, 1}, color});
+        indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});
+    }
+    painter.Triangles(slice, vertices, indexes);
 }
 
 } // namespace zanto::scene

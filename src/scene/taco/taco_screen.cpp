@@ -1,3 +1,4 @@
+// The taco world, put together.
 #include "scene/taco/taco_screen.h"
 
 #include "scene/build_scene.h"
@@ -48,42 +49,6 @@ void BuildTaco(Stage& stage)
     display.m_TacoUICamera = &widgets.camera;
     display.m_TacoUICanvas = &widgetSheet.canvas;
     UIOverlayManager::Instance->m_TacoUIRaycaster = &widgetSheet.raycaster;
-}
-
-void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle)
-{
-    constexpr int Spokes = 12;
-    const float edge = area.Length() / 2 / std::cos(halfAngle * DegToRad);
-    const float halfWidth = std::tan(halfAngle * DegToRad) * slice.Size().y / slice.Size().x;
-
-    std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
-    std::vector<int> indexes;
-    for (int i = 0; i < Spokes; ++i) {
-        const float middle = static_cast<float>(i) * 2 * WholeSlice;
-        vertices.push_back({Vec2::FromDegrees(middle + halfAngle) * edge, {0.5f - halfWidth, 1}, color});
-        vertices.push_back({Vec2::FromDegrees(middle - halfAngle) * edge, {0.5f + halfWidth, 1}, color});
-        indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});
-    }
-    painter.Triangles(slice, vertices, indexes);
-}
-
-Showcase MakeShowcase(Node& parent, Vec2 at)
-{
-    Node& node = parent.AddChild("showcase", {at});
-    MakeRays(node, "rays", Palette::Maize, {{}, {150, 150}});
-    ParticleSystem& sparks = MakeParticles(node, "sparks",
-                                           {.sprites = {Sprite("table/spark")},
-                                            .colors = {Palette::Maize, Palette::Orange, Palette::Rosa},
-                                            .rate = 10,
-                                            .burst = 12,
-                                            .life = {0.7f, 1.2f},
-                                            .size = {8, 16},
-                                            .speed = {90, 190},
-                                            .drag = 1.6f,
-                                            .endScale = 0.3f});
-    Node& mount = node.AddChild("mount");
-    Bob(mount);
-    return {node, MakePicture(mount, "picture", "pinatas/prize-1", {{}, {100, 100}}), sparks};
 }
 
 } // namespace zanto::scene

@@ -2,8 +2,10 @@
 
 #include "scene/kit/kit.h"
 
-#include <algorithm>
-#include <array>
+namespace zanto {
+class PinataManager;
+class PinataPopup;
+} // namespace zanto
 
 // The parts of the taco screen, each built in a file of its own.
 namespace zanto::scene {
@@ -23,6 +25,7 @@ void BuildPlate(Stage& stage, const TacoScreen& screen);
 void BuildVisitors(Stage& stage, const TacoScreen& screen);
 void BuildTappers(Stage& stage, const TacoScreen& screen);
 void BuildPinatas(Stage& stage, const TacoScreen& screen, Node& belt);
+PinataPopup& BuildPinataPrize(Stage& stage, PinataManager& pinatas);
 void BuildFiesta(Stage& stage, const TacoScreen& screen, CanvasGroup& beltButtons);
 void BuildCarnes(Stage& stage, const TacoScreen& screen);
 void BuildDrops(Stage& stage);
@@ -32,22 +35,7 @@ void BuildDrops(Stage& stage);
 constexpr float WholeSlice = 15;
 void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle = WholeSlice);
 
-// A prize's picture in front of turning rays, with sparks that come when they are played.
-struct Showcase {
-    Node& node;
-    Image& picture;
-    ParticleSystem& sparks;
-};
-Showcase MakeShowcase(Node& parent, Vec2 at);
-
 inline const std::vector<Color> FestiveColors{Palette::Rosa,   Palette::Maize,  Palette::Turquoise,
                                               Palette::Violet, Palette::Cactus, Palette::Cream};
-
-// Fills a table of fixed length from a list of the tuning file.
-template <std::size_t Count>
-void ReadInto(std::array<int, Count>& values, const Table& table, std::string_view key, Limits limits = Positive)
-{
-    std::ranges::copy(table.Ints(key, Count, limits), values.begin());
-}
 
 } // namespace zanto::scene

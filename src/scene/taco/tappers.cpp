@@ -1,10 +1,13 @@
-#include "core/effects/ui_scale_fade_anim.h"
+// The free tapper with its offer, and the auto tapper.
 #include "core/shared/sprite_resources.h"
 #include "economy/counters/screen_counter.h"
 #include "economy/tappers/auto_tapper.h"
 #include "economy/tappers/free_taco_tapper.h"
 #include "economy/tappers/free_taco_tapper_popup.h"
 #include "economy/visitors/popup_person.h"
+#include "scene/kit/balance.h"
+#include "scene/kit/behaviours.h"
+#include "scene/kit/popup_parts.h"
 #include "scene/shell/shell.h"
 #include "scene/taco/taco_screen.h"
 
@@ -18,7 +21,7 @@ constexpr Place TapperPlace{{-6, -118}, {}, Anchor::TopRight, {1, 0.5f}};
 constexpr Place RunningPlace{{-6, -152}, {}, Anchor::TopRight, {1, 0.5f}};
 
 // A passer-by, or someone in a costume, cheers the offer on.
-void AddOnlooker(Node& frame, bool costumed, Button& opener, Button& closer)
+void BuildOnlooker(Node& frame, bool costumed, Button& opener, Button& closer)
 {
     Image& image = frame.AddChild("onlooker", {{costumed ? 92.0f : -92.0f, 74}}).Add<Image>();
     image.flipX = costumed;
@@ -42,8 +45,7 @@ FreeTacoTapperPopup& BuildOffer(Stage& stage, Button& opener)
     const Showcase showcase = MakeShowcase(popup.node, {0, 84});
     offer.m_EventIcon = &showcase.picture;
     offer.m_PrizeParticles = &showcase.sparks;
-    offer.m_PrizeAnimator = &popup.node.Add<UIScaleFadeAnim>();
-    offer.m_PrizeAnimator->m_Targets = {&showcase.picture};
+    offer.m_PrizeAnimator = &AddPopIn(popup.node, {&showcase.picture});
     offer.m_EventDescription2Lines = &MakeText(popup.node, "short-text", {}, {{0, -4}, {236, 44}}, 16);
     offer.m_EventDescription3Lines = &MakeText(popup.node, "text", {}, {{0, -16}, {236, 68}}, 16);
 
@@ -61,16 +63,16 @@ FreeTacoTapperPopup& BuildOffer(Stage& stage, Button& opener)
     offer.m_CancelButton = &close.button;
     offer.m_CancelContent = close.label;
     for (const bool costumed : {false, true})
-        AddOnlooker(popup.node, costumed, opener, close.button);
+        BuildOnlooker(popup.node, costumed, opener, close.button);
     return offer;
 }
 
-void AddFreeTapper(Stage& stage, Node& parent)
+void BuildFreeTapper(Stage& stage, Node& parent)
 {
     auto& tapper = stage.Manager<FreeTacoTapper>("free-tapper");
-    const Table tuning = Balance("taco").Sub("free_tapper");
-    std::ranges::copy(tuning.Floats("active", Levels, Positive), tapper.m_FreeTacoTapperTime.begin());
-    ReadInto(tapper.m_CooldownFree, tuning, "cooldown");
+    const Table balance = Balance("taco").Sub("free_tapper");
+    ReadInto(tapper.m_FreeTacoTapperTime, balance, "active", Positive);
+    ReadInto(tapper.m_CooldownFree, balance, "cooldown", Positive);
 
     ScreenCounter& counter = MakeScreenCounter(parent, "free-tapper", "treats/tapper-0", TapperPlace);
     counter.m_Button->OnClick([&tapper] { tapper.OnClick(); });
@@ -81,15 +83,15 @@ void AddFreeTapper(Stage& stage, Node& parent)
     tapper.m_Popup = &BuildOffer(stage, *counter.m_Button);
 }
 
-void AddAutoTapper(Stage& stage, Node& parent)
+void BuildAutoTapper(Stage& stage, Node& parent)
 {
     auto& tapper = stage.Manager<AutoTapper>("auto-tapper");
-    const Table tuning = Balance("taco").Sub("auto_tapper");
-    tapper.m_MaxActiveTicks = tuning.Int("active", Positive);
-    tapper.m_MaxCooldownTicks = tuning.Int("cooldown", Positive);
-    tapper.m_TapsPerSecond = tuning.Float("rolls_per_tick", Positive);
+    const Table balance = Balance("taco").Sub("auto_tapper");
+    tapper.m_MaxActiveTicks = balance.Int("active", Positive);
+    tapper.m_MaxCooldownTicks = balance.Int("cooldown", Positive);
+    tapper.m_TapsPerSecond = balance.Float("rolls_per_tick", Positive);
 
-    tapper.m_Counter = &MakeScreenCounter(parent, "auto-tapper", "icons/inline-36", TapperPlace);
+    tapper.m_Counter = &MakeScreenCounter(parent, "auto-tapper", InlineIcon(InlineGraphID::TAPPER_4), TapperPlace);
     tapper.m_Counter->m_Button->OnClick([&tapper] { tapper.OnClick(); });
 }
 
@@ -98,8 +100,8 @@ void AddAutoTapper(Stage& stage, Node& parent)
 void BuildTappers(Stage& stage, const TacoScreen& screen)
 {
     SpriteResources::Instance->m_TacoTapperSprites = Sprites("treats/tapper", Levels);
-    AddFreeTapper(stage, screen.widgets);
-    AddAutoTapper(stage, screen.widgets);
+    BuildFreeTapper(stage, screen.widgets);
+    BuildAutoTapper(stage, screen.widgets);
 }
 
 } // namespace zanto::scene

@@ -1,3 +1,4 @@
+// The customers who look in at the taco screen.
 #include "economy/visitors/taco_people.h"
 #include "economy/visitors/taco_people_manager.h"
 #include "economy/visitors/taco_phrases.h"
@@ -21,7 +22,7 @@ int CountPhrases(const Table& texts, std::string_view family, std::string_view o
     return count;
 }
 
-void AddPhrases(Stage& stage)
+void BuildPhrases(Stage& stage)
 {
     const Table texts = Table::Load("text/en/phrases.toml").Sub("Phrases");
     TacoPhrases::PhrasesFrom& phrases = stage.Manager<TacoPhrases>("phrases").m_Language.front();
@@ -38,7 +39,7 @@ void AddPhrases(Stage& stage)
             CountPhrases(texts, "Events", EnumName(static_cast<RestaurantEvents>(event)));
 }
 
-void AddPlace(Node& parent, TacoPeopleManager& people, int side)
+void BuildPlace(Node& parent, TacoPeopleManager& people, int side)
 {
     const bool left = side == 0;
     const float inwards = left ? 1 : -1;
@@ -58,20 +59,20 @@ void AddPlace(Node& parent, TacoPeopleManager& people, int side)
 
 void BuildVisitors(Stage& stage, const TacoScreen& screen)
 {
-    AddPhrases(stage);
+    BuildPhrases(stage);
 
     auto& people = stage.Manager<TacoPeopleManager>("visitors");
-    const Table tuning = Balance("taco").Sub("visitors");
-    people.m_DurationNormal = tuning.Float("customer_stay", Positive);
-    people.m_DurationGuideTuto = tuning.Float("guide_stay", Positive);
-    people.m_MaxSpeed = tuning.Float("sink_speed", Positive);
+    const Table balance = Balance("taco").Sub("visitors");
+    people.m_DurationNormal = balance.Float("customer_stay", Positive);
+    people.m_DurationGuideTuto = balance.Float("guide_stay", Positive);
+    people.m_MaxSpeed = balance.Float("sink_speed", Positive);
     people.m_HeightZero = -FigureSize.y - Footing;
 
     // Cut off at the navigation bar, so that they rise from behind it even when a lesson draws them in front.
     Node& places = screen.widgets.AddChild("visitors", {{0, Band::Bottom / 2}, {0, -Band::Bottom}, Anchor::Fill});
     places.roles.clips = true;
-    AddPlace(places, people, 0);
-    AddPlace(places, people, 1);
+    BuildPlace(places, people, 0);
+    BuildPlace(places, people, 1);
 }
 
 } // namespace zanto::scene

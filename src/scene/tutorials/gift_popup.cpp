@@ -1,10 +1,10 @@
+// The gift box that some restaurants come with.
 #include "scene/tutorials/lesson_screens.h"
 
-#include "core/effects/ui_scale_fade_anim.h"
 #include "core/shared/sprite_resources.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "tutorials/gift/city_gift.h"
 #include "tutorials/gift/city_gift_popup.h"
 #include "tutorials/gift/map_to_xibalba.h"
@@ -12,13 +12,6 @@
 
 namespace zanto::scene {
 namespace {
-
-UIScaleFadeAnim* PopIn(Node& owner, std::vector<Image*> images)
-{
-    auto& popIn = owner.Add<UIScaleFadeAnim>();
-    popIn.m_Targets = std::move(images);
-    return &popIn;
-}
 
 void BuildBox(Node& place, CityGift& gift)
 {
@@ -39,7 +32,7 @@ void BuildBox(Node& place, CityGift& gift)
         .Move(top, {{0, {}}, {0.1f, {0, -8}}, {0.7f, {70, 110}, Ease::Out}})
         .Rotate(top, {{0.1f, 0}, {0.7f, -70}})
         .Scale(top, {{0.4f, 1}, {0.7f, 0, Ease::In}});
-    gift.m_GiftAppearAnim = PopIn(bottom, {gift.m_BottomPart, gift.m_TopPart});
+    gift.m_GiftAppearAnim = &AddPopIn(bottom, {gift.m_BottomPart, gift.m_TopPart});
 }
 
 void BuildPrize(Node& place, CityGift& gift)
@@ -47,7 +40,7 @@ void BuildPrize(Node& place, CityGift& gift)
     Node& holder = place.AddChild("prize");
     Bob(holder);
     gift.m_PrizeImage = &MakePicture(holder, "picture", "tutorials/prize-0");
-    gift.m_PrizeAppearAnim = PopIn(holder, {gift.m_PrizeImage});
+    gift.m_PrizeAppearAnim = &AddPopIn(holder, {gift.m_PrizeImage});
     gift.m_GiftOpenParticles = &MakeParticles(place, "confetti", ConfettiBurst());
     gift.m_PrizeParticles = &MakeParticles(place, "sparkles",
                                            {.sprites = {Sprite("kit/spark")},
@@ -67,7 +60,7 @@ MapToXibalba& BuildMap(Node& place, CityGift& gift)
     for (const Sprite& sprite : Sprites("tutorials/map-piece", 3)) {
         Image& piece = MakePicture(place, "piece", sprite);
         gift.m_MapPieces.push_back(&piece);
-        gift.m_MapPiecesAppearAnim.push_back(PopIn(piece.GetNode(), {&piece}));
+        gift.m_MapPiecesAppearAnim.push_back(&AddPopIn(piece.GetNode(), {&piece}));
     }
     map.m_MapPieces = gift.m_MapPieces;
     return map;

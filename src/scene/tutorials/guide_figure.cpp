@@ -1,3 +1,4 @@
+// The guide's moods, and the pointing hand.
 #include "scene/tutorials/guide_figure.h"
 
 #include "core/shared/sprite_resources.h"

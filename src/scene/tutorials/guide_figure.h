@@ -18,7 +18,7 @@ namespace zanto::scene {
 inline constexpr Vec2 GuideSize{170, 180};
 
 // One round of a mood's pictures.
-std::vector<Sprite> GuideFrames(BAnimID mood);
+std::vector<Sprite> GuideFrames(BAnimID id);
 
 // The guide, acting a mood for ever. Without a size he takes his natural one.
 Image& MakeGuide(Node& parent, std::string name, Place place, BAnimID mood);

@@ -1,9 +1,10 @@
+// The guide's talks: their pages, and his perch behind the frame.
 #include "scene/tutorials/lesson_screens.h"
 
 #include "core/shared/sprite_resources.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/guide_figure.h"
 #include "tutorials/guide/guide_anim_controller.h"
 #include "tutorials/guide/tutorial_popup.h"

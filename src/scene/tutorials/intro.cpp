@@ -1,14 +1,14 @@
+// The film follows a dropped tortilla from space down to a town, where it stays as the moon for the player to roll.
 #include "scene/tutorials/lesson_screens.h"
 
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/guide_figure.h"
 #include "tutorials/intro/intro_anim_manager.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/worlds/ui_display_controller.h"
 
-// The film follows a dropped tortilla from space down to a town, where it stays as the moon for the player to roll.
 namespace zanto::scene {
 namespace {
 

@@ -1,3 +1,4 @@
+// The lessons' hands, and the dimmer around what they point at.
 #include "scene/tutorials/lesson_screens.h"
 
 #include "core/shared/sprite_resources.h"
@@ -11,9 +12,9 @@
 #include "progression/inventory/ui_inventory_manager.h"
 #include "progression/pinatas/pinata_manager.h"
 #include "progression/prestige/ui_prestige_manager.h"
+#include "scene/kit/behaviours.h"
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/guide_figure.h"
 #include "scene/tutorials/hand_anchor.h"
 #include "tutorials/guide/mano_swipe.h"

@@ -1,8 +1,9 @@
+// The lessons, and the buttons that they lock.
 #include "scene/build_scene.h"
 
 #include "core/shared/sprite_resources.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell.h"
-#include "scene/shell/shell_parts.h"
 #include "scene/tutorials/lesson_screens.h"
 #include "tutorials/tutorials.h"
 #include "ui/belts/ui_more_buttons.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scene/shell/shell.h"
+#include "scene/kit/kit.h"
 
-// What the pop-ups of the store and the services have in common: answers along the bottom, a picture above a text.
+// What pop-ups have in common: answers along the bottom, a picture above a text, a prize on show.
 namespace zanto::scene {
 
 // The buttons along a pop-up's bottom edge: one in the middle, or a refusal on the left and an acceptance on the right.
@@ -16,5 +16,13 @@ Image& MakeShowpiece(Node& popup, Sprite picture, float depth, float size);
 Label& MakeMessage(Node& popup, std::string name, const Caption& caption, float from, float to, float size = 15);
 // A picture on the left with a text beside it, for the smallest pop-ups. Answers the text.
 Label& MakeAside(Node& popup, Sprite picture, float depth);
+
+// A prize's picture in front of turning rays, with sparks that come when they are played.
+struct Showcase {
+    Node& node;
+    Image& picture;
+    ParticleSystem& sparks;
+};
+Showcase MakeShowcase(Node& parent, Vec2 at);
 
 } // namespace zanto::scene

@@ -14,7 +14,7 @@
 namespace zanto {
 namespace {
 
-class PrestigeCycle : public GameTest {
+class PrestigeCycleTest : public GameTest {
 protected:
     // Six restaurants, the first of them open for business, and one carne.
     void SetUp() override
@@ -25,14 +25,14 @@ protected:
             game.Set(fmt::format("V2_R{}", id), id == 0 ? "20#900#0#1#2" : "1#-1#0#1#2");
     }
 
-    void OpenRitual() { Play("tap navigation/menu\nwait 1\ntap more/ritual\nwait 1"); }
+    void OpenRitual() { Touch({"navigation/menu", "more/ritual"}); }
 
     void AcceptRitual()
     {
         OpenRitual();
-        Play("tap start-ritual\nwait 1");
+        Touch({"start-ritual"});
         if (game.CanTap("suggestion/close"))
-            Play("tap suggestion/close\nwait 1");
+            Touch({"suggestion/close"});
         Play("tap ritual-confirm/accept");
     }
 
@@ -70,7 +70,7 @@ protected:
     double Stored(std::string_view key) { return std::stod(game.Get(key).value_or("0")); }
 };
 
-TEST_F(PrestigeCycle, RunsFromTheRitualToANewRunWithItsPerksInForce)
+TEST_F(PrestigeCycleTest, RunsFromTheRitualToANewRunWithItsPerksInForce)
 {
     Boot();
     const double yield = GameData::Instance->m_PlanetSeedCalculated;
@@ -88,20 +88,20 @@ TEST_F(PrestigeCycle, RunsFromTheRitualToANewRunWithItsPerksInForce)
     Play("tap planet-4\ntap perk/buy\nwait 2\nswipe 160 350 160 150");
     EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), yield - cost(0) - cost(4));
 
-    Play("tap top/leave\nwait 1\ntap leave-space/back\nwait 1");
+    Touch({"top/leave", "leave-space/back"});
     EXPECT_EQ(game.Get("V2_ResetStatus"), "2");
     BeginNewRun();
 
     EXPECT_EQ(game.Get("V2_ResetStatus"), "0");
     EXPECT_EQ(game.Get("V2_GameResets"), "1");
-    EXPECT_EQ(GameData::Instance->m_TacosAmount, 0) << "the old city must not pay into the new run";
+    EXPECT_EQ(Tacos(), 0) << "the old city must not pay into the new run";
     EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
     EXPECT_TRUE(game.Get("V2_R0")->starts_with("1#"));
     EXPECT_EQ(PerkManager::Instance->GetPerksUnlocked(), 2);
     EXPECT_EQ(CityBuilder::Instance->GetRestaurantCost(0), 0);
 }
 
-TEST_F(PrestigeCycle, SurvivesACrashOrAPauseAtEveryStage)
+TEST_F(PrestigeCycleTest, SurvivesACrashOrAPauseAtEveryStage)
 {
     game.Set("V2_TalismanPlanetSeedStatus", 1);
     Boot();
@@ -119,11 +119,11 @@ TEST_F(PrestigeCycle, SurvivesACrashOrAPauseAtEveryStage)
     EXPECT_EQ(game.Get("V2_GameResets"), "1");
     EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, left);
     EXPECT_EQ(GameData::Instance->m_CosmicSeedsGenerated, granted);
-    EXPECT_EQ(GameData::Instance->m_TacosAmount, 0);
+    EXPECT_EQ(Tacos(), 0);
     EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
 }
 
-TEST_F(PrestigeCycle, RunsFromTheExpeditionThroughTheIntroWithACrashAtEachStage)
+TEST_F(PrestigeCycleTest, RunsFromTheExpeditionThroughTheIntroWithACrashAtEachStage)
 {
     game.Set("V2_WelcomePackItem", 1);
     game.Set("V2_Tacos", "1E+48");
@@ -160,7 +160,7 @@ TEST_F(PrestigeCycle, RunsFromTheExpeditionThroughTheIntroWithACrashAtEachStage)
     EXPECT_GT(PerkManager::Instance->M_SolarPower(), 0);
 }
 
-TEST_F(PrestigeCycle, TheResetEndsAnExpeditionUnderWay)
+TEST_F(PrestigeCycleTest, TheResetEndsAnExpeditionUnderWay)
 {
     game.Set("ExpeditionInfo", "1,0,0,3000");
     Boot();
@@ -170,7 +170,7 @@ TEST_F(PrestigeCycle, TheResetEndsAnExpeditionUnderWay)
     EXPECT_EQ(game.Get("ExpeditionInfo"), "0, 0, 0, 0");
 }
 
-TEST_F(PrestigeCycle, TheJadeBreaksAtTheThirtiethTapAfterItsEntrance)
+TEST_F(PrestigeCycleTest, TheJadeBreaksAtTheThirtiethTapAfterItsEntrance)
 {
     game.Set("V2_ResetStatus", 1);
     Boot();
@@ -183,7 +183,7 @@ TEST_F(PrestigeCycle, TheJadeBreaksAtTheThirtiethTapAfterItsEntrance)
 }
 
 // A missing clip would lock the save for good, and logs an error.
-TEST_F(PrestigeCycle, EveryAstronautReachesThePlanets)
+TEST_F(PrestigeCycleTest, EveryAstronautReachesThePlanets)
 {
     for (int resets = 1; resets <= ResetAnimManager::AstronautVariants; ++resets) {
         game.Set("V2_ResetStatus", 1);
@@ -194,7 +194,7 @@ TEST_F(PrestigeCycle, EveryAstronautReachesThePlanets)
     }
 }
 
-TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
+TEST_F(PrestigeCycleTest, AVisitBuysWithoutEverWipingTheRun)
 {
     BootWithPlanets("1", "0");
     GameData::Instance->m_CosmicSeedAmount = PerkManager::Instance->m_Perks[1].m_PerkCost;
@@ -216,7 +216,7 @@ TEST_F(PrestigeCycle, AVisitBuysWithoutEverWipingTheRun)
     EXPECT_EQ(game.Get("V2_Perks"), "11" + std::string(36, '0'));
 }
 
-TEST_F(PrestigeCycle, TheScreenBehindAVisitShowsWhatWasBought)
+TEST_F(PrestigeCycleTest, TheScreenBehindAVisitShowsWhatWasBought)
 {
     BootWithPlanets("10100001", "9000");
     const auto buy = [&](int planet) {
@@ -230,13 +230,13 @@ TEST_F(PrestigeCycle, TheScreenBehindAVisitShowsWhatWasBought)
     ASSERT_GT(PerkManager::Instance->GetCosmicSeedMultiplier(), 1);
     EXPECT_NE(UIResetManager::Instance->m_SeedAmount->Text(), before);
 
-    Play("tap ritual/close\nwait 1\ntap navigation/menu\nwait 1\ntap more/perks\nwait 1");
+    Touch({"ritual/close", "navigation/menu", "more/perks"});
     buy(1);
     EXPECT_EQ(PlainText(UIInventoryManager::Instance->m_CurrencyText->Text()),
               TacoBase::To4DFormat(GameData::Instance->m_CosmicSeedAmount));
 }
 
-TEST_F(PrestigeCycle, ReopeningWhileALineIsDrawnFinishesThePurchase)
+TEST_F(PrestigeCycleTest, ReopeningWhileALineIsDrawnFinishesThePurchase)
 {
     BootWithPlanets("1", "1000000");
     VisitPlanets();
@@ -246,7 +246,7 @@ TEST_F(PrestigeCycle, ReopeningWhileALineIsDrawnFinishesThePurchase)
     EXPECT_EQ(PerkManager::Instance->GetPerksUnlocked(), 3);
 }
 
-TEST_F(PrestigeCycle, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
+TEST_F(PrestigeCycleTest, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
 {
     BootWithPlanets("1", "0");
     VisitPlanets();
@@ -261,7 +261,7 @@ TEST_F(PrestigeCycle, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
     EXPECT_NEAR(view.m_Cam->GetNode().Position().y, 60, 1);
 }
 
-TEST_F(PrestigeCycle, AllPerksApplyOnceAndEarnTheirAchievement)
+TEST_F(PrestigeCycleTest, AllPerksApplyOnceAndEarnTheirAchievement)
 {
     BootWithPlanets(std::string(45, '1'), "0");
     Play("background 10\nwait 3");
@@ -270,7 +270,7 @@ TEST_F(PrestigeCycle, AllPerksApplyOnceAndEarnTheirAchievement)
     EXPECT_EQ(perks.GetBigPantry(), 2);
     EXPECT_GT(perks.GetRestaurantCostMultiplier(), 0);
     EXPECT_GT(perks.GetCarneCostMultiplier(), 0);
-    EXPECT_TRUE(game.Get(fmt::format("V2_ACHV_{}", Index(AchievementType::ALL_PERKS_BUY)))->starts_with("1"));
+    EXPECT_TRUE(HasEarned(AchievementType::ALL_PERKS_BUY));
 
     VisitPlanets();
     for (int planet = 0; planet < 38; ++planet) {

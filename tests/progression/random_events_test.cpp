@@ -15,7 +15,7 @@ namespace {
 using enum TacoEventType;
 using enum EventManager::EventManagerState;
 
-class RandomEvents : public GameTest {
+class RandomEventsTest : public GameTest {
 protected:
     void SetUp() override
     {
@@ -57,11 +57,9 @@ protected:
     }
 
     static EventManager& Events() { return *EventManager::Instance; }
-    static double Tacos() { return GameData::Instance->m_TacosAmount; }
-    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
 };
 
-TEST_F(RandomEvents, OnlyATacoThatHitsAJarRevealsTheEvent)
+TEST_F(RandomEventsTest, OnlyATacoThatHitsAJarRevealsTheEvent)
 {
     Boot();
     Events().m_FORCEEVENT = true;
@@ -79,13 +77,13 @@ TEST_F(RandomEvents, OnlyATacoThatHitsAJarRevealsTheEvent)
     Throw(1);
     Play("await event/accept");
     EXPECT_FALSE(game.CanTap("event/coins"));
-    Play("tap event/accept\nwait 1");
+    Touch({"event/accept"});
     EXPECT_EQ(Coins(), 20 + std::stoi(*drawn));
     EXPECT_EQ(Events().GetCurState(), WAITING);
     EXPECT_TRUE(game.CanTap("navigation/city"));
 }
 
-TEST_F(RandomEvents, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)
+TEST_F(RandomEventsTest, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)
 {
     Boot();
     Events().m_GoodLuckChances = {100};
@@ -96,8 +94,7 @@ TEST_F(RandomEvents, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)
         Play("tap event/accept");
     }
     PlayToResult(1);
-    EXPECT_TRUE(
-        game.Get(fmt::format("V2_ACHV_{}", Index(AchievementType::ZANTA_SUERTE_GREEN_WHITE_RED)))->starts_with("1"));
+    EXPECT_TRUE(HasEarned(AchievementType::ZANTA_SUERTE_GREEN_WHITE_RED));
 
     Play("tap event/retry");
     PlayToResult(0);
@@ -106,7 +103,7 @@ TEST_F(RandomEvents, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)
     EXPECT_EQ(game.Get("V2_JarronesKey"), "0");
 }
 
-TEST_F(RandomEvents, TheTalismanOffersOneRetryAtEveryEvent)
+TEST_F(RandomEventsTest, TheTalismanOffersOneRetryAtEveryEvent)
 {
     game.Set("V2_TalismanZantaSuertePlusStatus", 1);
     Boot();
@@ -122,7 +119,7 @@ TEST_F(RandomEvents, TheTalismanOffersOneRetryAtEveryEvent)
     }
 }
 
-TEST_F(RandomEvents, AJarsWindowIsOpenAtBothEndsAndWrapsAround)
+TEST_F(RandomEventsTest, AJarsWindowIsOpenAtBothEndsAndWrapsAround)
 {
     Boot();
     JarronManager& jars = *JarronManager::Instance;
@@ -135,7 +132,7 @@ TEST_F(RandomEvents, AJarsWindowIsOpenAtBothEndsAndWrapsAround)
         EXPECT_EQ(jars.CalculateHit(jar, tortilla), hit) << jar << " " << tortilla;
 }
 
-TEST_F(RandomEvents, EachEventPaysOrTakesAndCoinsDoubleOrAvoidIt)
+TEST_F(RandomEventsTest, EachEventPaysOrTakesAndCoinsDoubleOrAvoidIt)
 {
     struct Case {
         TacoEventType type;
@@ -178,7 +175,7 @@ TEST_F(RandomEvents, EachEventPaysOrTakesAndCoinsDoubleOrAvoidIt)
     }
 }
 
-TEST_F(RandomEvents, EveryEventComesOutOfAJarWithAValueThatSurvivesARestart)
+TEST_F(RandomEventsTest, EveryEventComesOutOfAJarWithAValueThatSurvivesARestart)
 {
     game.Set("V2_R1", "5#-1#0#1#2");
     game.Set("V2_IngredientInvData", "0:9");
@@ -200,7 +197,7 @@ TEST_F(RandomEvents, EveryEventComesOutOfAJarWithAValueThatSurvivesARestart)
     }
 }
 
-TEST_F(RandomEvents, ARestoredPrizeShowsItsValueAndAVideoDoublesItOnce)
+TEST_F(RandomEventsTest, ARestoredPrizeShowsItsValueAndAVideoDoublesItOnce)
 {
     BootIntoResult(ZANTOTACO, 777);
     EXPECT_TRUE(game.Shows("x777"));
@@ -210,7 +207,7 @@ TEST_F(RandomEvents, ARestoredPrizeShowsItsValueAndAVideoDoublesItOnce)
     EXPECT_EQ(Tacos(), 500 + 2 * prize);
 }
 
-TEST_F(RandomEvents, TheBanditRobsAFortuneToo)
+TEST_F(RandomEventsTest, TheBanditRobsAFortuneToo)
 {
     game.Set("V2_Tacos", "1E+45");
     BootIntoResult(BANDIDO_2, 0.25f);
@@ -218,7 +215,7 @@ TEST_F(RandomEvents, TheBanditRobsAFortuneToo)
     EXPECT_DOUBLE_EQ(Tacos(), 0.75e45);
 }
 
-TEST_F(RandomEvents, AnEclipseRunsOnWhileAwayAndAFiestaEndsIt)
+TEST_F(RandomEventsTest, AnEclipseRunsOnWhileAwayAndAFiestaEndsIt)
 {
     BootIntoResult(ECLIPSE, 60);
     Play("tap event/accept\nwait 5\nbackground 20\nwait 3");
@@ -226,10 +223,10 @@ TEST_F(RandomEvents, AnEclipseRunsOnWhileAwayAndAFiestaEndsIt)
     FiestaManager::Instance->StartFiesta(FiestaType::Fiesta1);
     game.Wait(1.1);
     EXPECT_EQ(Events().GetCurState(), WAITING);
-    EXPECT_TRUE(game.Get(fmt::format("V2_ACHV_{}", Index(AchievementType::ACTIVATE_FIESTA_ECLIPSE)))->starts_with("1"));
+    EXPECT_TRUE(HasEarned(AchievementType::ACTIVATE_FIESTA_ECLIPSE));
 }
 
-TEST_F(RandomEvents, TheTapperMakesTacosFromTapsUntilItRunsOut)
+TEST_F(RandomEventsTest, TheTapperMakesTacosFromTapsUntilItRunsOut)
 {
     BootIntoResult(TACOTAPPER, 45);
     Play("tap event/accept\nwait 1\ntap 160 280\nwait 1");
@@ -239,7 +236,7 @@ TEST_F(RandomEvents, TheTapperMakesTacosFromTapsUntilItRunsOut)
     EXPECT_EQ(Events().GetCurState(), WAITING);
 }
 
-TEST_F(RandomEvents, DamagedValuesFallBackToANewCountdown)
+TEST_F(RandomEventsTest, DamagedValuesFallBackToANewCountdown)
 {
     struct Saved {
         int state;

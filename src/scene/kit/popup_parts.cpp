@@ -1,4 +1,4 @@
-#include "scene/store/popup_parts.h"
+#include "scene/kit/popup_parts.h"
 
 namespace zanto::scene {
 namespace {
@@ -49,6 +49,25 @@ Label& MakeAside(Node& popup, Sprite picture, float depth)
 {
     MakePicture(popup, "picture", picture, {{-88, -depth}, {60, 60}, Anchor::Top});
     return MakeText(popup, "message", {}, {{36, -depth}, {168, 72}, Anchor::Top}, 15, Palette::Plum, Align::Left);
+}
+
+Showcase MakeShowcase(Node& parent, Vec2 at)
+{
+    Node& node = parent.AddChild("showcase", {at});
+    MakeRays(node, "rays", Palette::Maize, {{}, {150, 150}});
+    ParticleSystem& sparks = MakeParticles(node, "sparks",
+                                           {.sprites = {Sprite("table/spark")},
+                                            .colors = {Palette::Maize, Palette::Orange, Palette::Rosa},
+                                            .rate = 10,
+                                            .burst = 12,
+                                            .life = {0.7f, 1.2f},
+                                            .size = {8, 16},
+                                            .speed = {90, 190},
+                                            .drag = 1.6f,
+                                            .endScale = 0.3f});
+    Node& mount = node.AddChild("mount");
+    Bob(mount);
+    return {node, MakePicture(mount, "picture", "pinatas/prize-1", {{}, {100, 100}}), sparks};
 }
 
 } // namespace zanto::scene

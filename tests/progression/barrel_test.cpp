@@ -11,7 +11,7 @@
 namespace zanto {
 namespace {
 
-class Barrel : public GameTest {
+class BarrelTest : public GameTest {
 protected:
     static constexpr int Purse = 100;
 
@@ -41,14 +41,13 @@ protected:
     }
 
     static PrestigeBarrelPopup& Popup() { return *Scene::Current().Find<PrestigeBarrelPopup>(); }
-    static int Coins() { return GameData::Instance->m_PremiumCoinAmout; }
 };
 
-TEST_F(Barrel, BreaksOnlyFromTheTopAndRaisesOneRestaurantThatHasRoom)
+TEST_F(BarrelTest, BreaksOnlyFromTheTopAndRaisesOneRestaurantThatHasRoom)
 {
     SetPrestige(0, 2, 10);
     OpenScreen();
-    Play("tap buy-barrel\nwait 1");
+    Touch({"buy-barrel"});
     EXPECT_EQ(Coins(), Purse - UIPrestigeManager::Instance->m_PrestigeCost);
 
     Lift(50);
@@ -64,7 +63,7 @@ TEST_F(Barrel, BreaksOnlyFromTheTopAndRaisesOneRestaurantThatHasRoom)
     EXPECT_EQ(CityBuilder::CentredIndex(), 2);
 }
 
-TEST_F(Barrel, ACrashBeforeTheThrowKeepsWhatWasPaidFor)
+TEST_F(BarrelTest, ACrashBeforeTheThrowKeepsWhatWasPaidFor)
 {
     OpenScreen();
     Play("tap buy-barrel\nwait 1\ncrash 1\nwait 3");
@@ -72,7 +71,7 @@ TEST_F(Barrel, ACrashBeforeTheThrowKeepsWhatWasPaidFor)
     EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 1);
 }
 
-TEST_F(Barrel, ARefusedLayerChargesNothing)
+TEST_F(BarrelTest, ARefusedLayerChargesNothing)
 {
     OpenScreen();
     PopUpManager::Instance->DisplayPopupOfSize(PopUpSize::px300, PopUpColor::Color0, PopUpLayer::Bot, false);
@@ -81,13 +80,13 @@ TEST_F(Barrel, ARefusedLayerChargesNothing)
     EXPECT_EQ(CityBuilder::Instance->GetPrestigeLevels(), 0);
 }
 
-TEST_F(Barrel, AfterAResetAnyRestaurantCanWinUntilAllAreAtTheTop)
+TEST_F(BarrelTest, AfterAResetAnyRestaurantCanWinUntilAllAreAtTheTop)
 {
     game.Set("V2_GameResets", 1);
     SetPrestige(0, 30, 10);
     SetPrestige(17, 18, 9);
     OpenScreen();
-    Play("tap buy-barrel\nwait 1");
+    Touch({"buy-barrel"});
     Lift(150);
     Play("await barrel/ok 4\ntap barrel/ok\nwait 1");
     EXPECT_EQ(game.Get("V2_R17PRESTIGE"), "10");

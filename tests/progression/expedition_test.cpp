@@ -8,7 +8,7 @@ namespace {
 
 using Stage = TacoStatueManager::Stage;
 
-class Expedition : public GameTest {
+class ExpeditionTest : public GameTest {
 protected:
     void SetUp() override
     {
@@ -21,17 +21,17 @@ protected:
     static TacoStatueManager& Statue() { return *TacoStatueManager::Instance; }
 };
 
-TEST_F(Expedition, LeadsFromTheCityToTheRitual)
+TEST_F(ExpeditionTest, LeadsFromTheCityToTheRitual)
 {
     Boot();
     OpenPanel();
-    Play("tap start-expedition\nwait 1");
+    Touch({"start-expedition"});
     EXPECT_EQ(Statue().GetStage(), Stage::NotStarted);
-    Play("tap more-coins/cancel\nwait 1");
+    Touch({"more-coins/cancel"});
 
-    GameData::Instance->m_TacosAmount = Statue().GetExpeditionCost();
+    Tacos() = Statue().GetExpeditionCost();
     Play("tap start-expedition\nwait 2");
-    EXPECT_EQ(GameData::Instance->m_TacosAmount, 0);
+    EXPECT_EQ(Tacos(), 0);
     EXPECT_EQ(Statue().GetStage(), Stage::Travelling);
 
     Statue().DEBUGACCELERATOR();
@@ -42,16 +42,16 @@ TEST_F(Expedition, LeadsFromTheCityToTheRitual)
     Play("tap temple-ritual\nawait start-ritual");
 }
 
-TEST_F(Expedition, ACrashLosesNeitherThePaymentNorTheWayAlreadyGone)
+TEST_F(ExpeditionTest, ACrashLosesNeitherThePaymentNorTheWayAlreadyGone)
 {
     Boot();
     OpenPanel();
-    GameData::Instance->m_TacosAmount = Statue().GetExpeditionCost();
+    Tacos() = Statue().GetExpeditionCost();
     Play("tap start-expedition\ncrash 0\nwait 30\ncrash 1200\nwait 2");
     EXPECT_NEAR(Statue().m_RemainingTicks, Statue().m_MaxStatueTime - 1232, 4);
 }
 
-TEST_F(Expedition, ADamagedRecordReadsAsTheNearestStage)
+TEST_F(ExpeditionTest, ADamagedRecordReadsAsTheNearestStage)
 {
     const std::pair<const char*, Stage> records[] = {
         {"", Stage::NotStarted},      {"yes,no", Stage::NotStarted},         {"1", Stage::Arrived},

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/effects/text_mesh_animated.h"
+#include "core/effects/ui_scale_fade_anim.h"
+#include "core/tweens/image_anim.h"
+#include "core/tweens/rect_anim.h"
+#include "scene/kit/kit.h"
+
+// Behaviour for widgets that have been made already.
+namespace zanto::scene {
+
+// Keeps a look in step with the game.
+void EveryFrame(Node& node, std::function<void()> update);
+// Dims and locks a button while its condition does not hold, whatever else locks it.
+void UsableWhen(Node& button, std::function<bool()> condition);
+// Gives a button its look while it can be pressed, and a grey face while it cannot.
+void GreyWhenLocked(Button& button, Look look);
+// The rules dress many a button from one shared table. This one wears `worn` whenever they give it `given`.
+void ReplaceLook(Image& face, Look given, Look worn);
+
+// The components through which the rules animate things, each wired to what it moves.
+ImageAnim& AddFlipbook(Image& image, std::vector<ImageAnim::SAnimation> animations = {});
+RecTAnim& AddMover(Node& node);
+UIScaleFadeAnim& AddPopIn(Node& owner, std::vector<Image*> images);
+TextMeshAnimated& AddAnimatedText(Label& label);
+
+} // namespace zanto::scene

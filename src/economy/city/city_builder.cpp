@@ -1,6 +1,5 @@
 #include "economy/city/city_builder.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
@@ -423,8 +422,7 @@ void CityBuilder::ApplyGourmetFunctionality(int extraHappiness)
 {
     for (Restaurant* restaurant : Owned())
         restaurant->AddHappiness(extraHappiness + PerkManager::Instance->m_GourmetBonus);
-    ManagerFX::Instance->PlayFX(SpecialFX::GOURMET, 0);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
+    ManagerFX::Instance->Celebrate(SpecialFX::GOURMET);
 }
 
 void CityBuilder::RefreshRestaurantsHappiness()

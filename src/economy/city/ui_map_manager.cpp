@@ -115,6 +115,12 @@ void UIMapManager::CalcPoints(int steps)
 
 // Moving the strip
 
+void UIMapManager::VisitRestaurant(int restaurant)
+{
+    m_CityCenterOnChild->LockAndGoTo(restaurant);
+    UIDisplayController::Instance->DisplayCity(false);
+}
+
 void UIMapManager::MapButtonPressed(int idx)
 {
     if (idx < 0 || idx >= RESTSIZE || idx > CityBuilder::Instance->m_RestaurantCount)

@@ -32,6 +32,8 @@ public:
 
     // Moving the strip
     void MapButtonPressed(int idx);
+    // Brings the city up with that restaurant in the middle.
+    void VisitRestaurant(int restaurant);
     void GoToAdjacentRest(int side);
     void GoToForSaleRestaurant();
 

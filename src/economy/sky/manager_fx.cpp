@@ -1,5 +1,6 @@
 #include "economy/sky/manager_fx.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/effects/particle_family.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
@@ -42,6 +43,12 @@ void ManagerFX::PlayImage(const char* clip, int idx)
     m_ImageRect->SetPosition(CityBuilder::Instance->m_RestaurantCanvasRectTs[idx]->Position());
     m_ImageAnim->Play(clip);
     DoFadeToWhite();
+}
+
+void ManagerFX::Celebrate(SpecialFX effect, int restaurant)
+{
+    PlayFX(effect, restaurant);
+    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
 }
 
 void ManagerFX::DoFadeToWhite()

@@ -14,6 +14,8 @@ public:
 
     // The index is the restaurant's; effects that have a place of their own ignore it.
     void PlayFX(SpecialFX effect, int idx);
+    // The same, with the jingle of good news.
+    void Celebrate(SpecialFX effect, int restaurant = 0);
     void DoFadeToWhite();
     static bool PositiveEvent(SpecialFX effect);
 

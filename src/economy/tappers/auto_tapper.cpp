@@ -1,6 +1,5 @@
 #include "economy/tappers/auto_tapper.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
@@ -44,8 +43,7 @@ void AutoTapper::OnClick()
     m_ActiveTicks = m_MaxActiveTicks;
     SaveDataManager::Instance->SaveAutoTapTicks(m_ActiveTicks);
     ShowRunning();
-    ManagerFX::Instance->PlayFX(SpecialFX::AUTO_TAPPER, 0);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
+    ManagerFX::Instance->Celebrate(SpecialFX::AUTO_TAPPER);
 }
 
 void AutoTapper::OnTick()

@@ -172,8 +172,7 @@ void FreeTacoTapper::ApplyTacoTapperByVideoAdd()
 void FreeTacoTapper::StartFreeTacoTapper()
 {
     Log::Info("starting free Taco Tapper");
-    ManagerFX::Instance->PlayFX(SpecialFX::TACO_TAPPER, 0);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
+    ManagerFX::Instance->Celebrate(SpecialFX::TACO_TAPPER);
     ApplyFreeTacoTapper();
     ToCooldown();
 }

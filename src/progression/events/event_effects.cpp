@@ -26,8 +26,6 @@
 #include "services/analytics/analytics_service.h"
 #include "services/cloud/game_save_manager.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/worlds/ui_center_on_child.h"
-#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 namespace {
@@ -42,18 +40,6 @@ template <class T>
 float Draw(const std::vector<T>& values, const std::vector<int>& weights)
 {
     return static_cast<float>(values[TacoBase::Choose(weights)]);
-}
-
-void Cheer(SpecialFX effect)
-{
-    ManagerFX::Instance->PlayFX(effect, 0);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
-}
-
-void VisitRestaurant(int restaurant)
-{
-    UIMapManager::Instance->m_CityCenterOnChild->LockAndGoTo(restaurant);
-    UIDisplayController::Instance->DisplayCity(false);
 }
 
 } // namespace
@@ -158,20 +144,20 @@ void EventManager::ApplyGoodEvent(bool doubled)
     switch (m_CurEventType) {
     case ZANTOTACO:
         GameData::Instance->AddTacos(std::max(TacoManager::Instance->GetSlideBaseProduction(), 1.0) * value, true);
-        return Cheer(SpecialFX::ZANTO_TACO);
+        return ManagerFX::Instance->Celebrate(SpecialFX::ZANTO_TACO);
     case CHILI_COINS: return GameData::Instance->AddPremiumCoins(static_cast<int>(value), false, {});
     case FIESTA: return FiestaManager::Instance->StartFiesta(doubled ? FiestaType::Fiesta3D : FiestaType::Fiesta3);
     case GOURMET: return CityBuilder::Instance->ApplyGourmetFunctionality(static_cast<int>(value));
     case RAINING_TACOS: {
         const int restaurant = static_cast<int>(m_CurBonusValue);
         TacoDropManager::Instance->ActivateEvent(restaurant, doubled);
-        VisitRestaurant(restaurant);
+        UIMapManager::Instance->VisitRestaurant(restaurant);
         return ManagerFX::Instance->PlayFX(SpecialFX::RAINING_TACOS, restaurant);
     }
     case TACOTAPPER: SetBonus(value); return StartTacoTapper();
     case MULTIPINATAS:
         PinataManager::Instance->StartMultiPinatas(static_cast<int>(value));
-        return Cheer(SpecialFX::PINATA_TIME);
+        return ManagerFX::Instance->Celebrate(SpecialFX::PINATA_TIME);
     default: return;
     }
 }
@@ -186,7 +172,7 @@ void EventManager::ApplyBadEvent()
     case ACCIDENTE:
         CityBuilder::Instance->TryDowngradeRestaurant(target);
         CityBuilder::Instance->UpdateAccidenteProbsFor(target);
-        VisitRestaurant(target);
+        UIMapManager::Instance->VisitRestaurant(target);
         break;
     case TACO_TAXES: CityBuilder::Instance->RemovePartialStorage(m_CurBonusValue); break;
     case BANDIDO_2: {
@@ -294,7 +280,7 @@ void EventManager::StartTacoTapper()
     ShowTacoTapper();
     if (level == 0)
         TacoPeopleManager::Instance->MakeTutorial(TapperAdvice, false);
-    Cheer(level < AutoTapperLevel ? SpecialFX::TACO_TAPPER : SpecialFX::AUTO_TAPPER);
+    ManagerFX::Instance->Celebrate(level < AutoTapperLevel ? SpecialFX::TACO_TAPPER : SpecialFX::AUTO_TAPPER);
 }
 
 void EventManager::ShowTacoTapper()

@@ -27,8 +27,6 @@
 #include "tutorials/steps/tuto_pinata.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/worlds/ui_center_on_child.h"
-#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 namespace {
@@ -45,16 +43,10 @@ float MultiplierOf(FiestaType fiesta)
     return static_cast<float>(FiestaManager::Instance->GetFiestaMultiplier(fiesta));
 }
 
-void Celebrate(SpecialFX effect, int restaurant = 0)
-{
-    ManagerFX::Instance->PlayFX(effect, restaurant);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
-}
-
 void ShowerWithTacos(double tacos, SpecialFX effect)
 {
     GameData::Instance->AddTacos(tacos, true);
-    Celebrate(effect);
+    ManagerFX::Instance->Celebrate(effect);
 }
 
 } // namespace
@@ -346,9 +338,8 @@ void PinataManager::PayPrize(NPinataPrize prize, PinataType type, bool doubled)
 void PinataManager::UpgradeChef(bool doubled)
 {
     CityBuilder::Instance->At(m_RestChefPrize).LevelUpChef(m_ChefUpgradeAmount, doubled);
-    UIMapManager::Instance->m_CityCenterOnChild->LockAndGoTo(m_RestChefPrize);
-    UIDisplayController::Instance->DisplayCity(false);
-    Celebrate(SpecialFX::LEVELUP_CHEF, m_RestChefPrize);
+    UIMapManager::Instance->VisitRestaurant(m_RestChefPrize);
+    ManagerFX::Instance->Celebrate(SpecialFX::LEVELUP_CHEF, m_RestChefPrize);
 }
 
 void PinataManager::ApplyGoldenPrize()

@@ -1,6 +1,5 @@
 #include "progression/pinatas/talisman_pinata.h"
 
-#include "core/audio/audio_manager.h"
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
@@ -28,8 +27,7 @@ void TalismanPinata::SaveCooldown() const
 void TalismanPinata::OnClick()
 {
     PinataManager::Instance->StartMultiPinatas(m_Multipinatas);
-    ManagerFX::Instance->PlayFX(SpecialFX::PINATA_TIME, 0);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
+    ManagerFX::Instance->Celebrate(SpecialFX::PINATA_TIME);
 }
 
 void TalismanPinata::ToCooldown()

@@ -11,8 +11,6 @@
 #include "progression/prestige/ui_prestige_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/worlds/ui_center_on_child.h"
-#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 namespace {
@@ -171,13 +169,11 @@ void PrestigeBarrelPopup::ClosingPopupProcedure()
 // The first level gives a restaurant a new look, which is worth the trip.
 void PrestigeBarrelPopup::VisitWinner() const
 {
-    ManagerFX::Instance->PlayFX(SpecialFX::PRESTIGE, m_WinnerRest);
-    AudioManager::Instance->PlaySFXSpecific(SFXID::PositiveEvent0);
+    ManagerFX::Instance->Celebrate(SpecialFX::PRESTIGE, m_WinnerRest);
     CityBuilder::Instance->At(m_WinnerRest).m_Controller->UpdateVisuals();
     ManagerFX::Instance->DoFadeToWhite();
     UIOverlayManager::Instance->ButtonClicked(OverlayID::CloseAll);
-    UIMapManager::Instance->m_CityCenterOnChild->LockAndGoTo(m_WinnerRest);
-    UIDisplayController::Instance->DisplayCity(false);
+    UIMapManager::Instance->VisitRestaurant(m_WinnerRest);
 }
 
 void PrestigeBarrelPopup::SetCanvasVisible(bool _visible)

@@ -16,7 +16,6 @@
 #include "tutorials/tutorial_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
-#include "ui/worlds/ui_center_on_child.h"
 #include "ui/worlds/ui_display_controller.h"
 
 #include <algorithm>
@@ -62,8 +61,7 @@ bool CauseStillHolds(AvisoID id)
 
 void ShowSalsaSlots(int restaurant)
 {
-    UIMapManager::Instance->m_CityCenterOnChild->LockAndGoTo(restaurant);
-    UIDisplayController::Instance->DisplayCity(false);
+    UIMapManager::Instance->VisitRestaurant(restaurant);
     UIOverlayManager::Instance->ButtonClicked(OverlayID::RestaurantEdit);
     UIRestaurantEditManager::Instance->RestaurantClick(restaurant);
     UIRestaurantEditManager::Instance->ShowRestInfo(RestInfo::SalsaEdit);

@@ -12,17 +12,9 @@ public:
     void Advance(double seconds) { m_Now = m_Now + seconds; }
     // The machine sleeps; the game learns of it through Platform::WakeFromSleep.
     void Sleep(double seconds) { m_HeldBack += seconds; }
-    // Moves both clocks, as setting the date and rebooting does.
-    void SetDate(DateTime date)
-    {
-        m_Now = date;
-        m_DeviceAhead = 0;
-    }
-    // Moves only the device's clock, as setting the date without a reboot does.
-    void SetDeviceDate(DateTime date) { m_DeviceAhead = date - m_Now; }
 
     DateTime Now() const override { return m_Now; }
-    DateTime DeviceNow() const override { return m_Now + m_DeviceAhead; }
+    DateTime DeviceNow() const override { return m_Now; }
     double SecondsHeldBack() const override { return m_HeldBack; }
     void CatchUp() override
     {
@@ -32,7 +24,6 @@ public:
 
 private:
     DateTime m_Now;
-    double m_DeviceAhead = 0;
     double m_HeldBack = 0;
 };
 

@@ -97,6 +97,14 @@ TEST_F(CountersTest, TappingTheCurrencyBarCyclesWhatItShows)
     }
 }
 
+TEST_F(CountersTest, AReturnNeverShowsAnEmptyPurse)
+{
+    game.Wait(2);
+    const std::string coins = Score().m_LeftText->Text();
+    game.Background(10);
+    EXPECT_FALSE(game.WaitUntil([&] { return Score().m_LeftText->Text() != coins; }, 4));
+}
+
 TEST_F(CountersTest, GainsBeyondThePoolAreNotShownAndTheRestReachTheCounter)
 {
     TPSTextManager& amounts = *TPSTextManager::Instance;

@@ -23,6 +23,9 @@ void UIPurpleManager::SetPurpleState(EcoDisplayState state)
 {
     if (state < EcoDisplayState::None || state > EcoDisplayState::All)
         return;
+    // Every return asks for the mode again, and laying it out anew would show the player an empty purse for a second.
+    if (state == m_curState && state != EcoDisplayState::None)
+        return;
     m_curState = state;
     Log::Info("state changed to: {}", EnumName(state));
     UpdateInfo();

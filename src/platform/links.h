@@ -24,7 +24,7 @@ public:
     // The link that the game was started with; empty when there was none.
     const std::string& LaunchLink() const { return m_LaunchLink; }
     // A link handed to the game while it runs.
-    void Activate(std::string link) { m_Activated.Post(std::move(link)); }
+    void Activate(const std::string& link) { m_Activated.Post(link); }
     void OnActivated(std::function<void(std::string)> handler) { m_Activated.Set(std::move(handler)); }
 
 private:

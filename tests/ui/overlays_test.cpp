@@ -61,7 +61,7 @@ TEST_F(OverlaysTest, EachOpensByTouchInEachWorldAndClosingRestoresThatWorld)
             SCOPED_TRACE(button + " after " + worldButton);
             if (button.starts_with("more/"))
                 Touch({"navigation/menu"});
-            Touch({button.c_str()});
+            Touch({button});
             EXPECT_EQ(Open(), overlay);
             EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
             CloseByTouch();

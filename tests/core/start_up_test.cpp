@@ -22,6 +22,7 @@ TEST_F(StartUpTest, ANewGameWaitsBehindTheTitleForThePlayersAnswer)
 {
     game.Wait(30);
     EXPECT_TRUE(game.Shows("Zanto Taco"));
+    EXPECT_FALSE(game.Shows("Carnes")) << "the taco screen lies behind the title";
     EXPECT_FALSE(Conductor::Instance->IsLoadingDone());
     EXPECT_EQ(TimeManager::Instance->GetGlobalTick(), 0);
 

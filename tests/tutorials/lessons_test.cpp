@@ -200,6 +200,16 @@ TEST_F(LessonsTest, APlayerWhoLeavesTheKitchenIsLedBack)
     EXPECT_TRUE(CityBuilder::Instance->At(0).IsSlotBusy(0));
 }
 
+TEST_F(LessonsTest, TheIngredientLessonGoesOnWhenAnotherIngredientFillsTheSlot)
+{
+    LoadSave("unlocked");
+    game.Set("V2_TUTOIngredients", 2);
+    game.Set("V2_IngredientInvData", "0:1");
+    Boot();
+    Play("await slot-0\ntap slot-0\nawait item-1\nwait 1\ntap item-1\ntap details/use\nwait 2\ntap navigation/city");
+    EXPECT_EQ(game.Get("V2_TUTOIngredients"), "8");
+}
+
 TEST_F(LessonsTest, TheRelicLessonUnlocksEverythingWhenItFindsTheSlotTaken)
 {
     BootAt({{"V2_TUTORelics", 2}});

@@ -79,15 +79,28 @@ std::vector<std::pair<const Node*, Vec2>> ReachableButtons(std::string_view name
     return buttons;
 }
 
+// A screen or a sheet: as wide as the window, not see-through, and keeping touches from what lies below.
+bool IsCover(const Sighting& sighting)
+{
+    const Graphic* graphic = sighting.node.roles.graphic;
+    return graphic && graphic->IsEnabled() && graphic->takesTouches && sighting.alpha * graphic->color.a >= 1
+        && sighting.Visible().Width() >= Screen::Size().x - 1;
+}
+
 std::vector<const Label*> LabelsOnScreen()
 {
-    std::vector<const Label*> labels;
+    std::vector<std::pair<const Label*, Vec2>> seen;
     WalkPasses(Scene::Current(), [&](const Sighting& sighting) {
+        if (IsCover(sighting))
+            std::erase_if(seen, [&](const auto& below) { return sighting.Visible().Contains(below.second); });
         const auto* label = dynamic_cast<const Label*>(sighting.node.roles.graphic);
         if (label && label->IsEnabled() && !label->Text().empty() && sighting.alpha * label->color.a > FaintestSeen
             && sighting.toScreen.Determinant() != 0 && sighting.IsOnScreen())
-            labels.push_back(label);
+            seen.emplace_back(label, sighting.Visible().Centre());
     });
+    std::vector<const Label*> labels;
+    for (const auto& [label, centre] : seen)
+        labels.push_back(label);
     return labels;
 }
 

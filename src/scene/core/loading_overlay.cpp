@@ -10,7 +10,7 @@ CanvasGroup& MakeTitleScreen(Node& parent)
 {
     CanvasGroup& group = MakeGroup(parent, "title");
     Node& screen = group.GetNode();
-    MakePicture(screen, "sky", "loading/sky", FillParent);
+    MakePicture(screen, "sky", "loading/sky", FillParent).takesTouches = true;
     MakeRays(screen, "rays", Palette::Maize.WithAlpha(0.3f), {{0, -8}, {620, 620}});
     MakePicture(screen, "village", "loading/village", {.anchor = Anchor::Bottom, .pivot = {0.5f, 0}});
     MakeBunting(screen, "bunting", {.at = {0, -24}, .anchor = Anchor::Top});

@@ -111,8 +111,11 @@ void UIStoreManager::BuyBoostClick(int idx)
         return;
     UIOverlayManager::Instance->ButtonClicked(OverlayID::Close);
     PinataManager::Instance->DisplayGoldenPinata(false);
-    UIContextualBeltsManager::Instance->ShowWorldBelt();
-    MarkCurrentWorld();
+    // A store that is still sliding in does not close, and keeps its belt.
+    if (UIOverlayManager::Instance->M_isNoneState()) {
+        UIContextualBeltsManager::Instance->ShowWorldBelt();
+        MarkCurrentWorld();
+    }
     m_ButtonRemainingTicks[idx] = m_ButtonCooldownTicks[idx];
     DisableBoostButton(idx);
 }

@@ -98,7 +98,7 @@ void TUTOIngredients::IncidentCheck(Incident incident, int aux)
     else if (incident == Incident::SelectInventoryItem)
         Advance(WaitSelect, WaitUse);
     else if (incident == Incident::UseIngredient)
-        Advance(WaitUse, WaitCity);
+        Advance(GetCurTutoPart() == WaitSelect ? WaitSelect : WaitUse, WaitCity); // any ingredient fills the slot
     else if (incident == Incident::SceneChange && aux == 0)
         Advance(WaitCity, Unlock);
 }

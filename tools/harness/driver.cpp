@@ -79,12 +79,17 @@ std::vector<std::pair<const Node*, Vec2>> ReachableButtons(std::string_view name
     return buttons;
 }
 
+Rect VisiblePart(const Sighting& sighting)
+{
+    return sighting.toScreen.Bounds(sighting.rect).Intersection(sighting.clip);
+}
+
 // A screen or a sheet: as wide as the window, not see-through, and keeping touches from what lies below.
 bool IsCover(const Sighting& sighting)
 {
     const Graphic* graphic = sighting.node.roles.graphic;
     return graphic && graphic->IsEnabled() && graphic->takesTouches && sighting.alpha * graphic->color.a >= 1
-        && sighting.Visible().Width() >= Screen::Size().x - 1;
+        && VisiblePart(sighting).Width() >= Screen::Size().x - 1;
 }
 
 std::vector<const Label*> LabelsOnScreen()
@@ -92,11 +97,11 @@ std::vector<const Label*> LabelsOnScreen()
     std::vector<std::pair<const Label*, Vec2>> seen;
     WalkPasses(Scene::Current(), [&](const Sighting& sighting) {
         if (IsCover(sighting))
-            std::erase_if(seen, [&](const auto& below) { return sighting.Visible().Contains(below.second); });
+            std::erase_if(seen, [&](const auto& below) { return VisiblePart(sighting).Contains(below.second); });
         const auto* label = dynamic_cast<const Label*>(sighting.node.roles.graphic);
         if (label && label->IsEnabled() && !label->Text().empty() && sighting.alpha * label->color.a > FaintestSeen
             && sighting.toScreen.Determinant() != 0 && sighting.IsOnScreen())
-            seen.emplace_back(label, sighting.Visible().Centre());
+            seen.emplace_back(label, VisiblePart(sighting).Centre());
     });
     std::vector<const Label*> labels;
     for (const auto& [label, centre] : seen)

@@ -11,16 +11,12 @@
 #include "economy/sky/manager_fx.h"
 #include "economy/visitors/taco_phrases.h"
 #include "engine/engine.h"
-#include "progression/achievements/achievement_manager.h"
 #include "progression/events/event_manager.h"
-#include "progression/inventory/inventory.h"
-#include "progression/perks/perk_manager.h"
 #include "progression/planets/space_manager.h"
 #include "services/analytics/analytics_service.h"
 #include "services/social/rate_popup.h"
 #include "services/store/banderin_store_helper.h"
 #include "services/store/suggestable_item_popup.h"
-#include "services/store/ui_store_manager.h"
 #include "tutorials/tutorials.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/popups/collect_popup.h"
@@ -325,181 +321,6 @@ void CityBuilder::ClosePopupProtocol()
         m_Popup->SetCanvasVisible(false);
 }
 
-// Slots
-
-void CityBuilder::UnlockSlot(int restID, int slotID)
-{
-    At(restID).UnlockSlot(slotID);
-    CheckIfAllSlotsAreUnlocked();
-}
-
-void CityBuilder::CheckIfAllSlotsAreUnlocked()
-{
-    if (m_RestaurantCount == RESTSIZE && std::ranges::none_of(m_RestaurantRefs, &Restaurant::OneSlotLocked))
-        AchievementManager::Instance->TryUnlockAchievement(AchievementType::ALL_SALSA_SLOTS_GET, 0);
-}
-
-void CityBuilder::SetupSlotInfo(SlotType type, int resID, int slot, int itemID, int amount)
-{
-    if (type == SlotType::Relic) {
-        At(resID).SetupRelicInSlot(slot, itemID);
-    } else if (type == SlotType::Ingredient) {
-        At(resID).SetupIngredientInSlot(slot, itemID, amount);
-        AnalyticsService::Instance()->LogEvent("ACTIVATED_INGREDIENT",
-                                               {{AnalyticParam::CUSTOM_TYPE, std::to_string(itemID)},
-                                                {AnalyticParam::REST_ID, std::to_string(resID)},
-                                                {AnalyticParam::AMOUNT, std::to_string(amount)}});
-    }
-}
-
-void CityBuilder::ApplyItemInSlot(int resID, int slotID, bool onlyIfAwaken)
-{
-    Restaurant& restaurant = At(resID);
-    if (!InRange(restaurant.m_BonusSlots, slotID) || restaurant.m_BonusSlots[slotID].m_UseStatus != SlotStatus::Hold)
-        return;
-    if (restaurant.m_IsAwake || !onlyIfAwaken) {
-        restaurant.ApplyItemToSlot(slotID);
-        if (restaurant.HasSlotAnIngr(slotID))
-            restaurant.SetBonusSlotActive(slotID);
-        else if (!restaurant.m_IsAwake)
-            RecalculateBonusesForIngredients(resID);
-    }
-    restaurant.RefreshPedestal();
-}
-
-void CityBuilder::RemoveAnItemFromSlot(int resID, int slotID)
-{
-    Restaurant& restaurant = At(resID);
-    restaurant.RemoveItemInSlot(slotID);
-    restaurant.ClearSlot(slotID);
-    if (!restaurant.m_IsAwake)
-        RecalculateBonusesForIngredients(resID);
-}
-
-void CityBuilder::RecalculateBonusesForIngredients(int restID)
-{
-    Restaurant& restaurant = At(restID);
-    for (int slot = 0; slot < Restaurant::SlotCount; ++slot) {
-        if (restaurant.m_BonusSlots[slot].Holds(SlotType::Ingredient, SlotStatus::Hold))
-            restaurant.RecalcBonus(slot);
-    }
-}
-
-float CityBuilder::GetBonusPerSlot(int resID, int slotID) const
-{
-    if (!At(resID).HasSlotAnIngr(slotID))
-        return 0;
-    const BonusSlot& slot = At(resID).m_BonusSlots[slotID];
-    return Inventory::Instance->GetProductionBonusPerIngredient(slot.m_ContentID, slot.m_Amount,
-                                                                GetRestaurantLevel(resID));
-}
-
-// Boosts, events, drops and perks
-
-void CityBuilder::ApplyNewDawn()
-{
-    for (Restaurant* restaurant : Owned()) {
-        if (!restaurant->m_IsAwake)
-            restaurant->NewDawn(false, false);
-    }
-    CrowdManager::Instance->TryMakeCelebrationEverywhere();
-    AvisosController::Instance->TryUnsuscribeAviso(AvisoID::SleepRest);
-}
-
-void CityBuilder::ApplyCarnaval()
-{
-    for (Restaurant* restaurant : Owned())
-        restaurant->AddHappiness(UIStoreManager::Instance->m_CarnavalHappiness);
-}
-
-void CityBuilder::AddHappinessToRestaurant(int happiness, int restIdx)
-{
-    if (!At(restIdx).m_ForSale)
-        At(restIdx).AddHappiness(happiness);
-}
-
-void CityBuilder::ApplyGourmetFunctionality(int extraHappiness)
-{
-    for (Restaurant* restaurant : Owned())
-        restaurant->AddHappiness(extraHappiness + PerkManager::Instance->m_GourmetBonus);
-    ManagerFX::Instance->Celebrate(SpecialFX::GOURMET);
-}
-
-void CityBuilder::RefreshRestaurantsHappiness()
-{
-    for (Restaurant* restaurant : Owned())
-        restaurant->M_CurHappiness(restaurant->m_CurHappiness);
-}
-
-bool CityBuilder::CheckAccidentRequirements() const
-{
-    return std::ranges::any_of(Owned(), [](const Restaurant* restaurant) { return restaurant->m_RestaurantLevel > 1; });
-}
-
-void CityBuilder::UpdateAccidenteProbsFor(int idx)
-{
-    m_AccidenteProbs[idx] = GetRestaurantLevel(idx) > 1 ? 1 : 0;
-}
-
-int CityBuilder::GetRandomRestaurantID() const
-{
-    return Random::Int(0, m_RestaurantCount);
-}
-
-int CityBuilder::GetRandomRestaurantIDForAccidentEvent() const
-{
-    return Choose(m_AccidenteProbs);
-}
-
-// A restaurant that no earlier run has reached is worth far more.
-int CityBuilder::GetSeedsCount() const
-{
-    const int reachedBefore = SaveDataManager::Instance->GetGlobalRestaurantCount();
-    return Sum(Owned(), [reachedBefore](const Restaurant& restaurant) {
-        const int novelty = restaurant.m_ID < reachedBefore ? 1 : restaurant.M_ID_base1();
-        return Index(restaurant.m_Group) + restaurant.M_ID_base1() * novelty + 1;
-    });
-}
-
-// Storage
-
-void CityBuilder::RemovePartialStorage(float percentage)
-{
-    for (Restaurant* restaurant : Owned())
-        restaurant->RemovePartialStorage(percentage);
-}
-
-void CityBuilder::ClearStorage()
-{
-    for (Restaurant* restaurant : Owned())
-        restaurant->ClearStorage();
-}
-
-void CityBuilder::DrainRestaurant(int idx)
-{
-    if (InRange(Owned(), idx))
-        At(idx).DrainStorage();
-    else
-        Log::Warn("Restaurant {} is invalid or has not been bought", idx);
-}
-
-void CityBuilder::AddProfitsToRestaurant(int resID, double profits)
-{
-    At(resID).AddProfitsToStorage(profits);
-    At(resID).m_Controller->UpdateInfo(false);
-}
-
-double CityBuilder::AddProfitsToAllRestaurants(float mult)
-{
-    double total = 0;
-    for (const Restaurant* restaurant : Owned()) {
-        const double profits = restaurant->GetProductionWithoutSalsaBonus2() * mult;
-        AddProfitsToRestaurant(restaurant->m_ID, profits);
-        total += profits;
-    }
-    return total;
-}
-
 // Notifications
 
 // -1 for nobody, and for a restaurant that is about to fall asleep anyway.
@@ -555,6 +376,16 @@ int CityBuilder::GetTicksForLastRestaurantToGoSleep() const
 }
 
 // Statistics
+
+// A restaurant that no earlier run has reached is worth far more.
+int CityBuilder::GetSeedsCount() const
+{
+    const int reachedBefore = SaveDataManager::Instance->GetGlobalRestaurantCount();
+    return Sum(Owned(), [reachedBefore](const Restaurant& restaurant) {
+        const int novelty = restaurant.m_ID < reachedBefore ? 1 : restaurant.M_ID_base1();
+        return Index(restaurant.m_Group) + restaurant.M_ID_base1() * novelty + 1;
+    });
+}
 
 int CityBuilder::GetPrestigeLevels() const
 {

@@ -106,6 +106,10 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    // Places in the shared table of button faces
+    static constexpr int BuyButtonColor = 3;
+    static constexpr int UseButtonColor = 6;
+
     Restaurant& Selected() const;
     void LoadLanguage();
     Routine TryHideOverlay();

@@ -1,0 +1,199 @@
+// The kitchen's bonus slots: how they look, and what their buttons do.
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
+
+#include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
+#include "core/text/language_data.h"
+#include "economy/city/city_builder.h"
+#include "engine/engine.h"
+#include "progression/inventory/ui_inventory_manager.h"
+#include "tutorials/tutorials.h"
+#include "ui/belts/ui_contextual_belts_manager.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/popups/pop_up_manager.h"
+
+namespace zanto {
+namespace {
+
+constexpr int IngredientsBeltButton = 2;
+
+// Places in the shared table of slot pictures
+constexpr int LockedSlotPicture = 0;
+constexpr int EmptySlotPicture = 1;
+
+std::string Free()
+{
+    return TacoBase::GetStringColorized(LanguageData::GetLanguage("Button", "free"), DorvoColor::YELLOW);
+}
+
+// These stay in their slot until the period that they changed is over.
+bool ChangesOpenTime(RelicType relic)
+{
+    return relic == RelicType::OpenMult || relic == RelicType::LessOpen || relic == RelicType::OpenPrestige
+        || relic == RelicType::OpenChefLevel;
+}
+
+} // namespace
+
+// The slots' looks
+
+void UIRestaurantEditManager::UpdateSlotsInfo()
+{
+    if (m_Layout < LayoutWithSlots)
+        return;
+    const Restaurant& restaurant = Selected();
+    // Slots are offered one at a time.
+    bool offered = true;
+    for (int i = 0; i < Restaurant::SlotCount; ++i) {
+        const BonusSlot& slot = restaurant.m_BonusSlots[i];
+        DisplaySlot(i, offered);
+        if (!offered)
+            continue;
+        if (!slot.m_IsUnlocked)
+            DisplaySlotLocked(i);
+        else if (restaurant.HasSlotARelic(i))
+            DisplaySlotRelic(i, slot.m_ContentID);
+        else if (restaurant.HasSlotAnIngr(i))
+            DisplaySlotIngredient(i, restaurant.GetSlotItemSpriteID(i), slot.m_UseStatus == SlotStatus::Hold);
+        else
+            DisplaySlotEmpty(i);
+        offered = slot.m_IsUnlocked;
+    }
+    DisplayInstructions(!restaurant.m_BonusSlots[0].m_IsUnlocked);
+    UpdateGlobalPercentage();
+}
+
+void UIRestaurantEditManager::DisplaySlot(int idx, bool show)
+{
+    m_SlotIcons[idx]->SetEnabled(show);
+    if (!show)
+        DrawSlot(idx, {}, {}, "", "");
+}
+
+void UIRestaurantEditManager::DrawSlot(int idx, Sprite picture, Sprite button, const std::string& title,
+                                       const std::string& content)
+{
+    m_SlotIcons[idx]->sprite = picture;
+    m_SlotButtonImages[idx]->sprite = button;
+    m_SlotButtons[idx]->interactable = static_cast<bool>(button);
+    m_SlotsTitle[idx]->SetText(title);
+    m_SlotsContent[idx]->SetText(content);
+}
+
+void UIRestaurantEditManager::DisplaySlotLocked(int idx)
+{
+    const SpriteResources& sprites = *SpriteResources::Instance;
+    const int price = Selected().GetSlotCost(idx);
+    const std::string cost =
+        GetStringColorized(std::to_string(price), DorvoColor::YELLOW) + GetInlineStr(InlineGraphID::CHILICOIN);
+    DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], sprites.m_ButtonColors[BuyButtonColor],
+             LanguageData::GetLanguage("Button", "purchase"), price > 0 ? cost : Free());
+}
+
+void UIRestaurantEditManager::DisplaySlotEmpty(int idx)
+{
+    const SpriteResources& sprites = *SpriteResources::Instance;
+    DrawSlot(idx, sprites.m_IngrSlotStatus[EmptySlotPicture], sprites.m_ButtonColors[UseButtonColor],
+             LanguageData::GetLanguage("Button", "activate"), LanguageData::GetLanguage("Button", "bonus"));
+}
+
+void UIRestaurantEditManager::DisplaySlotIngredient(int idxSlot, int ingrIdx, bool onHold)
+{
+    const Sprite picture = SpriteResources::Instance->m_IngredientSprites[ingrIdx];
+    if (onHold) {
+        DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "waiting"),
+                 GetStringColorized(LanguageData::GetLanguage("Label", "open"), DorvoColor::GREENPASTEL));
+        return;
+    }
+    const std::string left = CityBuilder::Instance->GetRemainingSlotTicksStr(m_RestaurantSelected, idxSlot);
+    DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "duration"),
+             GetInlineStr(InlineGraphID::COUNTDOWN) + left);
+}
+
+void UIRestaurantEditManager::DisplaySlotRelic(int idxSlot, int relicIdx)
+{
+    const Restaurant& restaurant = Selected();
+    const SpriteResources& sprites = *SpriteResources::Instance;
+    const Sprite picture = sprites.m_RelicsSprites[restaurant.GetSlotItemSpriteID(idxSlot)];
+    if (restaurant.m_IsAwake && ChangesOpenTime(static_cast<RelicType>(relicIdx))) {
+        const std::string left = CityBuilder::Instance->GetRemainingTicks(restaurant.m_ID);
+        DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "duration"),
+                 WithIcon(InlineGraphID::COUNTDOWN, left, DorvoColor::REDPASTEL));
+        return;
+    }
+    const std::string cost =
+        WithIcon(InlineGraphID::CHILICOIN, std::to_string(GameData::Instance->m_RelicReleaseCost), DorvoColor::YELLOW);
+    DrawSlot(idxSlot, picture, sprites.m_ButtonColors[UseButtonColor], LanguageData::GetLanguage("Button", "remove"),
+             restaurant.m_IsAwake ? cost : Free());
+}
+
+void UIRestaurantEditManager::DisplayInstructions(bool show)
+{
+    m_SlotInstructionsHolder->SetActive(show);
+}
+
+// The slots' buttons
+
+void UIRestaurantEditManager::SlotClick(int idx)
+{
+    const Restaurant& restaurant = Selected();
+    if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
+        BuySlot(idx);
+    else if (restaurant.HasSlotARelic(idx))
+        ReleaseRelic(idx);
+    else if (!restaurant.IsSlotBusy(idx))
+        OpenInventoryFor(idx);
+    SetupInventoryBtns();
+}
+
+void UIRestaurantEditManager::BuySlot(int idx)
+{
+    if (!GameData::Instance->SpendPremiumCoin(CityBuilder::Instance->GetSlotPrice(m_RestaurantSelected, idx))) {
+        PopUpManager::Instance->DisplayMoreCoinsPopup(PopUpLayer::Bot, CoinType::Chilicoins);
+        return;
+    }
+    CityBuilder::Instance->UnlockSlot(m_RestaurantSelected, idx);
+    UpdateSlotsInfo();
+    TutorialManager::Instance->m_TUTORelics->IncidentCheck(Incident::SlotClick, 0);
+    TutorialManager::Instance->m_TUTOIngredients->IncidentCheck(Incident::SlotClick, 0);
+}
+
+void UIRestaurantEditManager::OpenInventoryFor(int idx)
+{
+    UIInventoryManager::Instance->SetupUsageData(idx, m_RestaurantSelected);
+    UIInventoryManager::Instance->SetUpPermissionLevel(PermissionLevel::Ingredients_Slot);
+    UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Kitchen, IngredientsBeltButton);
+    UIOverlayManager::Instance->ButtonClicked(OverlayID::Inventory);
+    TutorialManager::Instance->m_TUTOIngredients->IncidentCheck(Incident::SlotClick, 1);
+}
+
+void UIRestaurantEditManager::ReleaseRelic(int idx)
+{
+    Restaurant& restaurant = Selected();
+    if (restaurant.m_IsAwake && !GameData::Instance->SpendPremiumCoin(GameData::Instance->m_RelicReleaseCost)) {
+        PopUpManager::Instance->DisplayMoreCoinsPopup(PopUpLayer::Bot, CoinType::Chilicoins);
+        return;
+    }
+    CityBuilder::Instance->RemoveAnItemFromSlot(m_RestaurantSelected, idx);
+    MarkSlotNewlyAdded(idx, false);
+    if (!restaurant.m_IsAwake)
+        restaurant.ResetRelicOTFlags();
+    LoadRestaurantData();
+}
+
+void UIRestaurantEditManager::MarkSlotNewlyAdded(int indx, bool isNew)
+{
+    if (InRange(m_SlotNewlyAdded, indx))
+        m_SlotNewlyAdded[indx] = isNew;
+}
+
+void UIRestaurantEditManager::SetupInventoryBtns()
+{
+    UIInventoryManager& inventory = *UIInventoryManager::Instance;
+    inventory.SetupUsageData(Selected().GetFreeSlotIndx(), m_RestaurantSelected);
+    inventory.EnableInventoryBtns(Selected().IsAvailableSlot());
+    inventory.SetUpPermissionLevel(PermissionLevel::Ingredients_Slot);
+    TutorialManager::Instance->m_TUTORelics->IncidentCheck(Incident::InventoryStateRefresh, -1);
+}
+
+} // namespace zanto

@@ -28,7 +28,8 @@ TEST_F(BoostsTest, ABoostTakenWhileTheStoreSlidesInLeavesTheStoreItsBelt)
 {
     game.Set("V2_PremiumCoin", 100);
     Boot();
-    Play("tap navigation/store\nwait 0.3\ntap carnaval/take\nawait pinata-prize/ok\nwait 1\ntap pinata-prize/ok\nwait 2");
+    Play("tap navigation/store\nwait 0.3\ntap carnaval/take\nawait pinata-prize/ok\nwait 1\ntap pinata-prize/ok\nwait "
+         "2");
     ASSERT_TRUE(game.CanTap("store/close"));
     EXPECT_FALSE(game.CanTap("buttons/carnes"));
 }

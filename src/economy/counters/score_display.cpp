@@ -45,7 +45,7 @@ std::string WithGroupSeparators(double number)
     std::string text = ToFixed(number);
     const int firstDigit = text.starts_with('-') ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3)
-        text.insert(at, ",");
+        text.insert(at, 1, ',');
     return text;
 }
 

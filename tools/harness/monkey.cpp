@@ -51,6 +51,7 @@ Monkey::~Monkey()
 
 std::string Monkey::Play(double seconds)
 {
+    m_Game.Start();
     const long long end = m_Frames + std::llround(seconds * FramesPerSecond);
     while (m_Frames < end && m_Fault.empty()) {
         for (int moves = 1 + Below(MostMovesBetweenChecks); moves > 0 && m_Fault.empty(); --moves)

@@ -15,7 +15,8 @@
 namespace zanto::harness {
 namespace {
 
-constexpr double Patience = 300;
+// Enough for a ritual and the intro after it, and too little to be rescued by the next random event.
+constexpr double Patience = 90;
 constexpr double BetweenMoves = 0.2;
 
 bool IsOpen(OverlayID overlay)

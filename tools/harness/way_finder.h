@@ -11,7 +11,7 @@ class WayFinder {
 public:
     explicit WayFinder(Driver& game) : m_Game(game), m_Lessons(game) { }
 
-    // Each answers whether he got there within a few minutes.
+    // Each answers whether he got there in a reasonable time.
     bool RollATaco();
     bool VisitCity();
     bool OpenStore();

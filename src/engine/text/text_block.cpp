@@ -301,3 +301,11 @@ void WarmUpText()
 }
 
 } // namespace zanto
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig holds on to each font it has matched by an offset, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+#endif

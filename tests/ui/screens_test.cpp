@@ -50,7 +50,7 @@ TEST_F(ScreensTest, TheAllTimeStatisticsAppearAfterTheFirstReset)
         Touch({"navigation/menu", "more/stats"});
         game.Wheel({160, 300}, -100);
         game.Wait(1);
-        EXPECT_EQ(game.Shows("Solar ritual"), resets > 0);
+        EXPECT_EQ(game.Shows("Cosmic ritual"), resets > 0);
         game.Restart();
     }
 }

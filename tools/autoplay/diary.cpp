@@ -5,6 +5,7 @@
 #include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/roll/taco_manager.h"
+#include "progression/expedition/taco_statue_manager.h"
 #include "progression/inventory/inventory.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/pinatas/pinata_manager.h"
@@ -67,8 +68,8 @@ constexpr Milestone Milestones[] = {
     {"restaurant-30", Owns<30>},
     {"carne-30", HasLastCarne},
     {"all-planets", HasAllPlanets},
-    {"everything",
-     [] { return Owns<30>() && HasLastCarne() && HasAllPlanets() && !ResetAnimManager::Instance->OnResetZone(); }},
+    // He sets out when there is nothing else left to buy.
+    {"temple", [] { return TacoStatueManager::Instance->GetStage() == TacoStatueManager::Stage::Statue; }},
 };
 
 std::string ClockText(double seconds)

@@ -43,7 +43,7 @@ public:
     // Throws when the player is stuck, the game logs an error or the milestone asked for is not reached.
     void Play()
     {
-        const std::string goal = m_Options.until.empty() ? "everything" : m_Options.until;
+        const std::string goal = m_Options.until.empty() ? "temple" : m_Options.until;
         for (int visit = 0; visit < m_Options.days * VisitsPerDay && !m_Diary.HasReached(goal); ++visit) {
             const auto [day, visitOfDay] = std::div(visit, VisitsPerDay);
             const double start = day * Day + visitOfDay * BetweenVisits;

@@ -43,8 +43,6 @@ constexpr int CoinsInReserve = 4;
 constexpr int MedalsWorthFetching = 10;
 // Chili coins beyond a barrel's price that make the trip to the store worth while.
 constexpr int CoinsForBarrelTrip = 30;
-// The share of his tacos that he will spend on the expedition.
-constexpr double TravelBudget = 0.1;
 
 bool IsOpen(OverlayID overlay)
 {
@@ -206,10 +204,9 @@ bool Player::VisitTempleOnce()
 {
     using Stage = TacoStatueManager::Stage;
     const TacoStatueManager& statue = *TacoStatueManager::Instance;
-    const bool setsOut = statue.GetStage() == Stage::NotStarted && CityBuilder::Instance->m_RestaurantCount > 0
-        && TutorialManager::Instance->m_TUTOGameReset->CanPerformReset()
-        && !HasBegun(TutorialManager::Instance->m_TUTOGodStatue)
-        && statue.GetExpeditionCost() <= TravelBudget * GameData::Instance->m_TacosAmount;
+    const bool setsOut = statue.GetStage() == Stage::NotStarted && PlanetController::Instance->CheckAchievementCompletion()
+        && CityBuilder::Instance->m_RestaurantCount == TacoBase::RESTSIZE && !HasBegun(TutorialManager::Instance->m_TUTOGodStatue)
+        && GameData::Instance->CanAfford(statue.GetExpeditionCost());
     if (!setsOut && statue.GetStage() != Stage::Arrived)
         return TempleSignpost::Instance->m_Panel->IsActive() && m_Fingers.Tap({"close"});
     if (m_Fingers.ReachWorld(Worlds::City))

@@ -204,8 +204,10 @@ bool Player::VisitTempleOnce()
 {
     using Stage = TacoStatueManager::Stage;
     const TacoStatueManager& statue = *TacoStatueManager::Instance;
-    const bool setsOut = statue.GetStage() == Stage::NotStarted && PlanetController::Instance->CheckAchievementCompletion()
-        && CityBuilder::Instance->m_RestaurantCount == TacoBase::RESTSIZE && !HasBegun(TutorialManager::Instance->m_TUTOGodStatue)
+    const bool setsOut = statue.GetStage() == Stage::NotStarted
+        && PlanetController::Instance->CheckAchievementCompletion()
+        && CityBuilder::Instance->m_RestaurantCount == TacoBase::RESTSIZE
+        && !HasBegun(TutorialManager::Instance->m_TUTOGodStatue)
         && GameData::Instance->CanAfford(statue.GetExpeditionCost());
     if (!setsOut && statue.GetStage() != Stage::Arrived)
         return TempleSignpost::Instance->m_Panel->IsActive() && m_Fingers.Tap({"close"});

@@ -181,6 +181,16 @@ TEST_F(LessonsTest, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
     EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
 }
 
+TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
+{
+    LoadSave("unlocked");
+    Play("set V2_TUTOMainMecs I 10\nset V2_RestaurantCount I 1\nset V2_Tacos S 1E+09");
+    Play("await navigation/city\nwait 1\ntap navigation/city\nwait 1\ntap navigation/menu\nwait 1");
+    EXPECT_FALSE(follower.Step());
+    Play("tap navigation/menu\nwait 1");
+    EXPECT_TRUE(follower.Step());
+}
+
 TEST_F(LessonsTest, ALateChefGiftLeavesTheSlotsOpen)
 {
     BootAt({{"V2_TUTOChefs", 1}});

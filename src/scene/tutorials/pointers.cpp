@@ -2,6 +2,7 @@
 #include "scene/tutorials/lesson_screens.h"
 
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "economy/carnes/carne_button_data.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/block_data.h"
@@ -60,10 +61,11 @@ ManoSwipe* MakeSwipeHand(Node& hands, const ManoTap& handAtGoal)
     auto& hand = image.GetNode().Add<ManoSwipe>();
     hand.m_HandImage = &image;
     anchor.hand = &hand;
+    // Under the menu's drawer the goal is hidden wherever the street stands, and swiping would only lead away from it.
     anchor.isPossible = [goal = handAtGoal.GetNode().GetInParents<HandAnchor>()] {
         return UIDisplayController::Instance->IsCityDisplayed() && UIOverlayManager::Instance->M_isNoneState()
             && !PopUpManager::Instance->IsPopupActive() && !TutorialManager::Instance->IsLessonRunning()
-            && !goal->IsPointing();
+            && !GameData::Instance->m_MoreButtonsDisplayed && !goal->IsPointing();
     };
     return &hand;
 }

@@ -1,5 +1,7 @@
 #include "engine/display/raster_workers.h"
 
+#include <sys/resource.h>
+
 namespace zanto {
 namespace {
 
@@ -26,6 +28,7 @@ RasterWorkers::RasterWorkers()
 void RasterWorkers::Add(RasterJob job, bool urgent)
 {
     const std::scoped_lock lock(m_Mutex);
+    job.urgent = urgent;
     m_Waiting.insert(urgent ? m_Waiting.begin() : m_Waiting.end(), std::move(job));
     m_Changed.notify_all();
 }
@@ -34,8 +37,10 @@ void RasterWorkers::Hurry(const RasterJob& job)
 {
     const std::scoped_lock lock(m_Mutex);
     const auto found = std::ranges::find_if(m_Waiting, [&](const RasterJob& other) { return other.IsFor(job); });
-    if (found != m_Waiting.end())
-        std::rotate(m_Waiting.begin(), found, found + 1);
+    if (found == m_Waiting.end())
+        return;
+    found->urgent = true;
+    std::rotate(m_Waiting.begin(), found, found + 1);
 }
 
 void RasterWorkers::DropWaiting()
@@ -57,6 +62,8 @@ std::optional<RasterJob> RasterWorkers::Take(std::chrono::steady_clock::time_poi
 
 void RasterWorkers::Work(const std::stop_token& stop)
 {
+    // On Linux this lowers only the calling thread: frames go first.
+    setpriority(PRIO_PROCESS, 0, 10);
     std::unique_lock lock(m_Mutex);
     while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
         RasterJob job = std::move(m_Waiting.front());
@@ -66,7 +73,8 @@ void RasterWorkers::Work(const std::stop_token& stop)
         ApplyInk(job.result, job.ink);
         job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
         lock.lock();
-        m_Finished.push_back(std::move(job));
+        // What a frame is waiting for must not queue behind what was merely prepared.
+        m_Finished.insert(job.urgent ? m_Finished.begin() : m_Finished.end(), std::move(job));
         m_Changed.notify_all();
     }
 }

@@ -20,6 +20,7 @@ struct RasterJob {
     float pixelsPerUnit;
     Bitmap result;
     bool opaque = false;
+    bool urgent = false;
 
     bool IsFor(const RasterJob& o) const { return drawing == o.drawing && ink == o.ink && level == o.level; }
 };

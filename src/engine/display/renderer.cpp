@@ -1,9 +1,9 @@
 #include "engine/display/renderer.h"
 
+#include "engine/draw/graphic.h"
 #include "engine/draw/passes.h"
 #include "engine/scene.h"
 #include "engine/text/text_block.h"
-#include "engine/widgets/image.h"
 
 namespace zanto {
 namespace {
@@ -12,8 +12,10 @@ using namespace std::chrono_literals;
 
 constexpr float SinkDepth = 2;
 constexpr float SinkShade = 0.12f;
-// Pictures up to this area are prepared even when nothing shows them yet: frames of animations, icons.
-constexpr float SmallPicture = 100 * 100;
+// Pictures up to this area are kept ready at their natural size. Of a larger one only a rough copy is, to stand in for
+// the frame or two that the sharp one takes.
+constexpr float SmallPicture = 64 * 64;
+constexpr float StandInScale = 0.35f;
 // What is this near the screen may reach into it, as a label can, or be about to scroll in.
 constexpr float Nearby = 320;
 
@@ -54,19 +56,11 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport, bool patient)
     Submit();
 }
 
-void Renderer::Prepare(const Scene& scene)
+void Renderer::Prepare()
 {
-    for (const Image* image : scene.FindAll<Image>()) {
-        if (!image->sprite)
-            continue;
-        const Drawing& drawing = *image->sprite.GetDrawing();
-        const Vec2 size = image->GetNode().Size();
-        m_Textures.Prepare(drawing,
-                           drawing.IsSliced() ? 1 : std::min(size.x / drawing.size.x, size.y / drawing.size.y));
-    }
     for (const Drawing* drawing : UsedDrawings()) {
-        if (drawing->size.x * drawing->size.y <= SmallPicture)
-            m_Textures.Prepare(*drawing, 1);
+        const bool small = drawing->size.x * drawing->size.y <= SmallPicture;
+        m_Textures.Keep(*drawing, small || drawing->IsSliced() ? 1 : StandInScale);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     // only for sprites that it could not show at all.
     void Draw(const Scene& scene, const Viewport& viewport, bool patient);
     // Has the scene's pictures rasterised ahead of need.
-    void Prepare(const Scene& scene);
+    void Prepare();
     // Whether the last Draw was the first at its density.
     bool DensityChanged() const { return m_DensityChanged; }
 

@@ -7,12 +7,11 @@
 namespace zanto {
 namespace {
 
-// The cache holds this many square units of sprites: 80 MB at 480 pixels across.
-constexpr double Budget = 9e6;
-constexpr double PreparedShare = 0.75;
+// Beside the kept copies the cache holds this many square units of sprites: 32 MB at 480 pixels across.
+constexpr double Budget = 3.5e6;
 constexpr int TextLifeFrames = 120;
 constexpr int SweepFrames = 60;
-constexpr auto UploadTime = std::chrono::microseconds(1500);
+constexpr auto UploadTime = std::chrono::microseconds(400);
 
 int LevelOf(float magnify)
 {
@@ -85,13 +84,14 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
     return changed;
 }
 
-void TextureCache::Prepare(const Drawing& drawing, float magnify)
+void TextureCache::Keep(const Drawing& drawing, float magnify)
 {
-    if (m_Pixels < Budget * PreparedShare)
-        Request(drawing, Ink::Plain, LevelOf(magnify), false);
+    const int level = LevelOf(magnify);
+    if (!std::exchange(Request(drawing, Ink::Plain, level, false).kept, true))
+        m_Pixels -= AreaOf(drawing, level);
 }
 
-void TextureCache::Request(const Drawing& drawing, Ink ink, int level, bool urgent)
+TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int level, bool urgent)
 {
     const RasterJob job{&drawing, ink, level, m_Density * ScaleOf(level)};
     auto& copies = m_Sprites[&drawing];
@@ -102,10 +102,13 @@ void TextureCache::Request(const Drawing& drawing, Ink ink, int level, bool urge
         m_Pixels += AreaOf(drawing, level);
         m_Urgent += urgent;
         m_Workers.Add(job, urgent);
-    } else if (urgent && !known->texture && !std::exchange(known->urgent, true)) {
+        return copies.back();
+    }
+    if (urgent && !known->texture && !std::exchange(known->urgent, true)) {
         ++m_Urgent;
         m_Workers.Hurry(job);
     }
+    return *known;
 }
 
 void TextureCache::Receive(RasterJob job)
@@ -201,8 +204,10 @@ void TextureCache::Evict()
 
     std::vector<std::pair<long long, double>> ages;
     for (const auto& [drawing, copies] : m_Sprites) {
-        for (const Copy& copy : copies)
-            ages.emplace_back(copy.lastUsed, AreaOf(*drawing, copy.level));
+        for (const Copy& copy : copies) {
+            if (!copy.kept)
+                ages.emplace_back(copy.lastUsed, AreaOf(*drawing, copy.level));
+        }
     }
     std::ranges::sort(ages);
     double excess = m_Pixels - Budget * 0.9;
@@ -211,7 +216,7 @@ void TextureCache::Evict()
 
     for (auto& [drawing, copies] : m_Sprites) {
         std::erase_if(copies, [&, drawing = drawing](const Copy& copy) {
-            const bool stale = copy.texture && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
+            const bool stale = copy.texture && !copy.kept && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
             if (stale && copy.density == m_Density)
                 m_Pixels -= AreaOf(*drawing, copy.level);
             return stale;

@@ -22,9 +22,9 @@ public:
 
     // Answers whether the density is a new one, for which everything is drawn afresh.
     bool BeginFrame(float pixelsPerUnit);
-    // Asks for a copy ahead of need, while there is room.
-    void Prepare(const Drawing& drawing, float magnify);
-    // The same for a sprite about to come on screen, room or not.
+    // Asks for a copy ahead of need, which is never evicted.
+    void Keep(const Drawing& drawing, float magnify);
+    // Asks for the right copy of a sprite that is about to come on screen.
     void Expect(Sprite sprite, Ink ink, float magnify);
 
     struct SpriteTexture {
@@ -55,6 +55,7 @@ private:
         float density = 0; // of the screen that it was made for
         bool urgent = false;
         bool opaque = false;
+        bool kept = false;
         std::unique_ptr<SDL_Texture, Destroy> texture; // null while the workers have it
         Vec2 pixels;
         long long lastUsed = 0;
@@ -62,7 +63,7 @@ private:
 
     // The best copy for a level, or null, and whether it is good enough to keep.
     std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
-    void Request(const Drawing& drawing, Ink ink, int level, bool urgent);
+    Copy& Request(const Drawing& drawing, Ink ink, int level, bool urgent);
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap) const;
     void Evict();
@@ -71,7 +72,7 @@ private:
     bool m_Premultiplied = true;
     float m_Density = 0;
     long long m_Frame = 0;
-    double m_Pixels = 0; // held or on order
+    double m_Pixels = 0; // held or on order, without the kept copies
     int m_Urgent = 0;
     bool m_Lacking = false;
     bool m_Blurred = false;

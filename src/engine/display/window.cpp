@@ -179,7 +179,7 @@ void Window::Draw(const Application& application)
     const bool newScene = std::exchange(m_State->preparedLoad, application.Loads()) != application.Loads();
     renderer.Draw(application.GetScene(), m_State->View(), false);
     if (newScene || renderer.DensityChanged())
-        renderer.Prepare(application.GetScene());
+        renderer.Prepare();
 }
 
 void Window::Present()

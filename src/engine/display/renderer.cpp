@@ -60,7 +60,7 @@ void Renderer::Prepare()
 {
     for (const Drawing* drawing : UsedDrawings()) {
         const bool small = drawing->size.x * drawing->size.y <= SmallPicture;
-        m_Textures.Keep(*drawing, small || drawing->IsSliced() ? 1 : StandInScale);
+        m_Textures.Keep(*drawing, small ? 1 : StandInScale);
     }
 }
 

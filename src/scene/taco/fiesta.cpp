@@ -11,18 +11,24 @@ namespace zanto::scene {
 namespace {
 
 constexpr int Levels = 3;
+constexpr float UnderThePlate = 130;
+constexpr float UnderTheTopBar = 44;
 
 void PaintWheel(Painter& painter, const Material& material)
 {
     const Vec2 area = Vec2{material.GetFloat("_W"), material.GetFloat("_H")} * Band::Width;
     const Color color = Color::White().WithAlpha(material.GetFloat("_Alpha"));
     for (const char* layer : {"_ColorTex2", "_MainTex", "_ColorTex1"})
-        PaintSpokes(painter, material.GetTexture(layer), color, area);
+        PaintSpokes(painter, material.GetTexture(layer), color, area, WholeSlice, UnderThePlate);
 }
 
 RotateFiestaController& MakeWheel(Node& parent, CanvasGroup& covered)
 {
-    Node& node = parent.AddChild("fiesta-wheel");
+    // Three layers over the whole screen are costly, so they stop where the bars and the plate cover them anyway.
+    Node& window = parent.AddChild(
+        "fiesta-window", {{0, (Band::Bottom - UnderTheTopBar) / 2}, {0, -Band::Bottom - UnderTheTopBar}, Anchor::Fill});
+    window.roles.clips = true;
+    Node& node = window.AddChild("fiesta-wheel", {-window.Position()});
     Material& material = node.Add<Material>();
     Mesh& mesh =
         node.Add<Mesh>([&material](Painter& painter, const Mesh&, const Rect&) { PaintWheel(painter, material); });

@@ -111,19 +111,23 @@ void BuildTacoBackdrop(Stage& stage, const TacoScreen& screen)
     BuildFlags(screen.widgets);
 }
 
-void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle)
+void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle, float hub)
 {
     constexpr int Spokes = 12;
     const float edge = area.Length() / 2 / std::cos(halfAngle * DegToRad);
     const float halfWidth = std::tan(halfAngle * DegToRad) * slice.Size().y / slice.Size().x;
 
-    std::vector<Vertex> vertices{{{}, {0.5f, 0}, color}};
+    std::vector<Vertex> vertices;
     std::vector<int> indexes;
     for (int i = 0; i < Spokes; ++i) {
         const float middle = static_cast<float>(i) * 2 * WholeSlice;
-        vertices.push_back({Vec2::FromDegrees(middle + halfAngle) * edge, {0.5f - halfWidth, 1}, color});
-        vertices.push_back({Vec2::FromDegrees(middle - halfAngle) * edge, {0.5f + halfWidth, 1}, color});
-        indexes.insert(indexes.end(), {0, 2 * i + 1, 2 * i + 2});
+        for (const float reach : {hub / edge, 1.0f}) {
+            for (const float side : {1.0f, -1.0f})
+                vertices.push_back({Vec2::FromDegrees(middle + side * halfAngle) * edge * reach,
+                                    {0.5f - side * halfWidth * reach, reach},
+                                    color});
+        }
+        indexes.insert(indexes.end(), {4 * i, 4 * i + 2, 4 * i + 3, 4 * i, 4 * i + 3, 4 * i + 1});
     }
     painter.Triangles(slice, vertices, indexes);
 }

@@ -33,7 +33,8 @@ void BuildDrops(Stage& stage);
 // Paints twelve triangles about the origin, out to the corners of `area`. Each shows as much of `slice`, which has its
 // hub at the middle of its bottom edge, as lies within `halfAngle` of its middle; at WholeSlice they join into a disc.
 constexpr float WholeSlice = 15;
-void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle = WholeSlice);
+// Nothing is painted within `hub` of the middle.
+void PaintSpokes(Painter& painter, Sprite slice, Color color, Vec2 area, float halfAngle = WholeSlice, float hub = 0);
 
 inline const std::vector<Color> FestiveColors{Palette::Rosa,   Palette::Maize,  Palette::Turquoise,
                                               Palette::Violet, Palette::Cactus, Palette::Cream};

@@ -138,7 +138,8 @@ void MeasureMinimised()
         _exit(execl(program.c_str(), "zanto-taco", "--data-dir", saver.Options().dataDir.c_str(), nullptr));
     std::this_thread::sleep_for(10s);
     // Unmapping is what a window manager does to minimise, and works without one.
-    const bool hidden = std::system(fmt::format("xdotool search --pid {} windowunmap", game).c_str()) == 0;
+    const bool hidden =
+        std::system(fmt::format("xdotool search --all --pid {} --name Zanto windowunmap", game).c_str()) == 0;
     std::this_thread::sleep_for(2s);
     const double before = ProcessorSeconds(game);
     std::this_thread::sleep_for(10s);

@@ -12,10 +12,10 @@ using namespace std::chrono_literals;
 
 constexpr float SinkDepth = 2;
 constexpr float SinkShade = 0.12f;
-// Pictures up to this area are kept ready at their natural size. Of a larger one only a rough copy is, to stand in for
-// the frame or two that the sharp one takes.
+// A reduced copy of every picture is kept ready, to stand in for the frame or two that the sharp one takes.
 constexpr float SmallPicture = 64 * 64;
-constexpr float StandInScale = 0.35f;
+constexpr float SmallStandIn = 0.7f;
+constexpr float LargeStandIn = 0.25f;
 // What is this near the screen may reach into it, as a label can, or be about to scroll in.
 constexpr float Nearby = 320;
 
@@ -60,7 +60,7 @@ void Renderer::Prepare()
 {
     for (const Drawing* drawing : UsedDrawings()) {
         const bool small = drawing->size.x * drawing->size.y <= SmallPicture;
-        m_Textures.Keep(*drawing, small ? 1 : StandInScale);
+        m_Textures.Keep(*drawing, small ? SmallStandIn : LargeStandIn);
     }
 }
 

@@ -7,8 +7,8 @@
 namespace zanto {
 namespace {
 
-// Beside the kept copies the cache holds this many square units of sprites: 32 MB at 480 pixels across.
-constexpr double Budget = 3.5e6;
+// Beside the kept copies the cache holds this many square units of sprites: 23 MB at 480 pixels across.
+constexpr double Budget = 2.5e6;
 constexpr int TextLifeFrames = 120;
 constexpr int SweepFrames = 60;
 constexpr auto UploadTime = std::chrono::microseconds(400);
@@ -68,7 +68,7 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
         // The old copies stay on show until their replacements come.
         m_Workers.DropWaiting();
         for (auto& [drawing, copies] : m_Sprites)
-            std::erase_if(copies, [](const Copy& copy) { return !copy.texture; });
+            std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
         m_Urgent = 0;
         m_Pixels = 0;
     }
@@ -104,7 +104,7 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
         m_Workers.Add(job, urgent);
         return copies.back();
     }
-    if (urgent && !known->texture && !std::exchange(known->urgent, true)) {
+    if (urgent && !known->IsReady() && !std::exchange(known->urgent, true)) {
         ++m_Urgent;
         m_Workers.Hurry(job);
     }
@@ -115,14 +115,14 @@ void TextureCache::Receive(RasterJob job)
 {
     auto& copies = m_Sprites[job.drawing];
     const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
-        return !copy.texture && copy.ink == job.ink && copy.level == job.level
+        return !copy.IsReady() && copy.ink == job.ink && copy.level == job.level
             && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
     });
     if (waiting == copies.end())
         return;
     m_Urgent -= waiting->urgent;
     waiting->opaque = job.opaque;
-    Upload(*waiting, std::move(job.result));
+    waiting->bitmap = std::move(job.result);
     std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
 }
 
@@ -155,7 +155,7 @@ std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawin
     };
     Copy* best = nullptr;
     for (Copy& copy : m_Sprites[&drawing]) {
-        if (copy.texture && copy.ink == ink && (!best || badness(copy) < badness(*best)))
+        if (copy.IsReady() && copy.ink == ink && (!best || badness(copy) < badness(*best)))
             best = &copy;
     }
     if (best)
@@ -174,6 +174,8 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
     if (!sprite)
         return {m_White.texture.get(), true};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
+    if (best && !best->texture)
+        Upload(*best, std::exchange(best->bitmap, {}));
     const SpriteTexture found{best ? best->texture.get() : nullptr, best && best->opaque};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
@@ -216,7 +218,7 @@ void TextureCache::Evict()
 
     for (auto& [drawing, copies] : m_Sprites) {
         std::erase_if(copies, [&, drawing = drawing](const Copy& copy) {
-            const bool stale = copy.texture && !copy.kept && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
+            const bool stale = copy.IsReady() && !copy.kept && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
             if (stale && copy.density == m_Density)
                 m_Pixels -= AreaOf(*drawing, copy.level);
             return stale;

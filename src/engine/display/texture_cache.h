@@ -56,9 +56,12 @@ private:
         bool urgent = false;
         bool opaque = false;
         bool kept = false;
-        std::unique_ptr<SDL_Texture, Destroy> texture; // null while the workers have it
+        std::unique_ptr<SDL_Texture, Destroy> texture; // null until the copy is first drawn
         Vec2 pixels;
         long long lastUsed = 0;
+        Bitmap bitmap; // until then; a texture weighs more, and most kept copies are never shown
+
+        bool IsReady() const { return texture || !bitmap.pixels.empty(); }
     };
 
     // The best copy for a level, or null, and whether it is good enough to keep.

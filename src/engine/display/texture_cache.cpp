@@ -44,6 +44,14 @@ void Unpremultiply(Bitmap& bitmap)
     }
 }
 
+// Bitmaps come from Cairo as ARGB words, but GL takes bytes in RGBA order without converting them one by one, which
+// makes an upload five times quicker on a software renderer. Swapping red and blue here costs far less.
+void SwapRedAndBlue(Bitmap& bitmap)
+{
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer)
@@ -139,8 +147,9 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
 {
     if (!m_Premultiplied)
         Unpremultiply(bitmap);
+    SwapRedAndBlue(bitmap);
     copy.texture.reset(
-        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);

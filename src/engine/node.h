@@ -147,6 +147,9 @@ public:
         class Control* control = nullptr;
         Layout* layout = nullptr;
         bool clips = false; // what lies below is neither drawn nor touched outside this rectangle
+        // Nothing below reaches far beyond this rectangle, so all of it is passed over while that is far off the
+        // screen: a city block among thirty, say.
+        bool staysNear = false;
     };
     Roles roles;
 

@@ -16,8 +16,6 @@ constexpr float SinkShade = 0.12f;
 constexpr float SmallPicture = 64 * 64;
 constexpr float SmallStandIn = 0.7f;
 constexpr float LargeStandIn = 0.25f;
-// What is this near the screen may reach into it, as a label can, or be about to scroll in.
-constexpr float Nearby = 320;
 
 Rect Union(const Rect& a, const Rect& b)
 {
@@ -79,7 +77,7 @@ void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
         || sighting.clip.Height() <= 0)
         return;
     // Particles and meshes may paint anywhere; what has a rectangle stays near it.
-    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(Nearby).Overlaps(sighting.clip))
+    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(NearbyUnits).Overlaps(sighting.clip))
         return;
 
     Transform toScreen = sighting.toScreen;

@@ -70,6 +70,8 @@ private:
         const bool touchable = own.raycasts && own.blocksTouches;
         if (own.alpha <= 0 && !touchable)
             return;
+        if (node.roles.staysNear && !own.toScreen.Bounds(own.rect).Grown(NearbyUnits).Overlaps(own.clip))
+            return;
         if (node.roles.graphic || node.roles.control)
             m_Visit({node, m_Camera, own.toScreen, own.rect, own.clip, own.alpha, own.sink, touchable});
         for (const auto& child : node.Children()) {

@@ -8,6 +8,9 @@ namespace zanto {
 
 class Control;
 
+// What is this near the screen may reach into it, as a label can, or be about to scroll in.
+constexpr float NearbyUnits = 320;
+
 // A node as one camera sees it.
 struct Sighting {
     const Node& node;

@@ -161,6 +161,7 @@ void BuildBlocks(const Street& street)
     for (int id = 0; id < TacoBase::RESTSIZE; ++id) {
         Node& block = street.blocks.AddChild(fmt::format("block-{}", id),
                                              {.at = Street::SiteOf(id), .size = {Street::BlockWidth, 0}});
+        block.roles.staysNear = true;
         SkyController& sky = BuildLandscape(block, rows[id], street.groundLevel, looks);
         VisualRestaurantController& view = BuildBuilding(block, sky, id, looks);
         view.m_BlockData = &BuildBlockPanel(street, id);

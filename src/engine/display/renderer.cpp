@@ -62,12 +62,54 @@ void Renderer::Prepare()
     }
 }
 
+// To pixels, with a pressed control sunk a little.
+Transform Renderer::ToPixels(const Sighting& sighting, const Viewport& viewport)
+{
+    Transform toScreen = sighting.toScreen;
+    toScreen.origin.y -= SinkDepth * sighting.sink;
+    return viewport.ToPixels() * toScreen;
+}
+
 void Renderer::Record(const Scene& scene, const Viewport& viewport)
+{
+    m_Sightings.clear();
+    WalkPasses(scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); });
+    // Should the picture that covered the screen last time not do so now, what it was expected to hide is drawn after
+    // all.
+    if (!RecordUncovered(viewport, m_Cover))
+        RecordUncovered(viewport, {});
+    m_Cover = m_NewCover;
+}
+
+// A screen often lies over whole worlds that are still switched on. What lay wholly behind last frame's cover is not
+// even recorded, as long as that cover is still in front and in place; answers whether it was.
+bool Renderer::RecordUncovered(const Viewport& viewport, const Cover& expected)
 {
     m_Vertices.clear();
     m_Indexes.clear();
     m_Batches.clear();
-    WalkPasses(scene, [&](const Sighting& sighting) { Record(sighting, viewport); });
+    m_NewCover = {};
+    m_CoverKept = false;
+    m_Cover = expected;
+    const auto cover = std::ranges::find_if(m_Sightings.rbegin(), m_Sightings.rend(),
+                                            [&](const Sighting& sighting) { return &sighting.node == expected.node; });
+    const bool inPlace =
+        cover != m_Sightings.rend() && ToPixels(*cover, viewport).Bounds(cover->rect) == expected.placed;
+    const auto coverAt = inPlace ? cover.base() - 1 : m_Sightings.begin();
+    m_ExpectedCover = inPlace ? &*coverAt : nullptr;
+    const Rect generous = expected.bounds.Grown(0.25f);
+    bool skipped = false;
+    for (auto sighting = m_Sightings.begin(); sighting != m_Sightings.end(); ++sighting) {
+        const Rect clip = viewport.ToPixels().Bounds(sighting->clip);
+        if (sighting < coverAt && generous.Contains(clip.min) && generous.Contains(clip.max)) {
+            skipped = true;
+            continue;
+        }
+        m_Recording = &*sighting;
+        Record(*sighting, viewport);
+    }
+    m_Recording = nullptr;
+    return !skipped || m_CoverKept;
 }
 
 void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
@@ -77,16 +119,15 @@ void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
         || sighting.clip.Height() <= 0)
         return;
     // Particles and meshes may paint anywhere; what has a rectangle stays near it.
-    if (sighting.rect.Width() > 0 && !sighting.toScreen.Bounds(sighting.rect).Grown(NearbyUnits).Overlaps(sighting.clip))
+    if (sighting.rect.Width() > 0
+        && !sighting.toScreen.Bounds(sighting.rect).Grown(NearbyUnits).Overlaps(sighting.clip))
         return;
 
-    Transform toScreen = sighting.toScreen;
-    toScreen.origin.y -= SinkDepth * sighting.sink;
-    m_ToPixels = viewport.ToPixels() * toScreen;
+    m_ToPixels = ToPixels(sighting, viewport);
     m_Clip = viewport.ToPixels().Bounds(sighting.clip);
     const float shade = 1 - SinkShade * sighting.sink;
     m_Tint = {shade, shade, shade, sighting.alpha};
-    m_Scale = std::sqrt(std::abs(toScreen.Determinant()));
+    m_Scale = std::sqrt(std::abs(sighting.toScreen.Determinant()));
     if (m_Scale > 0)
         graphic->Draw(*this, sighting.rect);
 }
@@ -117,6 +158,13 @@ void Renderer::HideWhatIsBehind(const Rect& cover)
     const Rect generous = cover.Grown(0.25f);
     for (Batch& batch : m_Batches)
         batch.hidden |= generous.Contains(batch.bounds.min) && generous.Contains(batch.bounds.max);
+    if (!generous.Contains(m_Clip.min) || !generous.Contains(m_Clip.max))
+        return;
+    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+    if (area(cover) >= area(m_NewCover.bounds))
+        m_NewCover = {&m_Recording->node, cover, m_ToPixels.Bounds(m_Recording->rect)};
+    m_CoverKept |= m_Recording == m_ExpectedCover && generous.Contains(m_Cover.bounds.min)
+        && generous.Contains(m_Cover.bounds.max);
 }
 
 void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,

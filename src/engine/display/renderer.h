@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/display/texture_cache.h"
+#include "engine/draw/passes.h"
 
 namespace zanto {
 
 class Scene;
-struct Sighting;
 
 // Where the screen lies in a window: as large as fits, centred. Pixels count from the window's top left.
 struct Viewport {
@@ -42,8 +42,17 @@ private:
         bool hidden = false;
     };
 
+    // A picture that hid everything behind it on the whole screen, in pixels.
+    struct Cover {
+        const Node* node = nullptr;
+        Rect bounds;
+        Rect placed; // the node's rectangle, to tell whether it has moved
+    };
+
     void Record(const Scene& scene, const Viewport& viewport);
     void Record(const Sighting& sighting, const Viewport& viewport);
+    bool RecordUncovered(const Viewport& viewport, const Cover& expected);
+    static Transform ToPixels(const Sighting& sighting, const Viewport& viewport);
     void Submit();
 
     void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
@@ -66,6 +75,12 @@ private:
     Color m_Tint;
     float m_Scale = 1;
 
+    std::vector<Sighting> m_Sightings;
+    const Sighting* m_Recording = nullptr;
+    Cover m_Cover;    // the largest of the last frame
+    Cover m_NewCover; // of this one
+    const Sighting* m_ExpectedCover = nullptr;
+    bool m_CoverKept = false; // the expected cover still hides what it did
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indexes;
     std::vector<Batch> m_Batches;

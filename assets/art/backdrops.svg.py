@@ -89,11 +89,11 @@ WHEELS = [
     ((VIOLET, PURPLE), (TURQUOISE, ROSA), lambda: star(0, 0, 17)),
     ((GOLD, ORANGE), (CHILI, CACTUS), lambda: path(star_d(0, 0, 19, 10, 8), CREAM, THIN) + circle(0, 0, 7, ROSA, THIN)),
 ]
+# The ground, the pattern over it and the details over that, in one picture: the wheel covers most of the screen.
 for level, ((inner, outer), (first, second), emblem) in enumerate(WHEELS):
-    sprite(f"fiesta-ground-{level}", SLICE, rect(-98, -352, 196, 354, gradient(outer, inner, tint(inner)), 0))
-    sprite(f"fiesta-pattern-{level}", SLICE, sector(-7.5, 7.5, first), sector(-2, 2, tint(first, 0.35)),
-           sector(13.5, 16.5, second), sector(-16.5, -13.5, second))
-    sprite(f"fiesta-details-{level}", SLICE,
+    sprite(f"fiesta-{level}", SLICE,
+           rect(-98, -352, 196, 354, gradient(outer, inner, tint(inner)), 0),
+           sector(-7.5, 7.5, first), sector(-2, 2, tint(first, 0.35)), sector(13.5, 16.5, second), sector(-16.5, -13.5, second),
            garland(156, CREAM, 3.5), at(0, -188, emblem()), garland(222, MAIZE, 4.5),
            (at(*polar(256, a), emblem(), scale=1.2, turn=a) for a in (-15, 15)), garland(292, CREAM, 6))
 

@@ -2,6 +2,7 @@
 #include "engine/base/assets.h"
 #include "engine/draw/art_library.h"
 #include "engine/text/text_block.h"
+#include "progression/fiesta/rotate_fiesta_controller.h"
 #include "support/game_test.h"
 
 #include <regex>
@@ -62,6 +63,19 @@ TEST_F(AssetsTest, EveryPictureIsUsed)
             unused += drawing->name + " ";
     }
     EXPECT_EQ(unused, "");
+}
+
+// Under a wheel that has faded in nothing else is drawn, so a hole in it would show the bare window.
+TEST_F(AssetsTest, EveryFiestaWheelIsOpaque)
+{
+    Boot("late");
+    const auto& wheels = Scene::Current().Find<RotateFiestaController>()->_Textures;
+    ASSERT_FALSE(wheels.empty());
+    for (const Sprite& wheel : wheels) {
+        const Bitmap bitmap = Rasterise(*wheel.GetDrawing(), 1.5f);
+        EXPECT_TRUE(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; }))
+            << wheel.GetDrawing()->name;
+    }
 }
 
 } // namespace

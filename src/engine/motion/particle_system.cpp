@@ -22,8 +22,10 @@ public:
     template <class T>
     T Pick(const std::vector<T>& choices)
     {
-        return choices.empty() ? T{} : choices[Next() % choices.size()];
+        return choices.empty() ? T{} : choices[PickIndex(choices.size())];
     }
+    // Below `count`, or 0 when there is nothing to pick.
+    std::size_t PickIndex(std::size_t count) { return count == 0 ? 0 : Next() % count; }
 
 private:
     std::uint32_t m_State;
@@ -97,6 +99,7 @@ void ParticleSystem::OnFrame(float dt)
 void ParticleSystem::Draw(Painter& painter, const Rect&) const
 {
     const double now = Time::Now();
+    m_Drawn.clear();
     for (const Particle& particle : m_Particles) {
         Dice dice(particle.seed);
         const float age = static_cast<float>(now - particle.born);
@@ -112,15 +115,23 @@ void ParticleSystem::Draw(Painter& painter, const Rect&) const
         if (!settings.followsNode)
             at += particle.origin - GetNode().Position();
 
-        const Sprite sprite = dice.Pick(settings.sprites);
+        const std::size_t pick = dice.PickIndex(settings.sprites.size());
+        const Sprite sprite = settings.sprites.empty() ? Sprite() : settings.sprites[pick];
         const Vec2 shape = sprite ? sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) : Vec2{1, 1};
         const float size = dice.Roll(settings.size) * Lerp(1, settings.endScale, share);
         const float startAngle = dice.Roll(settings.rotation);
         const float angle = startAngle + dice.Roll(settings.spin) * age;
         Color tint = dice.Pick(settings.colors) * color;
         tint.a *= Opacity(settings, share);
-        painter.Turned(sprite, at, shape * size, angle, tint, settings.ink);
+        if (!settings.inAnyOrder)
+            painter.Turned(sprite, at, shape * size, angle, tint, settings.ink);
+        else
+            m_Drawn.push_back({pick, size, sprite, at, shape * size, angle, tint});
     }
+    // Alike ones in a row share their draws: each size of a sprite has a copy of its own.
+    std::ranges::sort(m_Drawn, {}, [](const Drawn& drawn) { return std::pair(drawn.pick, drawn.size); });
+    for (const Drawn& drawn : m_Drawn)
+        painter.Turned(drawn.sprite, drawn.at, drawn.extent, drawn.angle, drawn.tint, settings.ink);
 }
 
 } // namespace zanto

@@ -35,6 +35,8 @@ struct ParticleSettings {
     Ink ink = Ink::Plain;
     int limit = 200;
     bool playsOnCreate = false;
+    // For a rain of particles that seldom overlap: they may draw in any order, and do so in fewer draws.
+    bool inAnyOrder = false;
 };
 
 // Sparks, confetti, smoke and rain. It has its own source of chance, so decoration never changes the game.
@@ -69,6 +71,17 @@ private:
     };
 
     std::vector<Particle> m_Particles;
+    // A particle as drawn, when it waits for its turn.
+    struct Drawn {
+        std::size_t pick;
+        float size;
+        Sprite sprite;
+        Vec2 at;
+        Vec2 extent;
+        float angle;
+        Color tint;
+    };
+    mutable std::vector<Drawn> m_Drawn; // kept for its room
     std::uint32_t m_Seed;
     bool m_Emitting = false;
     float m_Elapsed = 0;

@@ -22,8 +22,6 @@ void RotateFiestaController::StartFiesta(int look)
 
 void RotateFiestaController::SetFiesta(int look)
 {
-    m_Mat->SetTexture("_ColorTex1", _FiestaDetailsColors[look - 1]);
-    m_Mat->SetTexture("_ColorTex2", _FiestaBGsColor[look - 1]);
     m_Mat->SetTexture("_MainTex", _Textures[look - 1]);
 }
 

@@ -15,10 +15,8 @@ public:
     void HideFiesta();
     void SetMeshRenderersActive(bool active);
 
-    // By fiesta level: the pattern, the ground beneath it and the details over it.
+    // By fiesta level: the ground, its pattern and its details in one picture.
     std::vector<Sprite> _Textures;
-    std::vector<Sprite> _FiestaBGsColor;
-    std::vector<Sprite> _FiestaDetailsColors;
 
     std::vector<Mesh*> m_MeshRenderers;
     Material* m_Mat = nullptr;

@@ -18,13 +18,13 @@ void PaintWheel(Painter& painter, const Material& material)
 {
     const Vec2 area = Vec2{material.GetFloat("_W"), material.GetFloat("_H")} * Band::Width;
     const Color color = Color::White().WithAlpha(material.GetFloat("_Alpha"));
-    for (const char* layer : {"_ColorTex2", "_MainTex", "_ColorTex1"})
-        PaintSpokes(painter, material.GetTexture(layer), color, area, WholeSlice, UnderThePlate);
+    // One opaque picture, which fades as a whole and, once faded in, is drawn without blending.
+    PaintSpokes(painter, material.GetTexture("_MainTex"), color, area, WholeSlice, UnderThePlate);
 }
 
 RotateFiestaController& MakeWheel(Node& parent, CanvasGroup& covered)
 {
-    // Three layers over the whole screen are costly, so they stop where the bars and the plate cover them anyway.
+    // A wheel over the whole screen is costly, so it stops where the bars and the plate cover it anyway.
     Node& window = parent.AddChild(
         "fiesta-window", {{0, (Band::Bottom - UnderTheTopBar) / 2}, {0, -Band::Bottom - UnderTheTopBar}, Anchor::Fill});
     window.roles.clips = true;
@@ -37,9 +37,7 @@ RotateFiestaController& MakeWheel(Node& parent, CanvasGroup& covered)
     auto& wheel = node.Add<RotateFiestaController>();
     wheel.m_Mat = &material;
     wheel.m_MeshRenderers = {&mesh};
-    wheel._FiestaBGsColor = Sprites("backdrops/fiesta-ground", Levels);
-    wheel._Textures = Sprites("backdrops/fiesta-pattern", Levels);
-    wheel._FiestaDetailsColors = Sprites("backdrops/fiesta-details", Levels);
+    wheel._Textures = Sprites("backdrops/fiesta", Levels);
     wheel.m_rotationSpeed = -24;
     EveryFrame(node, [&wheel, &covered] { covered.alpha = wheel.alphaBlend < 1 ? 1 : 0; });
     return wheel;

@@ -49,7 +49,8 @@ ParticleSystem& MakeShower(Node& parent, std::string name, std::vector<Sprite> s
                           .spin = {-140, 140},
                           .area = {Band::Width, 0},
                           .sway = 8,
-                          .fadeOut = 0.05f},
+                          .fadeOut = 0.05f,
+                          .inAnyOrder = true},
                          {0, -24}, Anchor::Top);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/display/raster_workers.h"
 
+#include "engine/text/text_block.h"
+
 #include <sys/resource.h>
 
 namespace zanto {
@@ -17,6 +19,12 @@ void ApplyInk(Bitmap& bitmap, Ink ink)
 }
 
 } // namespace
+
+bool RasterJob::IsFor(const RasterJob& o) const
+{
+    const bool sameText = text == o.text || (text && o.text && text->Request() == o.text->Request());
+    return drawing == o.drawing && ink == o.ink && level == o.level && sameText;
+}
 
 RasterWorkers::RasterWorkers()
 {
@@ -69,7 +77,7 @@ void RasterWorkers::Work(const std::stop_token& stop)
         RasterJob job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
         lock.unlock();
-        job.result = Rasterise(*job.drawing, job.pixelsPerUnit);
+        job.result = job.text ? job.text->Rasterise(job.pixelsPerUnit) : Rasterise(*job.drawing, job.pixelsPerUnit);
         ApplyInk(job.result, job.ink);
         job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
         lock.lock();

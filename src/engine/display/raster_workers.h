@@ -6,23 +6,27 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 namespace zanto {
 
-// One bitmap of a drawing.
+// One bitmap of a drawing, or of a text's glyphs.
 struct RasterJob {
     const Drawing* drawing;
     Ink ink;
     int level; // half octaves above the screen's density
     float pixelsPerUnit;
-    Bitmap result;
+    // A block is laid out and destroyed on the main thread: a job holds on to it until the main thread takes the job
+    // back, so that the last reference is never dropped on a worker.
+    std::shared_ptr<const TextBlock> text = {};
+    Bitmap result = {};
     bool opaque = false;
     bool urgent = false;
 
-    bool IsFor(const RasterJob& o) const { return drawing == o.drawing && ink == o.ink && level == o.level; }
+    bool IsFor(const RasterJob& o) const;
 };
 
 // Threads that turn drawings into bitmaps, so that frames need not.
@@ -30,11 +34,12 @@ class RasterWorkers {
 public:
     RasterWorkers();
 
+    // A text's block must be one that RasterisesOffThread.
     void Add(RasterJob job, bool urgent);
     // Moves a waiting job to the front.
     void Hurry(const RasterJob& job);
     void DropWaiting();
-    // A finished job, waiting until the deadline for one.
+    // A finished job, waiting until the deadline for one. Only the main thread may take them.
     std::optional<RasterJob> Take(std::chrono::steady_clock::time_point deadline);
 
 private:

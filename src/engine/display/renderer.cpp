@@ -188,22 +188,32 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
            sprite && sprite.GetDrawing()->IsSliced());
 }
 
-void Renderer::Text(const TextBlock& block, Vec2 at, float alpha)
+const TextBlock* Renderer::Text(const std::shared_ptr<const TextBlock>& block, Vec2 at, float alpha,
+                                const TextBlock* standIn, Vec2 standInAt)
 {
-    const Vec2 corner = at + Vec2{-block.Margin(), block.Margin()};
     const Color color = Color::White().WithAlpha(alpha);
-    const auto quad = [&](Vec2 size) {
+    const auto quad = [&](const TextBlock& shown, Vec2 topLeft, Vec2 size) {
+        const Vec2 corner = topLeft + Vec2{-shown.Margin(), shown.Margin()};
         return std::array<Vertex, 4>{{{corner, {0, 1}, color},
                                       {corner + Vec2{size.x, 0}, {1, 1}, color},
                                       {corner + Vec2{size.x, -size.y}, {1, 0}, color},
                                       {corner + Vec2{0, -size.y}, {0, 0}, color}}};
     };
-    const auto bounds = BoundsOf(quad(block.Size() + Vec2{2, 2} * block.Margin()));
-    if (!bounds || !bounds->Overlaps(m_Clip))
-        return;
-    const auto [texture, size] = m_Textures.Get(block, m_Scale);
-    Append(texture, m_Textures.BlendMode(Ink::Plain), quad(size), std::array{0, 1, 2, 0, 2, 3},
-           bounds->Intersection(m_Clip), true);
+    const auto outline = [&](const TextBlock& shown, Vec2 topLeft) {
+        return BoundsOf(quad(shown, topLeft, shown.Size() + Vec2{2, 2} * shown.Margin()));
+    };
+    const auto bounds = outline(*block, at);
+    if (!bounds)
+        return nullptr;
+    if (!bounds->Overlaps(m_Clip))
+        return m_Textures.Expect(block, m_Scale) ? block.get() : nullptr;
+    const auto [texture, size, shown] = m_Textures.Get(block, m_Scale, standIn);
+    if (!texture)
+        return nullptr;
+    const Vec2 topLeft = shown == block.get() ? at : standInAt;
+    Append(texture, m_Textures.BlendMode(Ink::Plain), quad(*shown, topLeft, size), std::array{0, 1, 2, 0, 2, 3},
+           outline(*shown, topLeft)->Intersection(m_Clip), true);
+    return shown;
 }
 
 // Texts and frames are snapped to whole pixels while they are upright and unscaled, which keeps their edges crisp.

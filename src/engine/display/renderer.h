@@ -57,7 +57,8 @@ private:
 
     void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes, Ink ink,
                    float magnify) override;
-    void Text(const TextBlock& block, Vec2 at, float alpha) override;
+    const TextBlock* Text(const std::shared_ptr<const TextBlock>& block, Vec2 at, float alpha, const TextBlock* standIn,
+                          Vec2 standInAt) override;
     // In pixels; nothing when all are transparent.
     std::optional<Rect> BoundsOf(std::span<const Vertex> vertices) const;
     bool IsUprightRectangle(std::span<const Vertex> vertices) const;

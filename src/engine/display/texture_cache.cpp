@@ -1,7 +1,5 @@
 #include "engine/display/texture_cache.h"
 
-#include "engine/text/text_block.h"
-
 #include <utility>
 
 namespace zanto {
@@ -16,6 +14,12 @@ constexpr auto UploadTime = std::chrono::microseconds(400);
 int LevelOf(float magnify)
 {
     return magnify > 0.01f ? std::clamp(static_cast<int>(std::ceil(2 * std::log2(magnify) - 0.4f)), -5, 4) : -5;
+}
+
+int TextLevelOf(float magnify)
+{
+    // A label that is still small, as when it bounces in, gets its full-size copy at once.
+    return magnify < 1.2f ? 0 : LevelOf(magnify);
 }
 
 // A glow is the plain copy, blended differently.
@@ -77,6 +81,8 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
         m_Workers.DropWaiting();
         for (auto& [drawing, copies] : m_Sprites)
             std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
+        for (auto& [request, copies] : m_Texts)
+            std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
         m_Urgent = 0;
         m_Pixels = 0;
     }
@@ -121,6 +127,21 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
 
 void TextureCache::Receive(RasterJob job)
 {
+    if (job.text) {
+        const auto found = m_Texts.find(job.text->Request());
+        if (found == m_Texts.end())
+            return;
+        auto& copies = found->second;
+        const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
+            return !copy.IsReady() && copy.level == job.level && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
+        });
+        if (waiting == copies.end())
+            return;
+        m_Urgent -= waiting->urgent;
+        waiting->bitmap = std::move(job.result);
+        std::erase_if(copies, [&](const Copy& copy) { return copy.density != m_Density; });
+        return;
+    }
     auto& copies = m_Sprites[job.drawing];
     const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
         return !copy.IsReady() && copy.ink == job.ink && copy.level == job.level
@@ -193,23 +214,90 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
     return found;
 }
 
-TextureCache::TextTexture TextureCache::Get(const TextBlock& block, float magnify)
+std::pair<TextureCache::Copy*, bool> TextureCache::NearestText(std::vector<Copy>& copies, int level, float magnify)
 {
-    // A label that is still small, as when it bounces in, gets its full-size copy at once.
-    const int level = magnify < 1.2f ? 0 : LevelOf(magnify);
-    Copy& copy = m_Texts[block.Id()];
-    if (!copy.texture || copy.density != m_Density || level > copy.level || (level < copy.level && magnify == 1)) {
-        copy.level = level;
-        copy.density = m_Density;
-        Upload(copy, block.Rasterise(m_Density * ScaleOf(level)));
+    // A larger copy serves a label that is being scaled, but one at rest is drawn at its own size, which is crisper.
+    const auto badness = [&](const Copy& copy) {
+        const int above = copy.level - level;
+        return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
+    };
+    Copy* best = nullptr;
+    for (Copy& copy : copies) {
+        if (copy.IsReady() && (!best || badness(copy) < badness(*best)))
+            best = &copy;
     }
-    copy.lastUsed = m_Frame;
-    return {copy.texture.get(), copy.pixels / (m_Density * ScaleOf(copy.level))};
+    if (!best)
+        return {nullptr, false};
+    best->lastUsed = m_Frame;
+    const int above = best->level - level;
+    return {best, best->density == m_Density && (above == 0 || (above > 0 && magnify != 1))};
+}
+
+std::pair<TextureCache::Copy*, bool> TextureCache::Text(const std::shared_ptr<const TextBlock>& block, float magnify)
+{
+    const int level = TextLevelOf(magnify);
+    auto& copies = m_Texts[block->Request()];
+    const auto found = NearestText(copies, level, magnify);
+    if (found.second)
+        return found;
+
+    const float pixelsPerUnit = m_Density * ScaleOf(level);
+    const RasterJob job{.drawing = nullptr, .ink = Ink::Plain, .level = level, .pixelsPerUnit = pixelsPerUnit, .text = block};
+    const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
+        return !copy.IsReady() && copy.level == level && copy.density == m_Density;
+    });
+    if (waiting != copies.end()) {
+        if (!std::exchange(waiting->urgent, true)) {
+            ++m_Urgent;
+            m_Workers.Hurry(job);
+        }
+        return found;
+    }
+    copies.push_back({.level = level, .density = m_Density, .lastUsed = m_Frame});
+    if (!block->RasterisesOffThread()) {
+        copies.back().bitmap = block->Rasterise(pixelsPerUnit);
+        return NearestText(copies, level, magnify);
+    }
+    copies.back().urgent = true;
+    ++m_Urgent;
+    m_Workers.Add(job, true);
+    // The vector may have moved.
+    return NearestText(copies, level, magnify);
+}
+
+bool TextureCache::Expect(const std::shared_ptr<const TextBlock>& block, float magnify)
+{
+    return Text(block, magnify).first != nullptr;
+}
+
+TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBlock>& block, float magnify,
+                                            const TextBlock* standIn)
+{
+    auto [best, good] = Text(block, magnify);
+    const TextBlock* shown = block.get();
+    if (!best && standIn) {
+        if (const auto found = m_Texts.find(standIn->Request()); found != m_Texts.end()) {
+            best = NearestText(found->second, TextLevelOf(magnify), magnify).first;
+            shown = standIn;
+        }
+    }
+    if (!good)
+        (best ? m_Blurred : m_Lacking) = true;
+    if (!best)
+        return {nullptr, {}, nullptr};
+    if (!best->texture)
+        Upload(*best, std::exchange(best->bitmap, {}));
+    return {best->texture.get(), best->pixels / (best->density * ScaleOf(best->level)), shown};
 }
 
 void TextureCache::Evict()
 {
-    std::erase_if(m_Texts, [&](const auto& text) { return m_Frame - text.second.lastUsed > TextLifeFrames; });
+    // A copy on order is kept until it comes, as the count of urgent ones waits for it.
+    for (auto text = m_Texts.begin(); text != m_Texts.end();) {
+        std::erase_if(text->second,
+                      [&](const Copy& copy) { return copy.IsReady() && m_Frame - copy.lastUsed > TextLifeFrames; });
+        text = text->second.empty() ? m_Texts.erase(text) : std::next(text);
+    }
     if (m_Pixels <= Budget)
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/raster_workers.h"
+#include "engine/text/text_block.h"
 
 #include <SDL.h>
 
@@ -40,10 +41,15 @@ public:
     void WaitForUrgent(Clock::time_point deadline);
 
     struct TextTexture {
-        SDL_Texture* texture;
-        Vec2 size; // in units
+        SDL_Texture* texture; // null while neither is ready
+        Vec2 size;            // in units
+        const TextBlock* shown;
     };
-    TextTexture Get(const TextBlock& block, float magnify);
+    // The glyphs of a block, made on the workers. Until they are ready, those of `standIn`, which the same label showed
+    // before, serve if they are still at hand; a block that has neither is lacking, like a sprite with no copy.
+    TextTexture Get(const std::shared_ptr<const TextBlock>& block, float magnify, const TextBlock* standIn);
+    // Asks for the glyphs of a block that is about to come on screen, and answers whether any are ready.
+    bool Expect(const std::shared_ptr<const TextBlock>& block, float magnify);
 
 private:
     struct Destroy {
@@ -67,6 +73,9 @@ private:
     // The best copy for a level, or null, and whether it is good enough to keep.
     std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
     Copy& Request(const Drawing& drawing, Ink ink, int level, bool urgent);
+    // The best ready copy of a text, asking for the right one if that is not it.
+    std::pair<Copy*, bool> NearestText(std::vector<Copy>& copies, int level, float magnify);
+    std::pair<Copy*, bool> Text(const std::shared_ptr<const TextBlock>& block, float magnify);
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap) const;
     void Evict();
@@ -81,7 +90,8 @@ private:
     bool m_Blurred = false;
     Copy m_White;
     std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;
-    std::unordered_map<std::uint64_t, Copy> m_Texts;
+    // Equal texts look the same, so they share their copies whichever labels show them.
+    std::unordered_map<TextRequest, std::vector<Copy>> m_Texts;
     RasterWorkers m_Workers;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/draw/sprite.h"
 
+#include <memory>
 #include <span>
 
 namespace zanto {
@@ -31,8 +32,11 @@ public:
     // Three indexes a triangle. `magnify` says how much larger than its natural size the sprite appears.
     virtual void Triangles(Sprite sprite, std::span<const Vertex> vertices, std::span<const int> indexes,
                            Ink ink = Ink::Plain, float magnify = 1) = 0;
-    // The block's top left corner goes to `at`.
-    virtual void Text(const TextBlock& block, Vec2 at, float alpha) = 0;
+    // The block's top left corner goes to `at`. Its glyphs may take a frame or two to be ready; until then `standIn`, a
+    // block that the same label showed before, is drawn at `standInAt` if its glyphs are still at hand. Answers which
+    // of the two has its glyphs on show or ready, or null.
+    virtual const TextBlock* Text(const std::shared_ptr<const TextBlock>& block, Vec2 at, float alpha,
+                                  const TextBlock* standIn = nullptr, Vec2 standInAt = {}) = 0;
 
     void Quad(Sprite sprite, const Rect& rect, Color color = {}, Ink ink = Ink::Plain, const Rect& uv = WholeSprite);
     void Turned(Sprite sprite, Vec2 centre, Vec2 size, float degrees, Color color = {}, Ink ink = Ink::Plain);

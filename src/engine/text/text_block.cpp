@@ -208,7 +208,14 @@ TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lin
         LayOut(std::max(least, m_FontSize * 0.95f));
     m_Overflows = !Fits();
 
-    m_Lines->ForEachRun(style, [&](const PangoGlyphItem&, const Lines::Span& span, float x, float baseline) {
+    // Pango's fonts belong to the thread of their font map, and Rasterise touches them only through the Cairo fonts
+    // that they make lazily: those are made here, so that a worker only reads them. A missing glyph's box is drawn
+    // with a small font that Pango loads when the box is first drawn, which only this thread may do.
+    m_OffThread = pango_layout_get_unknown_glyphs_count(m_Lines->layout) == 0;
+    m_Lines->ForEachRun(style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
+        PangoFont* font = run.item->analysis.font;
+        if (!span.isIcon)
+            m_OffThread &= PANGO_IS_CAIRO_FONT(font) && pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
         if (!span.sprite)
             return;
         const Vec2 shape = span.sprite.Size() / std::max(span.sprite.Size().x, span.sprite.Size().y);
@@ -301,6 +308,23 @@ void WarmUpText()
 }
 
 } // namespace zanto
+
+template <class T>
+static void Mix(std::size_t& hash, const T& value)
+{
+    hash ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+}
+
+std::size_t std::hash<zanto::TextRequest>::operator()(const zanto::TextRequest& request) const noexcept
+{
+    // What most often tells two requests apart; the rest is left to equality.
+    std::size_t hash = std::hash<std::string>{}(request.text);
+    for (const float number : {request.style.size, request.style.outline, request.box.x, request.box.y, request.color.r,
+                               request.color.g, request.color.b})
+        Mix(hash, number);
+    Mix(hash, request.visibleCharacters);
+    return hash;
+}
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig holds on to each font it has matched by an offset, which the leak checker cannot follow.

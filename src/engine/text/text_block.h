@@ -43,6 +43,9 @@ public:
 
     // The glyphs with their outline, without the icons; it reaches Margin() units beyond the block on every side.
     Bitmap Rasterise(float pixelsPerUnit) const;
+    // Whether Rasterise may run on another thread than the one that made the block, while this one goes on laying
+    // out others. The block must still be destroyed on the thread that made it.
+    bool RasterisesOffThread() const { return m_OffThread; }
     float Margin() const { return std::ceil(m_Request.style.outline + m_FontSize * 0.3f); }
 
 private:
@@ -57,6 +60,7 @@ private:
     Vec2 m_Size;
     float m_FontSize = 0;
     bool m_Overflows = false;
+    bool m_OffThread = false;
     std::vector<Icon> m_Icons;
 };
 
@@ -64,3 +68,8 @@ private:
 void WarmUpText();
 
 } // namespace zanto
+
+template <>
+struct std::hash<zanto::TextRequest> {
+    std::size_t operator()(const zanto::TextRequest& request) const noexcept;
+};

@@ -21,8 +21,12 @@ const TextBlock& Label::Block(Vec2 box) const
     const Color opaque = color.WithAlpha(1);
     const TextRequest* last = m_Block ? &m_Block->Request() : nullptr;
     if (!last || last->text != m_Text || Distance(last->box, box) > 0.01f || last->color != opaque
-        || last->visibleCharacters != visibleCharacters || last->style != style)
+        || last->visibleCharacters != visibleCharacters || last->style != style) {
+        // While a stand-in waits, the block that replaced it was never seen.
+        if (!m_StandIn)
+            m_StandIn = std::move(m_Block);
         m_Block = std::make_shared<TextBlock>(TextRequest{m_Text, style, box, opaque, visibleCharacters});
+    }
     return *m_Block;
 }
 
@@ -47,12 +51,20 @@ void Label::Draw(Painter& painter, const Rect& rect) const
 {
     if (m_Text.empty() || color.a <= 0)
         return;
+    const auto place = [&](const TextBlock& block) {
+        const Vec2 spare = rect.Size() - block.Size();
+        return Vec2{rect.min.x + spare.x * static_cast<float>(style.align) / 2,
+                    rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
+    };
     const TextBlock& block = Block(rect.Size());
-    const Vec2 spare = rect.Size() - block.Size();
-    const Vec2 at{rect.min.x + spare.x * static_cast<float>(style.align) / 2,
-                  rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
-    painter.Text(block, at, color.a);
-    for (const TextBlock::Icon& icon : block.Icons())
+    const TextBlock* shown = painter.Text(m_Block, place(block), color.a, m_StandIn.get(),
+                                          m_StandIn ? place(*m_StandIn) : Vec2{});
+    if (shown == &block)
+        m_StandIn.reset();
+    // The icons go with the glyphs that are seen.
+    const TextBlock& iconed = shown ? *shown : block;
+    const Vec2 at = place(iconed);
+    for (const TextBlock::Icon& icon : iconed.Icons())
         painter.Quad(icon.sprite, {icon.rect.min + at, icon.rect.max + at}, Color::White().WithAlpha(color.a));
 }
 

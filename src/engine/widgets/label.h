@@ -31,6 +31,8 @@ private:
 
     std::string m_Text;
     mutable std::shared_ptr<const TextBlock> m_Block;
+    // The block last seen, until the glyphs of m_Block are ready
+    mutable std::shared_ptr<const TextBlock> m_StandIn;
 };
 
 } // namespace zanto

@@ -77,14 +77,34 @@ void RasterWorkers::Work(const std::stop_token& stop)
         RasterJob job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
         lock.unlock();
-        job.result = job.text ? job.text->Rasterise(job.pixelsPerUnit) : Rasterise(*job.drawing, job.pixelsPerUnit);
-        ApplyInk(job.result, job.ink);
-        job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        Finish(std::move(job));
         lock.lock();
-        // What a frame is waiting for must not queue behind what was merely prepared.
-        m_Finished.insert(job.urgent ? m_Finished.begin() : m_Finished.end(), std::move(job));
-        m_Changed.notify_all();
     }
+}
+
+bool RasterWorkers::HelpWithText()
+{
+    std::unique_lock lock(m_Mutex);
+    const auto urgent = std::ranges::find_if_not(m_Waiting, &RasterJob::urgent);
+    const auto text = std::find_if(m_Waiting.begin(), urgent, [](const RasterJob& job) { return job.text != nullptr; });
+    if (text == urgent)
+        return false;
+    RasterJob job = std::move(*text);
+    m_Waiting.erase(text);
+    lock.unlock();
+    Finish(std::move(job));
+    return true;
+}
+
+void RasterWorkers::Finish(RasterJob job)
+{
+    job.result = job.text ? job.text->Rasterise(job.pixelsPerUnit) : Rasterise(*job.drawing, job.pixelsPerUnit);
+    ApplyInk(job.result, job.ink);
+    job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    const std::scoped_lock lock(m_Mutex);
+    // What a frame is waiting for must not queue behind what was merely prepared.
+    m_Finished.insert(job.urgent ? m_Finished.begin() : m_Finished.end(), std::move(job));
+    m_Changed.notify_all();
 }
 
 } // namespace zanto

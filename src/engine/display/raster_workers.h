@@ -39,11 +39,15 @@ public:
     // Moves a waiting job to the front.
     void Hurry(const RasterJob& job);
     void DropWaiting();
+    // Does the first urgent text that waits on the calling thread, which must be the main one, and answers whether
+    // there was one. A text takes a millisecond or so; a picture may take far longer than a frame can wait.
+    bool HelpWithText();
     // A finished job, waiting until the deadline for one. Only the main thread may take them.
     std::optional<RasterJob> Take(std::chrono::steady_clock::time_point deadline);
 
 private:
     void Work(const std::stop_token& stop);
+    void Finish(RasterJob job);
 
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;

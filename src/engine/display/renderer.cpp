@@ -48,7 +48,7 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport, bool patient)
     m_DensityChanged = m_Textures.BeginFrame(viewport.pixelsPerUnit);
     Record(scene, viewport);
     if (patient ? m_Textures.LacksSharpness() : m_Textures.LacksSprites()) {
-        m_Textures.WaitForUrgent(TextureCache::Clock::now() + (patient ? 60s : 12ms));
+        m_Textures.WaitForUrgent(TextureCache::Clock::now() + (patient ? 60s : 12ms), patient);
         Record(scene, viewport);
     }
     Submit();

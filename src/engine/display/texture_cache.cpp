@@ -83,10 +83,10 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
             std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
         for (auto& [request, copies] : m_Texts)
             std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
-        m_Urgent = 0;
+        m_Urgent = m_Needed = 0;
         m_Pixels = 0;
     }
-    m_Lacking = m_Blurred = false;
+    m_Lacking = m_LackingText = m_Blurred = false;
     for (const auto until = Clock::now() + UploadTime; Clock::now() < until;) {
         auto job = m_Workers.Take({});
         if (!job)
@@ -133,11 +133,13 @@ void TextureCache::Receive(RasterJob job)
             return;
         auto& copies = found->second;
         const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
-            return !copy.IsReady() && copy.level == job.level && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
+            return !copy.IsReady() && copy.level == job.level
+                && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
         });
         if (waiting == copies.end())
             return;
         m_Urgent -= waiting->urgent;
+        m_Needed -= waiting->needed;
         waiting->bitmap = std::move(job.result);
         std::erase_if(copies, [&](const Copy& copy) { return copy.density != m_Density; });
         return;
@@ -155,13 +157,20 @@ void TextureCache::Receive(RasterJob job)
     std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
 }
 
-void TextureCache::WaitForUrgent(Clock::time_point deadline)
+void TextureCache::WaitForUrgent(Clock::time_point deadline, bool sharp)
 {
-    while (m_Urgent > 0 && Clock::now() < deadline) {
-        if (auto job = m_Workers.Take(deadline))
+    // A frame that lacks only texts does not wait for the sprites that were asked for ahead, which may take long.
+    const int& waiting = sharp || m_Lacking ? m_Urgent : m_Needed;
+    // Rather than idle, this thread takes a share of the texts.
+    while (waiting > 0 && Clock::now() < deadline) {
+        if (auto job = m_Workers.Take({}))
             Receive(std::move(*job));
+        else if (!m_Workers.HelpWithText()) {
+            if (auto waited = m_Workers.Take(deadline))
+                Receive(std::move(*waited));
+        }
     }
-    m_Lacking = m_Blurred = false;
+    m_Lacking = m_LackingText = m_Blurred = false;
 }
 
 void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
@@ -204,8 +213,9 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
     if (!sprite)
         return {m_White.texture.get(), true};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
-    if (best && !best->texture)
+    if (best && !best->texture) {
         Upload(*best, std::exchange(best->bitmap, {}));
+    }
     const SpriteTexture found{best ? best->texture.get() : nullptr, best && best->opaque};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
@@ -242,10 +252,10 @@ std::pair<TextureCache::Copy*, bool> TextureCache::Text(const std::shared_ptr<co
         return found;
 
     const float pixelsPerUnit = m_Density * ScaleOf(level);
-    const RasterJob job{.drawing = nullptr, .ink = Ink::Plain, .level = level, .pixelsPerUnit = pixelsPerUnit, .text = block};
-    const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
-        return !copy.IsReady() && copy.level == level && copy.density == m_Density;
-    });
+    const RasterJob job{
+        .drawing = nullptr, .ink = Ink::Plain, .level = level, .pixelsPerUnit = pixelsPerUnit, .text = block};
+    const auto waiting = std::ranges::find_if(
+        copies, [&](const Copy& copy) { return !copy.IsReady() && copy.level == level && copy.density == m_Density; });
     if (waiting != copies.end()) {
         if (!std::exchange(waiting->urgent, true)) {
             ++m_Urgent;
@@ -282,7 +292,14 @@ TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBloc
         }
     }
     if (!good)
-        (best ? m_Blurred : m_Lacking) = true;
+        (best ? m_Blurred : m_LackingText) = true;
+    if (!best) {
+        // Text() has just ordered it.
+        for (Copy& copy : m_Texts[block->Request()]) {
+            if (!copy.IsReady() && copy.level == TextLevelOf(magnify) && copy.density == m_Density)
+                m_Needed += !std::exchange(copy.needed, true);
+        }
+    }
     if (!best)
         return {nullptr, {}, nullptr};
     if (!best->texture)

@@ -34,11 +34,11 @@ public:
     };
     SpriteTexture Get(Sprite sprite, Ink ink, float magnify);
 
-    // What the frame lacked: any copy of some sprite, or just the right one.
-    bool LacksSprites() const { return m_Lacking; }
-    bool LacksSharpness() const { return m_Lacking || m_Blurred; }
-    // Waits for the copies that frames have asked for.
-    void WaitForUrgent(Clock::time_point deadline);
+    // What the frame lacked: any copy of some sprite or text, or just the right one.
+    bool LacksSprites() const { return m_Lacking || m_LackingText; }
+    bool LacksSharpness() const { return LacksSprites() || m_Blurred; }
+    // Waits for the copies that frames have asked for; for `sharp` ones too, as for a screenshot.
+    void WaitForUrgent(Clock::time_point deadline, bool sharp);
 
     struct TextTexture {
         SDL_Texture* texture; // null while neither is ready
@@ -60,6 +60,7 @@ private:
         int level = 0;
         float density = 0; // of the screen that it was made for
         bool urgent = false;
+        bool needed = false; // a text that a frame had nothing to show for
         bool opaque = false;
         bool kept = false;
         std::unique_ptr<SDL_Texture, Destroy> texture; // null until the copy is first drawn
@@ -86,7 +87,9 @@ private:
     long long m_Frame = 0;
     double m_Pixels = 0; // held or on order, without the kept copies
     int m_Urgent = 0;
+    int m_Needed = 0;
     bool m_Lacking = false;
+    bool m_LackingText = false;
     bool m_Blurred = false;
     Copy m_White;
     std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;

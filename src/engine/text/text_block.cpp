@@ -5,6 +5,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <unordered_map>
+
 namespace zanto {
 namespace {
 
@@ -225,6 +227,22 @@ TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lin
 }
 
 TextBlock::~TextBlock() = default;
+
+std::shared_ptr<const TextBlock> TextBlock::Share(TextRequest request)
+{
+    static std::unordered_map<TextRequest, std::weak_ptr<const TextBlock>> blocks;
+    static std::size_t sweepAt = 64;
+    std::weak_ptr<const TextBlock>& known = blocks[request];
+    if (auto block = known.lock())
+        return block;
+    auto block = std::make_shared<const TextBlock>(std::move(request));
+    known = block;
+    if (blocks.size() >= sweepAt) {
+        std::erase_if(blocks, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt = std::max<std::size_t>(64, 2 * blocks.size());
+    }
+    return block;
+}
 
 void TextBlock::LayOut(float fontSize)
 {

@@ -24,6 +24,9 @@ class TextBlock {
 public:
     explicit TextBlock(TextRequest request);
     ~TextBlock();
+    // The block of a request, which is any equal one still in use: a number that flies up from every tap is laid out
+    // once. On the main thread only.
+    static std::shared_ptr<const TextBlock> Share(TextRequest request);
 
     const TextRequest& Request() const { return m_Request; }
     // Never the same for two blocks.

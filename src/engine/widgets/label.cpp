@@ -25,7 +25,7 @@ const TextBlock& Label::Block(Vec2 box) const
         // While a stand-in waits, the block that replaced it was never seen.
         if (!m_StandIn)
             m_StandIn = std::move(m_Block);
-        m_Block = std::make_shared<TextBlock>(TextRequest{m_Text, style, box, opaque, visibleCharacters});
+        m_Block = TextBlock::Share({m_Text, style, box, opaque, visibleCharacters});
     }
     return *m_Block;
 }
@@ -57,8 +57,8 @@ void Label::Draw(Painter& painter, const Rect& rect) const
                     rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
     };
     const TextBlock& block = Block(rect.Size());
-    const TextBlock* shown = painter.Text(m_Block, place(block), color.a, m_StandIn.get(),
-                                          m_StandIn ? place(*m_StandIn) : Vec2{});
+    const TextBlock* shown =
+        painter.Text(m_Block, place(block), color.a, m_StandIn.get(), m_StandIn ? place(*m_StandIn) : Vec2{});
     if (shown == &block)
         m_StandIn.reset();
     // The icons go with the glyphs that are seen.

@@ -213,9 +213,8 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
     if (!sprite)
         return {m_White.texture.get(), true};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
-    if (best && !best->texture) {
+    if (best && !best->texture)
         Upload(*best, std::exchange(best->bitmap, {}));
-    }
     const SpriteTexture found{best ? best->texture.get() : nullptr, best && best->opaque};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;

@@ -201,18 +201,19 @@ struct TextBlock::Lines {
 
 TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lines(std::make_unique<Lines>(m_Request))
 {
-    static std::uint64_t lastId = 0;
-    m_Id = ++lastId;
-
     const TextStyle& style = m_Request.style;
     const float least = std::min(style.minSize, style.size);
     for (LayOut(style.size); !Fits() && m_FontSize > least;)
         LayOut(std::max(least, m_FontSize * 0.95f));
     m_Overflows = !Fits();
 
-    // Pango's fonts belong to the thread of their font map, and Rasterise touches them only through the Cairo fonts
-    // that they make lazily: those are made here, so that a worker only reads them. A missing glyph's box is drawn
-    // with a small font that Pango loads when the box is first drawn, which only this thread may do.
+    // Labels are rasterised on the workers, but Pango is not made for threads: its Cairo font map belongs to the
+    // thread that made it, and its fonts must be finalised there. So shaping and layout stay on this thread, and a
+    // block is immutable once made, so that a worker only reads its glyphs, traces their paths and fills them with
+    // Cairo, whose fonts may be shared between threads. Each Pango font makes its Cairo font lazily, which would
+    // write to it from a worker: that is done here instead. The box of a missing glyph is drawn with a font that Pango
+    // loads only when the box is drawn, so a block with one is rasterised on this thread. Lastly, whoever hands a
+    // block to a worker must drop the last reference to it here (the texture cache gets its jobs back).
     m_OffThread = pango_layout_get_unknown_glyphs_count(m_Lines->layout) == 0;
     m_Lines->ForEachRun(style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
         PangoFont* font = run.item->analysis.font;

@@ -29,8 +29,6 @@ public:
     static std::shared_ptr<const TextBlock> Share(TextRequest request);
 
     const TextRequest& Request() const { return m_Request; }
-    // Never the same for two blocks.
-    std::uint64_t Id() const { return m_Id; }
     Vec2 Size() const { return m_Size; }
     float FontSize() const { return m_FontSize; }
     int LineCount() const;
@@ -58,7 +56,6 @@ private:
     bool Fits() const;
 
     TextRequest m_Request;
-    std::uint64_t m_Id;
     std::unique_ptr<Lines> m_Lines;
     Vec2 m_Size;
     float m_FontSize = 0;

@@ -1,0 +1,102 @@
+#include "engine/display/texture_cache.h"
+#include "engine/sandbox.h"
+
+#include <thread>
+
+namespace zanto {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The cache on a software renderer, which needs no window.
+class TextureCacheTest : public Sandbox {
+protected:
+    TextureCacheTest()
+    {
+        Load();
+        cache.BeginFrame(2);
+    }
+
+    // Lets the workers finish what was asked for, as the next frames would.
+    void Settle()
+    {
+        cache.WaitForUrgent(TextureCache::Clock::now() + 10s, true);
+        cache.BeginFrame(2);
+    }
+
+    static std::shared_ptr<const TextBlock> Block(std::string text)
+    {
+        return std::make_shared<const TextBlock>(TextRequest{.text = std::move(text), .style = {.outline = 4}});
+    }
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    SDL_DestroyRenderer};
+    TextureCache cache{renderer.get()};
+};
+
+TEST_F(TextureCacheTest, EqualTextsShareOneCopyAndAChangedTextShowsTheOldOneUntilItsOwnIsReady)
+{
+    const auto first = Block("3.561W");
+    EXPECT_EQ(cache.Get(first, 1, nullptr).texture, nullptr);
+    EXPECT_TRUE(cache.LacksSprites());
+    Settle();
+    const auto shown = cache.Get(first, 1, nullptr);
+    ASSERT_NE(shown.texture, nullptr);
+    EXPECT_EQ(shown.shown, first.get());
+    EXPECT_NEAR(shown.size.x, first->Size().x + 2 * first->Margin(), 1);
+
+    // Another label with the same text, or a taller one, needs nothing new.
+    EXPECT_EQ(cache.Get(Block("3.561W"), 1, nullptr).texture, shown.texture);
+    EXPECT_FALSE(cache.LacksSharpness());
+
+    const auto next = Block("3.562W");
+    const auto meanwhile = cache.Get(next, 1, first.get());
+    EXPECT_EQ(meanwhile.texture, shown.texture);
+    EXPECT_EQ(meanwhile.shown, first.get());
+    EXPECT_FALSE(cache.LacksSprites());
+    EXPECT_TRUE(cache.LacksSharpness());
+    Settle();
+    const auto own = cache.Get(next, 1, first.get());
+    EXPECT_EQ(own.shown, next.get());
+    EXPECT_NE(own.texture, shown.texture);
+
+    // A colour of its own makes another picture.
+    EXPECT_EQ(cache
+                  .Get(std::make_shared<const TextBlock>(TextRequest{.text = "3.561W", .color = Color::Hex(0xff0000)}),
+                       1, nullptr)
+                  .texture,
+              nullptr);
+}
+
+TEST_F(TextureCacheTest, ABlockIsDestroyedOnTheMainThreadEvenWhenOnlyAWorkerHeldIt)
+{
+    std::optional<std::thread::id> destroyedOn;
+    std::shared_ptr<const TextBlock> block(new TextBlock({.text = "Palacio del Maíz", .style = {.outline = 4}}),
+                                           [&](const TextBlock* made) {
+                                               destroyedOn = std::this_thread::get_id();
+                                               delete made;
+                                           });
+    cache.Get(block, 1, nullptr);
+    block.reset();
+    // Frames that do not wait leave the work to the workers.
+    for (int frame = 0; frame < 1000 && !destroyedOn; ++frame) {
+        std::this_thread::sleep_for(2ms);
+        cache.BeginFrame(2);
+    }
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+}
+
+TEST_F(TextureCacheTest, ATextWithAMissingGlyphIsMadeAtOnceOnTheMainThread)
+{
+    // Pango draws the box of a missing glyph with a font that it loads then, which only the main thread may do.
+    const auto missing = Block("a\U000F0000b");
+    EXPECT_FALSE(missing->RasterisesOffThread());
+    EXPECT_NE(cache.Get(missing, 1, nullptr).texture, nullptr);
+    EXPECT_FALSE(cache.LacksSharpness());
+    EXPECT_TRUE(Block("トルティーヤ")->RasterisesOffThread());
+}
+
+} // namespace
+} // namespace zanto

@@ -76,6 +76,8 @@ void RasterWorkers::Work(const std::stop_token& stop)
     while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
         RasterJob job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
+        if (job.text)
+            m_Running.push_back({job, std::this_thread::get_id()});
         lock.unlock();
         Finish(std::move(job));
         lock.lock();
@@ -87,12 +89,23 @@ bool RasterWorkers::HelpWithText()
     std::unique_lock lock(m_Mutex);
     const auto urgent = std::ranges::find_if_not(m_Waiting, &RasterJob::urgent);
     const auto text = std::find_if(m_Waiting.begin(), urgent, [](const RasterJob& job) { return job.text != nullptr; });
-    if (text == urgent)
+    if (text != urgent) {
+        RasterJob job = std::move(*text);
+        m_Waiting.erase(text);
+        lock.unlock();
+        Finish(std::move(job));
+        return true;
+    }
+    // A worker yields to every other process, and may not run again before the frame is over: its text is done here
+    // too, and the copy that comes second is dropped.
+    const auto running =
+        std::ranges::find_if(m_Running, [](const Running& other) { return other.job.urgent && !other.helped; });
+    if (running == m_Running.end())
         return false;
-    RasterJob job = std::move(*text);
-    m_Waiting.erase(text);
+    running->helped = true;
+    RasterJob copy = running->job;
     lock.unlock();
-    Finish(std::move(job));
+    Finish(std::move(copy));
     return true;
 }
 
@@ -102,6 +115,8 @@ void RasterWorkers::Finish(RasterJob job)
     ApplyInk(job.result, job.ink);
     job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     const std::scoped_lock lock(m_Mutex);
+    // The job itself still holds the block, so this is never its last reference.
+    std::erase_if(m_Running, [](const Running& running) { return running.worker == std::this_thread::get_id(); });
     // What a frame is waiting for must not queue behind what was merely prepared.
     m_Finished.insert(job.urgent ? m_Finished.begin() : m_Finished.end(), std::move(job));
     m_Changed.notify_all();

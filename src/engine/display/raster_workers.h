@@ -39,8 +39,9 @@ public:
     // Moves a waiting job to the front.
     void Hurry(const RasterJob& job);
     void DropWaiting();
-    // Does the first urgent text that waits on the calling thread, which must be the main one, and answers whether
-    // there was one. A text takes a millisecond or so; a picture may take far longer than a frame can wait.
+    // Does the first urgent text that waits, or else one that a worker is busy with, on the calling thread, which must
+    // be the main one, and answers whether there was one. A text takes a millisecond or so; a picture may take far
+    // longer than a frame can wait.
     bool HelpWithText();
     // A finished job, waiting until the deadline for one. Only the main thread may take them.
     std::optional<RasterJob> Take(std::chrono::steady_clock::time_point deadline);
@@ -53,6 +54,13 @@ private:
     std::condition_variable_any m_Changed;
     std::deque<RasterJob> m_Waiting;
     std::deque<RasterJob> m_Finished;
+    // Copies of the texts that the workers are busy with
+    struct Running {
+        RasterJob job;
+        std::thread::id worker;
+        bool helped = false;
+    };
+    std::vector<Running> m_Running;
     std::vector<std::jthread> m_Threads;
 };
 

@@ -73,7 +73,7 @@ Transform Renderer::ToPixels(const Sighting& sighting, const Viewport& viewport)
 void Renderer::Record(const Scene& scene, const Viewport& viewport)
 {
     m_Sightings.clear();
-    WalkPasses(scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); });
+    WalkPasses(scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); }, true);
     // Should the picture that covered the screen last time not do so now, what it was expected to hide is drawn after
     // all.
     if (!RecordUncovered(viewport, m_Cover))
@@ -128,6 +128,7 @@ void Renderer::Record(const Sighting& sighting, const Viewport& viewport)
     const float shade = 1 - SinkShade * sighting.sink;
     m_Tint = {shade, shade, shade, sighting.alpha};
     m_Scale = std::sqrt(std::abs(sighting.toScreen.Determinant()));
+    m_Ahead = sighting.ahead;
     if (m_Scale > 0)
         graphic->Draw(*this, sighting.rect);
 }
@@ -173,7 +174,7 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
     const auto bounds = indexes.empty() ? std::nullopt : BoundsOf(vertices);
     if (!bounds)
         return;
-    if (!bounds->Overlaps(m_Clip))
+    if (m_Ahead || !bounds->Overlaps(m_Clip))
         return m_Textures.Expect(sprite, ink, magnify * m_Scale);
     const auto [texture, opaque] = m_Textures.Get(sprite, ink, magnify * m_Scale);
     if (!texture)
@@ -205,7 +206,7 @@ const TextBlock* Renderer::Text(const std::shared_ptr<const TextBlock>& block, V
     const auto bounds = outline(*block, at);
     if (!bounds)
         return nullptr;
-    if (!bounds->Overlaps(m_Clip))
+    if (m_Ahead || !bounds->Overlaps(m_Clip))
         return m_Textures.Expect(block, m_Scale) ? block.get() : nullptr;
     const auto [texture, size, shown] = m_Textures.Get(block, m_Scale, standIn);
     if (!texture)

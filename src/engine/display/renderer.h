@@ -75,6 +75,7 @@ private:
     Rect m_Clip;
     Color m_Tint;
     float m_Scale = 1;
+    bool m_Ahead = false; // only asks for its textures
 
     std::vector<Sighting> m_Sightings;
     const Sighting* m_Recording = nullptr;

@@ -15,6 +15,9 @@ public:
 
     std::optional<Layer> layer;
     int sortOrder = 0;
+    // For a canvas without a layer that is soon switched on: while it is off, the renderer still has what lies below
+    // it near the screen made ready to draw, so that its first frame need not wait for its texts.
+    bool preparedWhileOff = false;
 };
 
 // Lets what lies below it take touches while it is enabled. The nearest raycaster above a node decides, and without one

@@ -51,9 +51,12 @@ Inherited Descend(const Inherited& parent, const Node& node)
 
 class Walk {
 public:
-    Walk(const Camera& camera, const std::function<void(const Sighting&)>& visit) : m_Camera(camera), m_Visit(visit) { }
+    Walk(const Camera& camera, const std::function<void(const Sighting&)>& visit, bool ahead)
+        : m_Camera(camera), m_Visit(visit), m_Ahead(ahead)
+    {
+    }
 
-    void FromCanvas(const Node& node) const { Visit(node, Above(node)); }
+    void FromCanvas(const Node& node) const { Visit(node, Above(node), false); }
 
 private:
     Inherited Above(const Node& node) const
@@ -64,30 +67,35 @@ private:
         return {m_Camera.View(), {}, m_Camera.clip ? m_Camera.clip->Intersection(screen) : screen};
     }
 
-    void Visit(const Node& node, const Inherited& parent) const
+    void Visit(const Node& node, const Inherited& parent, bool ahead) const
     {
         const Inherited own = Descend(parent, node);
-        const bool touchable = own.raycasts && own.blocksTouches;
+        const bool touchable = own.raycasts && own.blocksTouches && !ahead;
         if (own.alpha <= 0 && !touchable)
             return;
         if (node.roles.staysNear && !own.toScreen.Bounds(own.rect).Grown(NearbyUnits).Overlaps(own.clip))
             return;
         if (node.roles.graphic || node.roles.control)
-            m_Visit({node, m_Camera, own.toScreen, own.rect, own.clip, own.alpha, own.sink, touchable});
+            m_Visit({node, m_Camera, own.toScreen, own.rect, own.clip, own.alpha, own.sink, touchable, ahead});
         for (const auto& child : node.Children()) {
             const Canvas* canvas = child->roles.canvas;
-            if (!IsHidden(*child) && !(canvas && canvas->layer))
-                Visit(*child, own);
+            if (canvas && canvas->layer)
+                continue;
+            if (!IsHidden(*child))
+                Visit(*child, own, ahead);
+            else if (m_Ahead && child->IsActive() && canvas && canvas->preparedWhileOff)
+                Visit(*child, own, true);
         }
     }
 
     const Camera& m_Camera;
     const std::function<void(const Sighting&)>& m_Visit;
+    bool m_Ahead;
 };
 
 } // namespace
 
-void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& visit)
+void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& visit, bool ahead)
 {
     std::vector<const Camera*> cameras;
     LayerMask seen = 0;
@@ -108,7 +116,7 @@ void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& 
     for (const Camera* camera : cameras) {
         for (const Canvas* canvas : canvases) {
             if (camera->mask & MaskOf(*canvas->layer))
-                Walk(*camera, visit).FromCanvas(canvas->GetNode());
+                Walk(*camera, visit, ahead).FromCanvas(canvas->GetNode());
         }
     }
 }

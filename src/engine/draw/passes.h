@@ -19,14 +19,16 @@ struct Sighting {
     Rect rect; // local
     Rect clip; // on the screen
     float alpha;
-    float sink;     // how far a control at or above it is pressed
-    bool touchable; // as far as raycasters and canvas groups go
+    float sink;         // how far a control at or above it is pressed
+    bool touchable;     // as far as raycasters and canvas groups go
+    bool ahead = false; // below a canvas that is off, only to be made ready
 
     bool IsOnScreen() const { return toScreen.Bounds(rect).Grown(0.01f).Overlaps(clip); }
 };
 
-// Visits, from back to front, every node with a graphic or a control that some camera is shown.
-void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& visit);
+// Visits, from back to front, every node with a graphic or a control that some camera is shown; with `ahead` also
+// those below canvases that are off but preparedWhileOff.
+void WalkPasses(const Scene& scene, const std::function<void(const Sighting&)>& visit, bool ahead = false);
 
 struct Hit {
     const Node* node = nullptr;

@@ -93,6 +93,8 @@ BlockData& BuildBlockPanel(const Street& street, int restaurant)
     const Sheet panel =
         MakeSheet(street.panels, fmt::format("panel-{}", restaurant), {.at = Street::SiteOf(restaurant)});
     panel.SetVisible(false);
+    // Only the card of the restaurant in the middle is on, and the next one's must come on with its texts.
+    panel.canvas.preparedWhileOff = true;
     UIDisplayController& worlds = *UIDisplayController::Instance;
     worlds.m_InfoBlocks.push_back(&panel.node);
     worlds.m_CityInfoCanvases.push_back(&panel.canvas);

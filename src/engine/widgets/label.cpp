@@ -13,6 +13,11 @@ Label::Label(std::string text, TextStyle style, Color textColor) : style(std::mo
 void Label::SetText(std::string_view text)
 {
     m_Text = text;
+    // What an empty label showed before must not stand in when it is written again.
+    if (m_Text.empty()) {
+        m_Block.reset();
+        m_StandIn.reset();
+    }
 }
 
 const TextBlock& Label::Block(Vec2 box) const

@@ -95,6 +95,7 @@ BlockData& BuildBlockPanel(const Street& street, int restaurant)
     panel.SetVisible(false);
     // Only the card of the restaurant in the middle is on, and the next one's must come on with its texts.
     panel.canvas.preparedWhileOff = true;
+    panel.node.roles.staysNear = true;
     UIDisplayController& worlds = *UIDisplayController::Instance;
     worlds.m_InfoBlocks.push_back(&panel.node);
     worlds.m_CityInfoCanvases.push_back(&panel.canvas);

@@ -28,7 +28,10 @@ public:
         quads.push_back(
             {sprite.GetDrawing(), (vertices[1].position - vertices[0].position).Length(), vertices[0].position});
     }
-    void Text(const TextBlock&, Vec2, float) override { }
+    const TextBlock* Text(const std::shared_ptr<const TextBlock>& block, Vec2, float, const TextBlock*, Vec2) override
+    {
+        return block.get();
+    }
 };
 
 using ParticlesTest = Sandbox;

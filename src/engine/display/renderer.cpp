@@ -73,7 +73,8 @@ Transform Renderer::ToPixels(const Sighting& sighting, const Viewport& viewport)
 void Renderer::Record(const Scene& scene, const Viewport& viewport)
 {
     m_Sightings.clear();
-    WalkPasses(scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); }, true);
+    WalkPasses(
+        scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); }, true);
     // Should the picture that covered the screen last time not do so now, what it was expected to hide is drawn after
     // all.
     if (!RecordUncovered(viewport, m_Cover))

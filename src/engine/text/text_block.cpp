@@ -328,11 +328,15 @@ void WarmUpText()
 
 } // namespace zanto
 
+namespace {
+
 template <class T>
-static void Mix(std::size_t& hash, const T& value)
+void Mix(std::size_t& hash, const T& value)
 {
     hash ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
 }
+
+} // namespace
 
 std::size_t std::hash<zanto::TextRequest>::operator()(const zanto::TextRequest& request) const noexcept
 {

@@ -75,8 +75,7 @@ void Renderer::Record(const Scene& scene, const Viewport& viewport)
     m_Sightings.clear();
     WalkPasses(
         scene, [&](const Sighting& sighting) { m_Sightings.push_back(sighting); }, true);
-    // Should the picture that covered the screen last time not do so now, what it was expected to hide is drawn after
-    // all.
+    // Should last frame's cover no longer hide what it did, that is drawn after all.
     if (!RecordUncovered(viewport, m_Cover))
         RecordUncovered(viewport, {});
     m_Cover = m_NewCover;
@@ -91,7 +90,6 @@ bool Renderer::RecordUncovered(const Viewport& viewport, const Cover& expected)
     m_Batches.clear();
     m_NewCover = {};
     m_CoverKept = false;
-    m_Cover = expected;
     const auto cover = std::ranges::find_if(m_Sightings.rbegin(), m_Sightings.rend(),
                                             [&](const Sighting& sighting) { return &sighting.node == expected.node; });
     const bool inPlace =

@@ -175,7 +175,7 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
         return;
     if (m_Ahead || !bounds->Overlaps(m_Clip))
         return m_Textures.Expect(sprite, ink, magnify * m_Scale);
-    const auto [texture, opaque] = m_Textures.Get(sprite, ink, magnify * m_Scale);
+    const auto [texture, area, opaque] = m_Textures.Get(sprite, ink, magnify * m_Scale);
     if (!texture)
         return;
 
@@ -184,7 +184,7 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
         && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     if (solid && shown.Width() > m_Clip.Width() / 2 && IsUprightRectangle(vertices))
         HideWhatIsBehind(shown);
-    Append(texture, solid ? SDL_BLENDMODE_NONE : m_Textures.BlendMode(ink), vertices, indexes, shown,
+    Append(texture, area, solid ? SDL_BLENDMODE_NONE : m_Textures.BlendMode(ink), vertices, indexes, shown,
            sprite && sprite.GetDrawing()->IsSliced());
 }
 
@@ -207,17 +207,17 @@ const TextBlock* Renderer::Text(const std::shared_ptr<const TextBlock>& block, V
         return nullptr;
     if (m_Ahead || !bounds->Overlaps(m_Clip))
         return m_Textures.Expect(block, m_Scale) ? block.get() : nullptr;
-    const auto [texture, size, shown] = m_Textures.Get(block, m_Scale, standIn);
+    const auto [texture, area, size, shown] = m_Textures.Get(block, m_Scale, standIn);
     if (!texture)
         return nullptr;
     const Vec2 topLeft = shown == block.get() ? at : standInAt;
-    Append(texture, m_Textures.BlendMode(Ink::Plain), quad(*shown, topLeft, size), std::array{0, 1, 2, 0, 2, 3},
+    Append(texture, area, m_Textures.BlendMode(Ink::Plain), quad(*shown, topLeft, size), std::array{0, 1, 2, 0, 2, 3},
            outline(*shown, topLeft)->Intersection(m_Clip), true);
     return shown;
 }
 
 // Texts and frames are snapped to whole pixels while they are upright and unscaled, which keeps their edges crisp.
-void Renderer::Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+void Renderer::Append(SDL_Texture* texture, const Rect& area, SDL_BlendMode blend, std::span<const Vertex> vertices,
                       std::span<const int> indexes, const Rect& bounds, bool snap)
 {
     const Vec2 low = Rounded(m_Clip.min);
@@ -241,9 +241,10 @@ void Renderer::Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const
         const Color c = vertex.color * m_Tint;
         const float weight = m_Textures.IsPremultiplied() ? Clamp01(c.a) : 1;
         const auto byte = [](float channel) { return Uint8(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+        const Vec2 uv = area.At({Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)});
         m_Vertices.push_back({{p.x, p.y},
                               {byte(c.r * weight), byte(c.g * weight), byte(c.b * weight), byte(c.a)},
-                              {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}});
+                              {uv.x, uv.y}});
     }
 }
 

@@ -63,7 +63,8 @@ private:
     std::optional<Rect> BoundsOf(std::span<const Vertex> vertices) const;
     bool IsUprightRectangle(std::span<const Vertex> vertices) const;
     void HideWhatIsBehind(const Rect& cover);
-    void Append(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+    // `area` is the part of the texture that the vertices' coordinates from 0 to 1 span.
+    void Append(SDL_Texture* texture, const Rect& area, SDL_BlendMode blend, std::span<const Vertex> vertices,
                 std::span<const int> indexes, const Rect& bounds, bool snap);
 
     SDL_Renderer* m_Renderer;

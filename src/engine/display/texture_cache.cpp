@@ -58,7 +58,7 @@ void SwapRedAndBlue(Bitmap& bitmap)
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer)
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer), m_Atlas(renderer)
 {
     m_Premultiplied = SDL_SetRenderDrawBlendMode(renderer, BlendMode(Ink::Plain)) == 0;
     Upload(m_White, {1, 1, {0xffffffff}});
@@ -173,14 +173,16 @@ void TextureCache::WaitForUrgent(Clock::time_point deadline, bool sharp)
     m_Lacking = m_LackingText = m_Blurred = false;
 }
 
-void TextureCache::Upload(Copy& copy, Bitmap bitmap) const
+void TextureCache::Upload(Copy& copy, Bitmap bitmap)
 {
     if (!m_Premultiplied)
         Unpremultiply(bitmap);
     SwapRedAndBlue(bitmap);
+    copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    if ((copy.place = m_Atlas.Place(bitmap)))
+        return;
     copy.texture.reset(
         SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
 }
@@ -211,11 +213,11 @@ void TextureCache::Expect(Sprite sprite, Ink ink, float magnify)
 TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magnify)
 {
     if (!sprite)
-        return {m_White.texture.get(), true};
+        return {m_White.Texture(), m_White.Area(), true};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
-    if (best && !best->texture)
+    if (best && !best->Texture())
         Upload(*best, std::exchange(best->bitmap, {}));
-    const SpriteTexture found{best ? best->texture.get() : nullptr, best && best->opaque};
+    const SpriteTexture found{best ? best->Texture() : nullptr, best ? best->Area() : Rect{}, best && best->opaque};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
         Request(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify), true);
@@ -300,10 +302,10 @@ TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBloc
         }
     }
     if (!best)
-        return {nullptr, {}, nullptr};
-    if (!best->texture)
+        return {nullptr, {}, {}, nullptr};
+    if (!best->Texture())
         Upload(*best, std::exchange(best->bitmap, {}));
-    return {best->texture.get(), best->pixels / (best->density * ScaleOf(best->level)), shown};
+    return {best->Texture(), best->Area(), best->pixels / (best->density * ScaleOf(best->level)), shown};
 }
 
 void TextureCache::Evict()

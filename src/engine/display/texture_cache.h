@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/atlas.h"
 #include "engine/display/raster_workers.h"
 #include "engine/text/text_block.h"
 
@@ -30,6 +31,7 @@ public:
 
     struct SpriteTexture {
         SDL_Texture* texture; // null while no copy is ready
+        Rect area;            // of the texture that the copy covers, from 0 to 1 and from the top left
         bool opaque;
     };
     SpriteTexture Get(Sprite sprite, Ink ink, float magnify);
@@ -42,6 +44,7 @@ public:
 
     struct TextTexture {
         SDL_Texture* texture; // null while neither is ready
+        Rect area;            // as a sprite's
         Vec2 size;            // in units
         const TextBlock* shown;
     };
@@ -63,12 +66,16 @@ private:
         bool needed = false; // a text that a frame had nothing to show for
         bool opaque = false;
         bool kept = false;
-        std::unique_ptr<SDL_Texture, Destroy> texture; // null until the copy is first drawn
+        // Neither is made until the copy is first drawn; a small one lies in the atlas.
+        std::unique_ptr<SDL_Texture, Destroy> texture;
+        Atlas::Lease place;
         Vec2 pixels;
         long long lastUsed = 0;
         Bitmap bitmap; // until then; a texture weighs more, and most kept copies are never shown
 
-        bool IsReady() const { return texture || !bitmap.pixels.empty(); }
+        SDL_Texture* Texture() const { return place ? place.Texture() : texture.get(); }
+        Rect Area() const { return place ? place.Area() : Rect{{0, 0}, {1, 1}}; }
+        bool IsReady() const { return Texture() || !bitmap.pixels.empty(); }
     };
 
     // The best copy for a level, or null, and whether it is good enough to keep.
@@ -78,7 +85,7 @@ private:
     std::pair<Copy*, bool> NearestText(std::vector<Copy>& copies, int level, float magnify);
     std::pair<Copy*, bool> Text(const std::shared_ptr<const TextBlock>& block, float magnify);
     void Receive(RasterJob job);
-    void Upload(Copy& copy, Bitmap bitmap) const;
+    void Upload(Copy& copy, Bitmap bitmap);
     void Evict();
 
     SDL_Renderer* m_Renderer;
@@ -91,6 +98,7 @@ private:
     bool m_Lacking = false;
     bool m_LackingText = false;
     bool m_Blurred = false;
+    Atlas m_Atlas;
     Copy m_White;
     std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;
     // Equal texts look the same, so they share their copies whichever labels show them.

@@ -36,6 +36,12 @@ protected:
     TextureCache cache{renderer.get()};
 };
 
+// Small pictures share a texture, so a picture is a texture and a place on it.
+bool SamePicture(const TextureCache::TextTexture& a, const TextureCache::TextTexture& b)
+{
+    return a.texture == b.texture && a.area == b.area;
+}
+
 TEST_F(TextureCacheTest, EqualTextsShareOneCopyAndAChangedTextShowsTheOldOneUntilItsOwnIsReady)
 {
     const auto first = Block("3.561W");
@@ -48,19 +54,19 @@ TEST_F(TextureCacheTest, EqualTextsShareOneCopyAndAChangedTextShowsTheOldOneUnti
     EXPECT_NEAR(shown.size.x, first->Size().x + 2 * first->Margin(), 1);
 
     // Another label with the same text, or a taller one, needs nothing new.
-    EXPECT_EQ(cache.Get(Block("3.561W"), 1, nullptr).texture, shown.texture);
+    EXPECT_TRUE(SamePicture(cache.Get(Block("3.561W"), 1, nullptr), shown));
     EXPECT_FALSE(cache.LacksSharpness());
 
     const auto next = Block("3.562W");
     const auto meanwhile = cache.Get(next, 1, first.get());
-    EXPECT_EQ(meanwhile.texture, shown.texture);
+    EXPECT_TRUE(SamePicture(meanwhile, shown));
     EXPECT_EQ(meanwhile.shown, first.get());
     EXPECT_FALSE(cache.LacksSprites());
     EXPECT_TRUE(cache.LacksSharpness());
     Settle();
     const auto own = cache.Get(next, 1, first.get());
     EXPECT_EQ(own.shown, next.get());
-    EXPECT_NE(own.texture, shown.texture);
+    EXPECT_FALSE(SamePicture(own, shown));
 
     // A colour of its own makes another picture.
     EXPECT_EQ(cache

@@ -14,8 +14,8 @@ namespace zanto {
 // software renderer pays more for each batch than for the pixels of an icon. Inside the engine only.
 class Atlas {
 public:
-    static constexpr int PageSize = 1024;
-    static constexpr int MaxPages = 4;
+    static constexpr int PageSize = 2048;
+    static constexpr int MaxPages = 2;
     // Larger bitmaps get textures of their own.
     static constexpr int MaxSide = 256;
 

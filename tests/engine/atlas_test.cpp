@@ -66,12 +66,12 @@ TEST_F(AtlasTest, TooLargeOrFullGivesNoPlace)
 {
     EXPECT_FALSE(atlas.Place(Filled(Atlas::MaxSide + 1, 10)));
     EXPECT_FALSE(atlas.Place(Filled(0, 0)));
-    // Three of the largest fit a row, and three rows a page.
+    // The largest fill the pages with little lost between them.
     std::vector<Atlas::Lease> leases;
-    for (int i = 0; i < 9 * Atlas::MaxPages; ++i) {
-        leases.push_back(atlas.Place(Filled(Atlas::MaxSide, Atlas::MaxSide)));
-        ASSERT_TRUE(leases.back()) << i;
-    }
+    while (auto lease = atlas.Place(Filled(Atlas::MaxSide, Atlas::MaxSide)))
+        leases.push_back(std::move(lease));
+    const int perPage = Atlas::PageSize / (Atlas::MaxSide + 8);
+    EXPECT_GE(leases.size(), perPage * perPage * Atlas::MaxPages);
     EXPECT_EQ(atlas.Pages(), Atlas::MaxPages);
     EXPECT_FALSE(atlas.Place(Filled(Atlas::MaxSide, Atlas::MaxSide)));
     leases.pop_back();

@@ -26,8 +26,7 @@ bool Suits(int shelfHeight, int height, bool empty)
 } // namespace
 
 Atlas::Lease::Lease(Lease&& other) noexcept
-    : m_Atlas(std::exchange(other.m_Atlas, nullptr)), m_Page(other.m_Page), m_Shelf(other.m_Shelf),
-      m_Rect(other.m_Rect)
+    : m_Atlas(std::exchange(other.m_Atlas, nullptr)), m_Page(other.m_Page), m_Shelf(other.m_Shelf), m_Rect(other.m_Rect)
 {
 }
 

@@ -61,8 +61,8 @@ private:
     struct Shelf {
         int top;
         int height;
-        int end = 0;                          // where the row's places end
-        int leased = 0;                       // how many are out
+        int end = 0;                           // where the row's places end
+        int leased = 0;                        // how many are out
         std::vector<std::pair<int, int>> gaps; // given back, as left and width, in order
     };
     struct Page {

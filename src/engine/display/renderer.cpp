@@ -242,9 +242,8 @@ void Renderer::Append(SDL_Texture* texture, const Rect& area, SDL_BlendMode blen
         const float weight = m_Textures.IsPremultiplied() ? Clamp01(c.a) : 1;
         const auto byte = [](float channel) { return Uint8(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
         const Vec2 uv = area.At({Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)});
-        m_Vertices.push_back({{p.x, p.y},
-                              {byte(c.r * weight), byte(c.g * weight), byte(c.b * weight), byte(c.a)},
-                              {uv.x, uv.y}});
+        m_Vertices.push_back(
+            {{p.x, p.y}, {byte(c.r * weight), byte(c.g * weight), byte(c.b * weight), byte(c.a)}, {uv.x, uv.y}});
     }
 }
 

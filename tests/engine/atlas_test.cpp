@@ -36,7 +36,7 @@ protected:
 TEST_F(AtlasTest, PlacesDoNotOverlapAndThoseGivenBackAreUsedAgain)
 {
     std::vector<Atlas::Lease> leases;
-    for (const auto [width, height] : {std::pair{40, 30}, {30, 30}, {250, 28}, {12, 100}, {40, 31}, {256, 256}})
+    for (const auto& [width, height] : {std::pair{40, 30}, {30, 30}, {250, 28}, {12, 100}, {40, 31}, {256, 256}})
         leases.push_back(atlas.Place(Filled(width, height)));
     for (std::size_t i = 0; i < leases.size(); ++i) {
         ASSERT_TRUE(leases[i]);

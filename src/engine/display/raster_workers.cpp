@@ -114,6 +114,8 @@ void RasterWorkers::Finish(RasterJob job)
     job.result = job.text ? job.text->Rasterise(job.pixelsPerUnit) : Rasterise(*job.drawing, job.pixelsPerUnit);
     ApplyInk(job.result, job.ink);
     job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    if (!job.text && !job.opaque)
+        job.outline = Outline::Of(job.result);
     const std::scoped_lock lock(m_Mutex);
     // The job itself still holds the block, so this is never its last reference.
     std::erase_if(m_Running, [](const Running& running) { return running.worker == std::this_thread::get_id(); });

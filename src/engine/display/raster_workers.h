@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/outline.h"
 #include "engine/draw/art_library.h"
 #include "engine/draw/painter.h"
 
@@ -24,6 +25,7 @@ struct RasterJob {
     std::shared_ptr<const TextBlock> text = {};
     Bitmap result = {};
     bool opaque = false;
+    Outline outline = {}; // of a drawing
     bool urgent = false;
 
     bool IsFor(const RasterJob& o) const;

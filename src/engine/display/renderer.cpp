@@ -175,7 +175,7 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
         return;
     if (m_Ahead || !bounds->Overlaps(m_Clip))
         return m_Textures.Expect(sprite, ink, magnify * m_Scale);
-    const auto [texture, area, opaque] = m_Textures.Get(sprite, ink, magnify * m_Scale);
+    const auto [texture, area, opaque, outline] = m_Textures.Get(sprite, ink, magnify * m_Scale);
     if (!texture)
         return;
 
@@ -184,8 +184,46 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
         && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     if (solid && shown.Width() > m_Clip.Width() / 2 && IsUprightRectangle(vertices))
         HideWhatIsBehind(shown);
-    Append(texture, area, solid ? SDL_BLENDMODE_NONE : m_Textures.BlendMode(ink), vertices, indexes, shown,
-           sprite && sprite.GetDrawing()->IsSliced());
+    const bool sliced = sprite && sprite.GetDrawing()->IsSliced();
+    if (!solid && !sliced && outline->Trims() && Trim(vertices, indexes, *outline)) {
+        if (!m_Trimmed.empty())
+            Append(texture, area, m_Textures.BlendMode(ink), m_Trimmed, m_TrimmedIndexes, shown, false);
+        return;
+    }
+    Append(texture, area, solid ? SDL_BLENDMODE_NONE : m_Textures.BlendMode(ink), vertices, indexes, shown, sliced);
+}
+
+// A quad of one colour, whose corners lie at the corners of a rectangle of the picture, is cut down to the picture's
+// outline. Answers whether it was such a quad.
+bool Renderer::Trim(std::span<const Vertex> vertices, std::span<const int> indexes, const Outline& outline)
+{
+    if (vertices.size() != 4 || !std::ranges::equal(indexes, std::array{0, 1, 2, 0, 2, 3}))
+        return false;
+    const auto texel = [](const Vertex& vertex) { return Vec2{vertex.uv.x, 1 - vertex.uv.y}; };
+    const Vec2 origin = texel(vertices[0]);
+    const Vec2 across = texel(vertices[1]) - origin;
+    const Vec2 down = texel(vertices[3]) - origin;
+    const Vec2 far = texel(vertices[2]);
+    const Vec2 sideways = vertices[1].position - vertices[0].position;
+    const Vec2 onwards = vertices[3].position - vertices[0].position;
+    const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 1e-3f; };
+    if (across.y != 0 || down.x != 0 || across.x == 0 || down.y == 0 || !near(far, origin + across + down)
+        || !near(vertices[2].position, vertices[0].position + sideways + onwards)
+        || std::ranges::any_of(vertices, [&](const Vertex& vertex) { return vertex.color != vertices[0].color; }))
+        return false;
+
+    const Outline::Polygon kept = outline.Clip({{origin, origin + across, far, origin + down}, 4});
+    m_Trimmed.clear();
+    m_TrimmedIndexes.clear();
+    for (int i = 0; i < kept.size; ++i) {
+        const Vec2 t = kept.points[i];
+        const Vec2 share{(t.x - origin.x) / across.x, (t.y - origin.y) / down.y};
+        m_Trimmed.push_back(
+            {vertices[0].position + sideways * share.x + onwards * share.y, {t.x, 1 - t.y}, vertices[0].color});
+        if (i >= 2)
+            m_TrimmedIndexes.insert(m_TrimmedIndexes.end(), {0, i - 1, i});
+    }
+    return true;
 }
 
 const TextBlock* Renderer::Text(const std::shared_ptr<const TextBlock>& block, Vec2 at, float alpha,

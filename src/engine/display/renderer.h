@@ -63,6 +63,7 @@ private:
     std::optional<Rect> BoundsOf(std::span<const Vertex> vertices) const;
     bool IsUprightRectangle(std::span<const Vertex> vertices) const;
     void HideWhatIsBehind(const Rect& cover);
+    bool Trim(std::span<const Vertex> vertices, std::span<const int> indexes, const Outline& outline);
     // `area` is the part of the texture that the vertices' coordinates from 0 to 1 span.
     void Append(SDL_Texture* texture, const Rect& area, SDL_BlendMode blend, std::span<const Vertex> vertices,
                 std::span<const int> indexes, const Rect& bounds, bool snap);
@@ -86,6 +87,9 @@ private:
     bool m_CoverKept = false; // the expected cover still hides what it did
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indexes;
+    // A quad cut down to its picture's outline.
+    std::vector<Vertex> m_Trimmed;
+    std::vector<int> m_TrimmedIndexes;
     std::vector<Batch> m_Batches;
 };
 

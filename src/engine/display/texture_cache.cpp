@@ -153,6 +153,7 @@ void TextureCache::Receive(RasterJob job)
         return;
     m_Urgent -= waiting->urgent;
     waiting->opaque = job.opaque;
+    waiting->outline = job.outline;
     waiting->bitmap = std::move(job.result);
     std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
 }
@@ -213,11 +214,12 @@ void TextureCache::Expect(Sprite sprite, Ink ink, float magnify)
 TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magnify)
 {
     if (!sprite)
-        return {m_White.Texture(), m_White.Area(), true};
+        return {m_White.Texture(), m_White.Area(), true, &m_White.outline};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
     if (best && !best->Texture())
         Upload(*best, std::exchange(best->bitmap, {}));
-    const SpriteTexture found{best ? best->Texture() : nullptr, best ? best->Area() : Rect{}, best && best->opaque};
+    const SpriteTexture found{best ? best->Texture() : nullptr, best ? best->Area() : Rect{}, best && best->opaque,
+                              best ? &best->outline : nullptr};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
         Request(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify), true);

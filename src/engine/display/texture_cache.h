@@ -33,6 +33,7 @@ public:
         SDL_Texture* texture; // null while no copy is ready
         Rect area;            // of the texture that the copy covers, from 0 to 1 and from the top left
         bool opaque;
+        const Outline* outline; // until the cache is next asked
     };
     SpriteTexture Get(Sprite sprite, Ink ink, float magnify);
 
@@ -65,6 +66,7 @@ private:
         bool urgent = false;
         bool needed = false; // a text that a frame had nothing to show for
         bool opaque = false;
+        Outline outline;
         bool kept = false;
         // Neither is made until the copy is first drawn; a small one lies in the atlas.
         std::unique_ptr<SDL_Texture, Destroy> texture;

@@ -104,5 +104,19 @@ TEST_F(TextureCacheTest, ATextWithAMissingGlyphIsMadeAtOnceOnTheMainThread)
     EXPECT_TRUE(Block("トルティーヤ")->RasterisesOffThread());
 }
 
+TEST_F(TextureCacheTest, APictureThatIsSeenToGrowIsMadeAnOctaveLargerAtOnce)
+{
+    // As a filling that lands with a plop: a small copy first, then one that serves the rest of the way.
+    const Sprite sprite("icons/taco");
+    for (const float magnify : {0.5f, 0.75f}) {
+        cache.Get(sprite, Ink::Plain, magnify);
+        Settle();
+    }
+    const auto grown = cache.Get(sprite, Ink::Plain, 1).texture;
+    EXPECT_NE(grown, nullptr);
+    EXPECT_FALSE(cache.LacksSharpness());
+    EXPECT_EQ(cache.Get(sprite, Ink::Plain, 0.75f).texture, grown);
+}
+
 } // namespace
 } // namespace zanto

@@ -9,6 +9,8 @@ namespace {
 constexpr double Budget = 2.5e6;
 constexpr int TextLifeFrames = 120;
 constexpr int SweepFrames = 60;
+// A picture asked for at a larger size this soon after a smaller one is growing.
+constexpr int GrowFrames = 15;
 constexpr auto UploadTime = std::chrono::microseconds(400);
 
 int LevelOf(float magnify)
@@ -105,8 +107,27 @@ void TextureCache::Keep(const Drawing& drawing, float magnify)
         m_Pixels -= AreaOf(drawing, level);
 }
 
+int TextureCache::GrownLevel(const Drawing& drawing, int level)
+{
+    // A picture that grows into view, as a filling that lands with a plop, would ask for a larger copy every frame or
+    // two. Once it is seen to grow, it is made an octave larger, up to its natural size, which is as good as the right
+    // copy the rest of the way. One asked for a little smaller soon after a larger one makes do with that.
+    auto& [asked, when] = m_Asked.try_emplace(&drawing, level, m_Frame - GrowFrames - 1).first->second;
+    if (m_Frame - when <= GrowFrames) {
+        if (level > asked)
+            level = std::max(level, std::min(level + 2, 0));
+        else if (asked - level <= 2)
+            level = asked;
+    }
+    asked = level;
+    when = m_Frame;
+    return level;
+}
+
 TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int level, bool urgent)
 {
+    if (urgent)
+        level = GrownLevel(drawing, level);
     const RasterJob job{&drawing, ink, level, m_Density * ScaleOf(level)};
     auto& copies = m_Sprites[&drawing];
     const auto known = std::ranges::find_if(

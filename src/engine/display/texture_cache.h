@@ -83,6 +83,8 @@ private:
     // The best copy for a level, or null, and whether it is good enough to keep.
     std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
     Copy& Request(const Drawing& drawing, Ink ink, int level, bool urgent);
+    // The level that a copy which a frame asks for is made at.
+    int GrownLevel(const Drawing& drawing, int level);
     // The best ready copy of a text, asking for the right one if that is not it.
     std::pair<Copy*, bool> NearestText(std::vector<Copy>& copies, int level, float magnify);
     std::pair<Copy*, bool> Text(const std::shared_ptr<const TextBlock>& block, float magnify);
@@ -103,6 +105,8 @@ private:
     Atlas m_Atlas;
     Copy m_White;
     std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;
+    // The level that each picture was last asked for at, and when
+    std::unordered_map<const Drawing*, std::pair<int, long long>> m_Asked;
     // Equal texts look the same, so they share their copies whichever labels show them.
     std::unordered_map<TextRequest, std::vector<Copy>> m_Texts;
     RasterWorkers m_Workers;

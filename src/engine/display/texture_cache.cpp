@@ -107,6 +107,17 @@ void TextureCache::Keep(const Drawing& drawing, float magnify)
         m_Pixels -= AreaOf(drawing, level);
 }
 
+std::vector<TextureCache::Copy>& TextureCache::CopiesOf(const Drawing& drawing)
+{
+    // Particles and tiles ask for the same picture many times in a row. A picture's entry is never erased, and the
+    // map's entries stay where they are as it grows.
+    if (m_LastDrawing != &drawing) {
+        m_LastDrawing = &drawing;
+        m_LastCopies = &m_Sprites[&drawing];
+    }
+    return *m_LastCopies;
+}
+
 int TextureCache::GrownLevel(const Drawing& drawing, int level)
 {
     // A picture that grows into view, as a filling that lands with a plop, would ask for a larger copy every frame or
@@ -129,7 +140,7 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
     if (urgent)
         level = GrownLevel(drawing, level);
     const RasterJob job{&drawing, ink, level, m_Density * ScaleOf(level)};
-    auto& copies = m_Sprites[&drawing];
+    auto& copies = CopiesOf(drawing);
     const auto known = std::ranges::find_if(
         copies, [&](const Copy& copy) { return copy.ink == ink && copy.level == level && copy.density == m_Density; });
     if (known == copies.end()) {
@@ -217,7 +228,7 @@ std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawin
         return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
     };
     Copy* best = nullptr;
-    for (Copy& copy : m_Sprites[&drawing]) {
+    for (Copy& copy : CopiesOf(drawing)) {
         if (copy.IsReady() && copy.ink == ink && (!best || badness(copy) < badness(*best)))
             best = &copy;
     }

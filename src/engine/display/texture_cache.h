@@ -83,6 +83,7 @@ private:
     // The best copy for a level, or null, and whether it is good enough to keep.
     std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
     Copy& Request(const Drawing& drawing, Ink ink, int level, bool urgent);
+    std::vector<Copy>& CopiesOf(const Drawing& drawing);
     // The level that a copy which a frame asks for is made at.
     int GrownLevel(const Drawing& drawing, int level);
     // The best ready copy of a text, asking for the right one if that is not it.
@@ -105,6 +106,8 @@ private:
     Atlas m_Atlas;
     Copy m_White;
     std::unordered_map<const Drawing*, std::vector<Copy>> m_Sprites;
+    const Drawing* m_LastDrawing = nullptr;
+    std::vector<Copy>* m_LastCopies = nullptr;
     // The level that each picture was last asked for at, and when
     std::unordered_map<const Drawing*, std::pair<int, long long>> m_Asked;
     // Equal texts look the same, so they share their copies whichever labels show them.

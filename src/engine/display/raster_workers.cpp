@@ -109,6 +109,14 @@ bool RasterWorkers::HelpWithText()
     return true;
 }
 
+// Bitmaps come from Cairo as ARGB words, but GL takes bytes in RGBA order without converting them one by one, which
+// makes an upload five times quicker on a software renderer. Swapping red and blue on a worker costs far less.
+void SwapRedAndBlue(Bitmap& bitmap)
+{
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
 void RasterWorkers::Finish(RasterJob job)
 {
     job.result = job.text ? job.text->Rasterise(job.pixelsPerUnit) : Rasterise(*job.drawing, job.pixelsPerUnit);
@@ -116,6 +124,7 @@ void RasterWorkers::Finish(RasterJob job)
     job.opaque = std::ranges::all_of(job.result.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     if (!job.text && !job.opaque)
         job.outline = Outline::Of(job.result);
+    SwapRedAndBlue(job.result);
     const std::scoped_lock lock(m_Mutex);
     // The job itself still holds the block, so this is never its last reference.
     std::erase_if(m_Running, [](const Running& running) { return running.worker == std::this_thread::get_id(); });

@@ -31,6 +31,9 @@ struct RasterJob {
     bool IsFor(const RasterJob& o) const;
 };
 
+// From Cairo's ARGB words to the RGBA bytes that GL takes as they are; every bitmap that a job makes comes so.
+void SwapRedAndBlue(Bitmap& bitmap);
+
 // Threads that turn drawings into bitmaps, so that frames need not.
 class RasterWorkers {
 public:

@@ -50,14 +50,6 @@ void Unpremultiply(Bitmap& bitmap)
     }
 }
 
-// Bitmaps come from Cairo as ARGB words, but GL takes bytes in RGBA order without converting them one by one, which
-// makes an upload five times quicker on a software renderer. Swapping red and blue here costs far less.
-void SwapRedAndBlue(Bitmap& bitmap)
-{
-    for (std::uint32_t& pixel : bitmap.pixels)
-        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-}
-
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer), m_Atlas(renderer)
@@ -210,7 +202,6 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
 {
     if (!m_Premultiplied)
         Unpremultiply(bitmap);
-    SwapRedAndBlue(bitmap);
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     if ((copy.place = m_Atlas.Place(bitmap)))
         return;
@@ -301,6 +292,7 @@ std::pair<TextureCache::Copy*, bool> TextureCache::Text(const std::shared_ptr<co
     copies.push_back({.level = level, .density = m_Density, .lastUsed = m_Frame});
     if (!block->RasterisesOffThread()) {
         copies.back().bitmap = block->Rasterise(pixelsPerUnit);
+        SwapRedAndBlue(copies.back().bitmap);
         return NearestText(copies, level, magnify);
     }
     copies.back().urgent = true;

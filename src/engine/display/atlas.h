@@ -15,7 +15,7 @@ namespace zanto {
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
-    static constexpr int MaxPages = 2;
+    static constexpr int MaxPages = 1;
     // Larger bitmaps get textures of their own.
     static constexpr int MaxSide = 256;
 

@@ -31,17 +31,6 @@ bool Inside(const Outline::Polygon& polygon, Vec2 p)
     return polygon.size >= 3;
 }
 
-float Area(const Outline::Polygon& polygon)
-{
-    float twice = 0;
-    for (int i = 0; i < polygon.size; ++i) {
-        const Vec2 a = polygon.points[i];
-        const Vec2 b = polygon.points[(i + 1) % polygon.size];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 const Outline::Polygon Whole{{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, 4};
 
 TEST(OutlineTest, KeepsEveryPixelThatShowsWithItsNeighboursAndLittleElse)
@@ -67,7 +56,7 @@ TEST(OutlineTest, KeepsEveryPixelThatShowsWithItsNeighboursAndLittleElse)
             }
         }
         // A disc fills 79% of its box, its octagon 83%.
-        EXPECT_LT(Area(kept), 0.9f);
+        EXPECT_LT(kept.Area(), 0.9f);
     }
 }
 
@@ -83,7 +72,7 @@ TEST(OutlineTest, AClippedPartStaysWithinItselfAndNothingShowingLeavesNothing)
         EXPECT_GE(part.points[i].y, 0.6f - 1e-5f);
         EXPECT_LE(part.points[i].y, 0.9f + 1e-5f);
     }
-    EXPECT_LT(Area(part), 0.4f * 0.3f);
+    EXPECT_LT(part.Area(), 0.4f * 0.3f);
 
     EXPECT_EQ(Outline::Of(Disc(20, 20, {10, 10}, 0)).Clip(Whole).size, 0);
     // A picture that fills its square is drawn whole.

@@ -12,18 +12,18 @@ constexpr float Margin = 1.5f;
 // Below this share of the whole, trimming is worth its corners.
 constexpr float WorthTrimming = 0.9f;
 
-float Area(const Outline::Polygon& polygon)
+} // namespace
+
+float Outline::Polygon::Area() const
 {
     float twice = 0;
-    for (int i = 0; i < polygon.size; ++i) {
-        const Vec2 a = polygon.points[i];
-        const Vec2 b = polygon.points[(i + 1) % polygon.size];
+    for (int i = 0; i < size; ++i) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[(i + 1) % size];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
 }
-
-} // namespace
 
 Outline Outline::Of(const Bitmap& bitmap)
 {
@@ -74,7 +74,7 @@ Outline Outline::Of(const Bitmap& bitmap)
                         {w, -h, at(highDifference) + 1 + diagonal}}};
     const Polygon whole{{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, 4};
     outline.m_Trims = true;
-    outline.m_Trims = Area(outline.Clip(whole)) < WorthTrimming;
+    outline.m_Trims = outline.Clip(whole).Area() < WorthTrimming;
     return outline;
 }
 

@@ -16,6 +16,8 @@ public:
     struct Polygon {
         std::array<Vec2, 12> points;
         int size = 0;
+
+        float Area() const;
     };
 
     // The whole picture, which cuts nothing.

@@ -87,7 +87,8 @@ Atlas::Lease Atlas::Place(const Bitmap& bitmap)
     lease.m_Atlas = this;
     lease.m_Page = page;
 
-    std::vector<std::uint32_t> framed(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint32_t>& framed = m_Framed;
+    framed.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* from = &bitmap.pixels[std::clamp(y - Border, 0, bitmap.height - 1) * bitmap.width];
         std::uint32_t* to = &framed[static_cast<std::size_t>(y) * width];

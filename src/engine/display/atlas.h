@@ -77,6 +77,7 @@ private:
 
     SDL_Renderer* m_Renderer;
     std::vector<Page> m_Pages;
+    std::vector<std::uint32_t> m_Framed; // kept, so that uploads do not allocate
 };
 
 } // namespace zanto

@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 
+#include <utility>
+
 namespace zanto {
 namespace {
 
@@ -68,12 +70,29 @@ std::optional<RasterJob> RasterWorkers::Take(std::chrono::steady_clock::time_poi
     return job;
 }
 
+void RasterWorkers::Discard(std::vector<std::uint32_t> pixels)
+{
+    const std::scoped_lock lock(m_Mutex);
+    m_Discarded.push_back(std::move(pixels));
+    // Once a frame at most: the main thread may be the one woken, and the next job wakes a worker anyway.
+    if (m_Discarded.size() == 1)
+        m_Changed.notify_all();
+}
+
 void RasterWorkers::Work(const std::stop_token& stop)
 {
     // On Linux this lowers only the calling thread: frames go first.
     setpriority(PRIO_PROCESS, 0, 10);
     std::unique_lock lock(m_Mutex);
-    while (m_Changed.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
+    const auto work = [this] { return !m_Waiting.empty() || !m_Discarded.empty(); };
+    while (m_Changed.wait(lock, stop, work) && !stop.stop_requested()) {
+        if (!m_Discarded.empty()) {
+            auto discarded = std::exchange(m_Discarded, {});
+            lock.unlock();
+            discarded.clear();
+            lock.lock();
+            continue;
+        }
         RasterJob job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
         if (job.text)

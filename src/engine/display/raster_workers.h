@@ -50,6 +50,9 @@ public:
     bool HelpWithText();
     // A finished job, waiting until the deadline for one. Only the main thread may take them.
     std::optional<RasterJob> Take(std::chrono::steady_clock::time_point deadline);
+    // Has a worker free the pixels of a bitmap that was made on one: freeing a large block on the main thread can take
+    // a good part of a millisecond.
+    void Discard(std::vector<std::uint32_t> pixels);
 
 private:
     void Work(const std::stop_token& stop);
@@ -59,6 +62,7 @@ private:
     std::condition_variable_any m_Changed;
     std::deque<RasterJob> m_Waiting;
     std::deque<RasterJob> m_Finished;
+    std::vector<std::vector<std::uint32_t>> m_Discarded;
     // Copies of the texts that the workers are busy with
     struct Running {
         RasterJob job;

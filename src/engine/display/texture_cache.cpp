@@ -203,12 +203,13 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
     if (!m_Premultiplied)
         Unpremultiply(bitmap);
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    if ((copy.place = m_Atlas.Place(bitmap)))
-        return;
-    copy.texture.reset(
-        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    if (!(copy.place = m_Atlas.Place(bitmap))) {
+        copy.texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height));
+        SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+    m_Workers.Discard(std::move(bitmap.pixels));
 }
 
 std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawing, Ink ink, int level)

@@ -96,13 +96,8 @@ Atlas::Lease Atlas::Place(const Bitmap& bitmap)
         std::copy(from, from + bitmap.width, to + Border);
         std::fill(to + Border + bitmap.width, to + width, from[bitmap.width - 1]);
     }
-    SDL_UpdateTexture(Texture(lease), &lease.m_Rect, framed.data(), width * 4);
+    SDL_UpdateTexture(lease.Texture(), &lease.m_Rect, framed.data(), width * 4);
     return lease;
-}
-
-SDL_Texture* Atlas::Texture(const Lease& lease) const
-{
-    return m_Pages[lease.m_Page].texture.get();
 }
 
 bool Atlas::Find(Page& page, int width, int height, Lease& lease)

@@ -72,7 +72,6 @@ private:
     };
 
     bool Find(Page& page, int width, int height, Lease& lease);
-    SDL_Texture* Texture(const Lease& lease) const;
     void Release(const Lease& lease);
 
     SDL_Renderer* m_Renderer;

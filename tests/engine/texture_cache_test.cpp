@@ -1,6 +1,7 @@
 #include "engine/display/texture_cache.h"
 #include "engine/sandbox.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace zanto {
@@ -116,6 +117,34 @@ TEST_F(TextureCacheTest, APictureThatIsSeenToGrowIsMadeAnOctaveLargerAtOnce)
     EXPECT_NE(grown, nullptr);
     EXPECT_FALSE(cache.LacksSharpness());
     EXPECT_EQ(cache.Get(sprite, Ink::Plain, 0.75f).texture, grown);
+}
+
+TEST_F(TextureCacheTest, PicturesShownInTurnStayEvenWhenTheyAreMoreThanTheBudget)
+{
+    // Turbo throwing shows each carne's pictures for a few frames, round after round, in well under three seconds; and
+    // all of them are more than the cache holds beside its kept copies.
+    std::vector<const Drawing*> drawings = AllDrawings();
+    const auto area = [](const Drawing* drawing) { return drawing->size.x * drawing->size.y; };
+    std::ranges::sort(drawings, std::greater{}, area);
+    double total = 0;
+    const auto enough =
+        std::ranges::find_if(drawings, [&](const Drawing* drawing) { return (total += area(drawing)) > 4e6; });
+    ASSERT_NE(enough, drawings.end());
+    drawings.erase(enough + 1, drawings.end());
+    constexpr int Frames = 4;
+    const int round = Frames * static_cast<int>(drawings.size());
+    ASSERT_LT(round, 150);
+
+    int missing = 0;
+    for (int frame = 0; frame < 4 * round; ++frame) {
+        // Few pixels, for speed: the budget counts units.
+        cache.BeginFrame(0.1f);
+        if (!cache.Get(Sprite(drawings[frame / Frames % drawings.size()]->name), Ink::Plain, 1).texture) {
+            missing += frame >= round;
+            cache.WaitForUrgent(TextureCache::Clock::now() + 10s, true);
+        }
+    }
+    EXPECT_EQ(missing, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/display/window.h"
 #include "engine/engine.h"
+#include "progression/fiesta/fiesta_manager.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -100,8 +101,18 @@ void MeasureMemory()
     };
 
     LoadLateGame(game);
+    game.Set("V2_TacoTapStatus", 3);
+    game.Set("V2_TacoTapActive", 1);
     ShowFor(game, 8);
     report("at the start");
+
+    // Turbo in a fiesta throws every carne's picture in turn.
+    game.ObserveFrames([] {}, [&] { Show(game.GetWindow()); });
+    FiestaManager::Instance->StartFiesta(FiestaType::Fiesta3);
+    game.Hold({160, 250}, 10);
+    FiestaManager::Instance->EndFiesta();
+    game.ObserveFrames([] {}, [] {});
+    report("after turbo in a fiesta");
     game.Tap("navigation/city");
     for (int block = 0; block < 30; ++block) {
         game.Swipe({70, 260}, {270, 260});

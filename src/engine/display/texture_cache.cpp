@@ -9,6 +9,9 @@ namespace {
 constexpr double Budget = 2.5e6;
 constexpr int TextLifeFrames = 120;
 constexpr int SweepFrames = 60;
+// What was shown this recently is in use, and stays even over the budget: turbo throwing cycles through all the carnes'
+// pictures every two seconds, which would otherwise be rasterised and uploaded anew on each round.
+constexpr int InUseFrames = 180;
 // A picture asked for at a larger size this soon after a smaller one is growing.
 constexpr int GrowFrames = 15;
 constexpr auto UploadTime = std::chrono::microseconds(400);
@@ -356,7 +359,7 @@ void TextureCache::Evict()
     std::ranges::sort(ages);
     double excess = m_Pixels - Budget * 0.9;
     const auto last = std::ranges::find_if(ages, [&](const auto& age) { return (excess -= age.second) <= 0; });
-    const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - SweepFrames);
+    const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - InUseFrames);
 
     for (auto& [drawing, copies] : m_Sprites) {
         std::erase_if(copies, [&, drawing = drawing](const Copy& copy) {

@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zanto {
 namespace {
 
@@ -19,8 +23,20 @@ constexpr int IconPixels = 128;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+// Bitmaps and textures of a few hundred kilobytes come and go all the time. Each time such a block is freed the C
+// library raises the size above which it maps blocks apart; after that they are carved from the heap and leave it
+// ragged, which cost a fifth more memory after an hour. With the size held, each block goes back as it is freed.
+void HoldLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 void StartVideo(bool offscreen)
 {
+    HoldLargeBlocksApart();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

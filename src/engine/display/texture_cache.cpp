@@ -12,6 +12,10 @@ constexpr int SweepFrames = 60;
 // What was shown this recently is in use, and stays even over the budget: turbo throwing cycles through all the carnes'
 // pictures every two seconds, which would otherwise be rasterised and uploaded anew on each round.
 constexpr int InUseFrames = 180;
+// Evicted textures of their own are kept this many pixels' worth until the next sweep, for bitmaps of the same size to
+// take: the city's buildings come and go at one size, and a new texture costs the software renderer fresh memory to
+// fault in on the main thread.
+constexpr double SparePixels = 1e6;
 // A picture asked for at a larger size this soon after a smaller one is growing.
 constexpr int GrowFrames = 15;
 constexpr auto UploadTime = std::chrono::microseconds(400);
@@ -207,12 +211,29 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
         Unpremultiply(bitmap);
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     if (!(copy.place = m_Atlas.Place(bitmap))) {
-        copy.texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                             bitmap.width, bitmap.height));
+        copy.texture = TextureOf(bitmap.width, bitmap.height);
         SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
     }
     m_Workers.Discard(std::move(bitmap.pixels));
+}
+
+TextureCache::OwnTexture TextureCache::TextureOf(int width, int height)
+{
+    const auto spare = std::ranges::find_if(m_Spares, [&](const OwnTexture& texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
+        return w == width && h == height;
+    });
+    if (spare != m_Spares.end()) {
+        OwnTexture texture = std::move(*spare);
+        m_Spares.erase(spare);
+        return texture;
+    }
+    OwnTexture texture(
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
 }
 
 std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawing, Ink ink, int level)
@@ -340,6 +361,8 @@ TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBloc
 
 void TextureCache::Evict()
 {
+    // Spares that no bitmap took since the last sweep go.
+    m_Spares.clear();
     // A copy on order is kept until it comes, as the count of urgent ones waits for it.
     for (auto text = m_Texts.begin(); text != m_Texts.end();) {
         std::erase_if(text->second,
@@ -361,13 +384,19 @@ void TextureCache::Evict()
     const auto last = std::ranges::find_if(ages, [&](const auto& age) { return (excess -= age.second) <= 0; });
     const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - InUseFrames);
 
+    double spare = 0;
     for (auto& [drawing, copies] : m_Sprites) {
-        std::erase_if(copies, [&, drawing = drawing](const Copy& copy) {
-            const bool stale = copy.IsReady() && !copy.kept && copy.lastUsed <= cutOff && m_Pixels > Budget * 0.9;
-            if (stale && copy.density == m_Density)
-                m_Pixels -= AreaOf(*drawing, copy.level);
-            return stale;
-        });
+        for (auto copy = copies.begin(); copy != copies.end();) {
+            if (!copy->IsReady() || copy->kept || copy->lastUsed > cutOff || m_Pixels <= Budget * 0.9) {
+                ++copy;
+                continue;
+            }
+            if (copy->density == m_Density)
+                m_Pixels -= AreaOf(*drawing, copy->level);
+            if (copy->texture && (spare += copy->pixels.x * copy->pixels.y) <= SparePixels)
+                m_Spares.push_back(std::move(copy->texture));
+            copy = copies.erase(copy);
+        }
     }
 }
 

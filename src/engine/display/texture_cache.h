@@ -59,6 +59,7 @@ private:
     struct Destroy {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
+    using OwnTexture = std::unique_ptr<SDL_Texture, Destroy>;
     struct Copy {
         Ink ink = Ink::Plain;
         int level = 0;
@@ -69,7 +70,7 @@ private:
         Outline outline;
         bool kept = false;
         // Neither is made until the copy is first drawn; a small one lies in the atlas.
-        std::unique_ptr<SDL_Texture, Destroy> texture;
+        OwnTexture texture;
         Atlas::Lease place;
         Vec2 pixels;
         long long lastUsed = 0;
@@ -91,6 +92,8 @@ private:
     std::pair<Copy*, bool> Text(const std::shared_ptr<const TextBlock>& block, float magnify);
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap);
+    // A texture for a bitmap too large for the atlas: a spare one of its size, or a new one.
+    OwnTexture TextureOf(int width, int height);
     void Evict();
 
     SDL_Renderer* m_Renderer;
@@ -112,6 +115,7 @@ private:
     std::unordered_map<const Drawing*, std::pair<int, long long>> m_Asked;
     // Equal texts look the same, so they share their copies whichever labels show them.
     std::unordered_map<TextRequest, std::vector<Copy>> m_Texts;
+    std::vector<OwnTexture> m_Spares; // evicted at the last sweep
     RasterWorkers m_Workers;
 };
 

@@ -157,12 +157,18 @@ void MeasureFirstOpenings()
     for (const char* button : {"carnes", "navigation/city", "restaurant/edit", "navigation/store", "store-belt/boosts",
                                "navigation/hut", "hut-belt/achievements", "navigation/taco", "top-bar/options"})
         measure(button, [&] { Open(game, button); });
-    for (const char* button : {"more/stats", "more/relics", "more/pantry"}) {
+    for (const char* button : {"more/stats", "more/relics", "more/pantry", "more/medals", "more/perks"}) {
         Open(game, "navigation/taco");
         if (!game.CanTap(button))
             Open(game, "navigation/menu");
         measure(button, [&] { Open(game, button); });
     }
+    Open(game, "navigation/taco");
+    measure("top-bar/help", [&] { Open(game, "top-bar/help"); });
+    game.Restart();
+    game.WaitUntil(IsReadyToPlay);
+    Open(game, "top-bar/options");
+    measure("services/cloud", [&] { Open(game, "services/cloud"); });
     game.Restart();
     game.WaitUntil(IsReadyToPlay);
     measure("the ritual and the planets", [&] { OpenPlanets(game); });
@@ -174,9 +180,10 @@ void MeasureHeadless()
     Driver game;
     LoadLateGame(game);
     game.WaitUntil(IsReadyToPlay);
-    for (const char* world : {"taco", "city"}) {
-        if (const std::string button = fmt::format("navigation/{}", world); game.CanTap(button))
-            game.Tap(button);
+    for (const std::string world : {"taco", "city"}) {
+        // The game starts on the taco screen.
+        if (world != "taco")
+            game.Tap(fmt::format("navigation/{}", world));
         const Stopwatch watch;
         game.Wait(seconds);
         Report(fmt::format("without drawing, {} screen", world), seconds * 1000 / watch.Milliseconds(), "times",

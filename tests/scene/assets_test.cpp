@@ -3,8 +3,10 @@
 #include "engine/draw/art_library.h"
 #include "engine/text/text_block.h"
 #include "progression/fiesta/rotate_fiesta_controller.h"
+#include "scene/kit/palette.h"
 #include "support/game_test.h"
 
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -75,6 +77,25 @@ TEST_F(AssetsTest, EveryFiestaWheelIsOpaque)
         const Bitmap bitmap = Rasterise(*wheel.GetDrawing(), 1.5f);
         EXPECT_TRUE(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; }))
             << wheel.GetDrawing()->name;
+    }
+}
+
+// The screens' colours are the pictures' own, which the style sheet of the drawings holds.
+TEST(PaletteTest, TheScreensShareThePicturesColours)
+{
+    std::ifstream file(std::string(ZANTO_TESTS_DIR) + "/../assets/art/style.css");
+    const std::string css{std::istreambuf_iterator<char>(file), {}};
+    namespace P = scene::Palette;
+    const std::pair<const char*, Color> shared[] = {
+        {"plum", P::Plum},     {"cream", P::Cream},   {"maize", P::Maize},   {"orange", P::Orange},
+        {"chili", P::Chili},   {"rosa", P::Rosa},     {"cactus", P::Cactus}, {"turquoise", P::Turquoise},
+        {"blue", P::TileBlue}, {"violet", P::Violet}, {"purple", P::Purple},
+    };
+    for (const auto& [name, colour] : shared) {
+        std::smatch fill;
+        const std::string pattern = std::string(R"(\.)") + name + R"(\{fill:#([0-9a-f]{6})\})";
+        ASSERT_TRUE(std::regex_search(css, fill, std::regex(pattern))) << name;
+        EXPECT_EQ(Color::Hex(std::stoul(fill[1], nullptr, 16)), colour) << name;
     }
 }
 

@@ -6,18 +6,27 @@ A shape's `edge` is the width of its plum outline: BOLD, THIN, any number, or 0 
 
 import math
 import re
+from pathlib import Path
 
-PLUM = "#3a1733"
-CREAM = "#fff6dd"
-MAIZE = "#ffcf3f"
-ORANGE = "#ff7a3c"
-CHILI = "#e8402f"
-ROSA = "#e5407c"
-CACTUS = "#5cc04a"
-TURQUOISE = "#38d6c4"
-BLUE = "#2b55b5"
-VIOLET = "#8a5cf0"
-PURPLE = "#5b2a86"
+
+def _fills():
+    """The palette's own colours, from the style sheet that the drawn pictures use."""
+    css = (Path(__file__).resolve().parent.parent / "style.css").read_text()
+    return dict(re.findall(r"^\.([a-z]+)\{fill:(#[0-9a-f]{6})\}", css, re.M))
+
+
+_FILLS = _fills()
+PLUM = _FILLS["plum"]
+CREAM = _FILLS["cream"]
+MAIZE = _FILLS["maize"]
+ORANGE = _FILLS["orange"]
+CHILI = _FILLS["chili"]
+ROSA = _FILLS["rosa"]
+CACTUS = _FILLS["cactus"]
+TURQUOISE = _FILLS["turquoise"]
+BLUE = _FILLS["blue"]
+VIOLET = _FILLS["violet"]
+PURPLE = _FILLS["purple"]
 
 WHITE = "#fffaf4"
 GOLD = "#ffc21f"

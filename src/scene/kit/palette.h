@@ -2,7 +2,8 @@
 
 #include "engine/base/color.h"
 
-// The colours of the street fair; assets/art/style.css has the same for the pictures.
+// The colours of the street fair. The pictures are drawn in the same, from assets/art/style.css; a test keeps the two
+// equal.
 namespace zanto::scene::Palette {
 
 inline constexpr Color Plum = Color::Hex(0x3a1733);

@@ -185,7 +185,7 @@ void Renderer::Triangles(Sprite sprite, std::span<const Vertex> vertices, std::s
     if (solid && shown.Width() > m_Clip.Width() / 2 && IsUprightRectangle(vertices))
         HideWhatIsBehind(shown);
     const bool sliced = sprite && sprite.GetDrawing()->IsSliced();
-    if (!solid && !sliced && outline->Trims() && Trim(vertices, indexes, *outline)) {
+    if (!solid && !sliced && outline.Trims() && Trim(vertices, indexes, outline)) {
         if (!m_Trimmed.empty())
             Append(texture, area, m_Textures.BlendMode(ink), m_Trimmed, m_TrimmedIndexes, shown, false);
         return;

@@ -262,12 +262,13 @@ void TextureCache::Expect(Sprite sprite, Ink ink, float magnify)
 TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magnify)
 {
     if (!sprite)
-        return {m_White.Texture(), m_White.Area(), true, &m_White.outline};
+        return {m_White.Texture(), m_White.Area(), true, {}};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
     if (best && !best->Texture())
         Upload(*best, std::exchange(best->bitmap, {}));
+    // Taken by value, as asking for a better copy may move this one.
     const SpriteTexture found{best ? best->Texture() : nullptr, best ? best->Area() : Rect{}, best && best->opaque,
-                              best ? &best->outline : nullptr};
+                              best ? best->outline : Outline()};
     if (!good) {
         (best ? m_Blurred : m_Lacking) = true;
         Request(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify), true);

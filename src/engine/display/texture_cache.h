@@ -33,7 +33,7 @@ public:
         SDL_Texture* texture; // null while no copy is ready
         Rect area;            // of the texture that the copy covers, from 0 to 1 and from the top left
         bool opaque;
-        const Outline* outline; // until the cache is next asked
+        Outline outline;
     };
     SpriteTexture Get(Sprite sprite, Ink ink, float magnify);
 

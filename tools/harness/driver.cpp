@@ -470,6 +470,14 @@ Window& Driver::GetWindow()
     return *m_State->window;
 }
 
+void Driver::Draw()
+{
+    Start();
+    Window& window = GetWindow();
+    window.Draw(m_State->game->GetApplication());
+    window.Present();
+}
+
 void Driver::Shot(const fs::path& file)
 {
     Start();

@@ -108,6 +108,8 @@ public:
     Vec2 ScreenSize();
     std::vector<std::string> Errors() const;
     void Shot(const std::filesystem::path& file);
+    // Draws the screen in the window, as the game does after each frame.
+    void Draw();
     // The unseen window that shots are drawn in.
     Window& GetWindow();
 

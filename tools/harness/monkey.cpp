@@ -20,6 +20,8 @@ constexpr int FramesPerSecond = 60;
 constexpr std::size_t TrailLength = 40;
 // Any longer, and the next return from the background would often free a stuck game before it is noticed.
 constexpr int MostMovesBetweenChecks = 60;
+// Every so many frames are drawn too, so that the sanitizers see the renderer and its caches at work.
+constexpr int DrawEvery = 2;
 // Seconds; the last sets the clock back.
 constexpr std::array Absences{0.0, 1.0, 5.0, 45.0, 400.0, 4000.0, 8 * 3600.0, 40 * 86400.0, -7200.0};
 
@@ -263,7 +265,8 @@ void Monkey::ChangeLanguage()
 
 void Monkey::CheckFrame()
 {
-    ++m_Frames;
+    if (++m_Frames % DrawEvery == 0)
+        m_Game.Draw();
     if (m_Fault.empty())
         m_Fault = CurrencyFault();
     if (m_Fault.empty() && !Log::Errors().empty())

@@ -10,6 +10,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace zanto {
 namespace {
@@ -31,6 +35,21 @@ void HoldLargeBlocksApart()
 #if defined(__GLIBC__)
     constexpr int LargeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
+// The GL driver is unloaded with the video, after which the leak checker can no longer name what it left behind.
+// Kept loaded, its leaks are known by its name, and the engine's suppressions (beside the fonts') pass over them.
+void KeepLibrariesLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 #endif
 }
 
@@ -143,6 +162,7 @@ Window::Window(const Settings& settings)
     m_State->device = SDL_CreateRenderer(m_State->window, -1, 0);
     if (!m_State->device)
         Fail("cannot draw");
+    KeepLibrariesLoaded();
     m_State->renderer.emplace(m_State->device);
     SDL_SetWindowMinimumSize(m_State->window, 160, 284);
     SDL_ShowWindow(m_State->window);

@@ -14,6 +14,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+from xml.etree import ElementTree
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -53,8 +54,8 @@ class WindowTest(unittest.TestCase):
     def tacos(self):
         return float(self.saved("V2_Tacos"))
 
-    def start(self):
-        self.game = subprocess.Popen([BIN / "zanto-taco", "--data-dir", self.data], stderr=subprocess.PIPE, text=True)
+    def start(self, program=BIN / "zanto-taco"):
+        self.game = subprocess.Popen([program, "--data-dir", self.data], cwd="/", stderr=subprocess.PIPE, text=True)
         self.addCleanup(self.game.communicate)
         self.addCleanup(self.game.kill)
 
@@ -120,6 +121,24 @@ class WindowTest(unittest.TestCase):
             self.assertGreaterEqual(float(self.playtest(self.data, "get V2_Tacos")[0]), seen)
             self.assertEqual(self.playtest(self.data, "get V2_RestaurantCount"), ["3"])
             self.assertEqual(list(self.data.glob("*damaged*")), [])
+
+    def test_an_installed_game_runs_from_anywhere_it_is_moved_to_with_its_desktop_entry_and_icon(self):
+        installed = self.scratch / "installed"
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", installed], check=True, capture_output=True)
+        moved = installed.rename(self.scratch / "moved")
+        entry = (moved / "share/applications/zanto-taco.desktop").read_text()
+        self.assertIn("Exec=zanto-taco", entry)
+        self.assertIn("Icon=zanto-taco", entry)
+        icon = ElementTree.parse(moved / "share/icons/hicolor/scalable/apps/zanto-taco.svg").getroot()
+        self.assertTrue(icon.get("viewBox"))
+
+        before = self.tacos()
+        self.start(moved / "bin/zanto-taco")
+        self.find_window()
+        self.repeat_until(self.roll, lambda: self.tacos() > before, "no drag made a taco")
+        self.game.send_signal(signal.SIGTERM)
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertEqual(self.game.stderr.read(), "")
 
     def test_a_start_that_cannot_work_says_why_in_one_line_and_leaves_the_save_alone(self):
         def copy_of_game(name, spoil):

@@ -6,10 +6,10 @@
 #include "engine/engine.h"
 #include "progression/fiesta/fiesta_manager.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 

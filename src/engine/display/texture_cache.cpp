@@ -210,7 +210,8 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
     if (!m_Premultiplied)
         Unpremultiply(bitmap);
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    if (!(copy.place = m_Atlas.Place(bitmap))) {
+    copy.place = m_Atlas.Place(bitmap);
+    if (!copy.place) {
         copy.texture = TextureOf(bitmap.width, bitmap.height);
         SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     }
@@ -394,8 +395,11 @@ void TextureCache::Evict()
             }
             if (copy->density == m_Density)
                 m_Pixels -= AreaOf(*drawing, copy->level);
-            if (copy->texture && (spare += copy->pixels.x * copy->pixels.y) <= SparePixels)
-                m_Spares.push_back(std::move(copy->texture));
+            if (copy->texture) {
+                spare += copy->pixels.x * copy->pixels.y;
+                if (spare <= SparePixels)
+                    m_Spares.push_back(std::move(copy->texture));
+            }
             copy = copies.erase(copy);
         }
     }

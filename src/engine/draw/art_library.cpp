@@ -10,6 +10,7 @@
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>

@@ -133,6 +133,8 @@ TEST_F(TextureCacheTest, PicturesShownInTurnStayEvenWhenTheyAreMoreThanTheBudget
     drawings.erase(enough + 1, drawings.end());
     constexpr int Frames = 4;
     const int round = Frames * static_cast<int>(drawings.size());
+    // Longer than the second that the cache once kept, shorter than the three that it keeps.
+    ASSERT_GT(round, 60 + Frames);
     ASSERT_LT(round, 150);
 
     int missing = 0;

@@ -86,6 +86,7 @@ TEST(PaletteTest, TheScreensShareThePicturesColours)
     std::ifstream file(std::string(ZANTO_TESTS_DIR) + "/../assets/art/style.css");
     const std::string css{std::istreambuf_iterator<char>(file), {}};
     namespace P = scene::Palette;
+    // By the style sheet's names; the kit calls its blue after the tiles it paints.
     const std::pair<const char*, Color> shared[] = {
         {"plum", P::Plum},     {"cream", P::Cream},   {"maize", P::Maize},   {"orange", P::Orange},
         {"chili", P::Chili},   {"rosa", P::Rosa},     {"cactus", P::Cactus}, {"turquoise", P::Turquoise},

@@ -14,8 +14,8 @@ import subprocess
 import tempfile
 import time
 import unittest
-from xml.etree import ElementTree
 from pathlib import Path
+from xml.etree import ElementTree
 
 ROOT = Path(__file__).resolve().parents[2]
 BIN = Path(os.environ.get("BIN", ROOT / "build" / "bin"))

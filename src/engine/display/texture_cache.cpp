@@ -9,8 +9,9 @@ namespace {
 constexpr double Budget = 2.5e6;
 constexpr int TextLifeFrames = 120;
 constexpr int SweepFrames = 60;
-// What was shown this recently is in use, and stays even over the budget: turbo throwing cycles through all the carnes'
-// pictures every two seconds, which would otherwise be rasterised and uploaded anew on each round.
+// What was shown in this many drawn frames, three seconds at 60 a second, is in use and stays even over the budget:
+// turbo throwing cycles through all the carnes' pictures every two seconds, which would otherwise be rasterised and
+// uploaded anew on each round. A screen can show only so much in that time.
 constexpr int InUseFrames = 180;
 // Evicted textures of their own are kept this many pixels' worth until the next sweep, for bitmaps of the same size to
 // take: the city's buildings come and go at one size, and a new texture costs the software renderer fresh memory to
@@ -212,22 +213,18 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
     copy.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     copy.place = m_Atlas.Place(bitmap);
     if (!copy.place) {
-        copy.texture = TextureOf(bitmap.width, bitmap.height);
+        copy.texture = SpareOrNewTexture(bitmap.width, bitmap.height);
         SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     }
     m_Workers.Discard(std::move(bitmap.pixels));
 }
 
-TextureCache::OwnTexture TextureCache::TextureOf(int width, int height)
+TextureCache::OwnTexture TextureCache::SpareOrNewTexture(int width, int height)
 {
-    const auto spare = std::ranges::find_if(m_Spares, [&](const OwnTexture& texture) {
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
-        return w == width && h == height;
-    });
+    const auto spare =
+        std::ranges::find_if(m_Spares, [&](const Spare& it) { return it.width == width && it.height == height; });
     if (spare != m_Spares.end()) {
-        OwnTexture texture = std::move(*spare);
+        OwnTexture texture = std::move(spare->texture);
         m_Spares.erase(spare);
         return texture;
     }
@@ -386,7 +383,7 @@ void TextureCache::Evict()
     const auto last = std::ranges::find_if(ages, [&](const auto& age) { return (excess -= age.second) <= 0; });
     const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - InUseFrames);
 
-    double spare = 0;
+    double sparedPixels = 0;
     for (auto& [drawing, copies] : m_Sprites) {
         for (auto copy = copies.begin(); copy != copies.end();) {
             if (!copy->IsReady() || copy->kept || copy->lastUsed > cutOff || m_Pixels <= Budget * 0.9) {
@@ -395,10 +392,11 @@ void TextureCache::Evict()
             }
             if (copy->density == m_Density)
                 m_Pixels -= AreaOf(*drawing, copy->level);
-            if (copy->texture) {
-                spare += copy->pixels.x * copy->pixels.y;
-                if (spare <= SparePixels)
-                    m_Spares.push_back(std::move(copy->texture));
+            if (const double pixels = copy->pixels.x * copy->pixels.y;
+                copy->texture && sparedPixels + pixels <= SparePixels) {
+                sparedPixels += pixels;
+                m_Spares.push_back(
+                    {std::move(copy->texture), static_cast<int>(copy->pixels.x), static_cast<int>(copy->pixels.y)});
             }
             copy = copies.erase(copy);
         }

@@ -93,7 +93,7 @@ private:
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap);
     // A texture for a bitmap too large for the atlas: a spare one of its size, or a new one.
-    OwnTexture TextureOf(int width, int height);
+    OwnTexture SpareOrNewTexture(int width, int height);
     void Evict();
 
     SDL_Renderer* m_Renderer;
@@ -115,7 +115,12 @@ private:
     std::unordered_map<const Drawing*, std::pair<int, long long>> m_Asked;
     // Equal texts look the same, so they share their copies whichever labels show them.
     std::unordered_map<TextRequest, std::vector<Copy>> m_Texts;
-    std::vector<OwnTexture> m_Spares; // evicted at the last sweep
+    struct Spare {
+        OwnTexture texture;
+        int width;
+        int height;
+    };
+    std::vector<Spare> m_Spares; // evicted at the last sweep
     RasterWorkers m_Workers;
 };
 

@@ -13,6 +13,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
+
+#include <string>
+#include <vector>
 #endif
 
 namespace zanto {
@@ -29,7 +32,8 @@ constexpr int IconPixels = 128;
 
 // Bitmaps and textures of a few hundred kilobytes come and go all the time. Each time such a block is freed the C
 // library raises the size above which it maps blocks apart; after that they are carved from the heap and leave it
-// ragged, which cost a fifth more memory after an hour. With the size held, each block goes back as it is freed.
+// ragged, which cost about 25 MB more after an hour. With the size held, each block goes back as it is freed. Set with
+// the first window, as the textures are what need it.
 void HoldLargeBlocksApart()
 {
 #if defined(__GLIBC__)
@@ -38,18 +42,22 @@ void HoldLargeBlocksApart()
 #endif
 }
 
-// The GL driver is unloaded with the video, after which the leak checker can no longer name what it left behind.
-// Kept loaded, its leaks are known by its name, and the engine's suppressions (beside the fonts') pass over them.
+// The GL driver is unloaded with the video, after which the leak checker cannot follow what the driver still held and
+// takes it for lost. Kept loaded, it can.
 void KeepLibrariesLoaded()
 {
 #ifdef __SANITIZE_ADDRESS__
+    // Gathered first: the loader is locked while it lists its libraries.
+    std::vector<std::string> names;
     dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
+        [](dl_phdr_info* library, std::size_t, void* gathered) {
             if (library->dlpi_name && *library->dlpi_name)
-                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                static_cast<std::vector<std::string>*>(gathered)->emplace_back(library->dlpi_name);
             return 0;
         },
-        nullptr);
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 

@@ -69,6 +69,7 @@ void Restaurant::Construct()
     m_RestaurantSave.chefHappiness = M_MaxHappiness();
     SetSavedData();
     ReadPrestigeData();
+    M_CurHappiness(M_MaxHappiness());
     SetSlotValues();
     CalcProduction();
 }
@@ -120,7 +121,7 @@ void Restaurant::Save(bool awake)
 
 bool Restaurant::LevelUpRestaurant()
 {
-    if (m_RestaurantLevel >= MAXRESTAURANTLEVEL)
+    if (m_RestaurantLevel > MAXRESTAURANTLEVEL)
         return false;
     ChangeLevel(true);
     // The first thirty achievements are the restaurants' own.
@@ -252,7 +253,7 @@ void Restaurant::M_CurHappiness(int happiness)
     m_CurHappiness = happiness < minimum ? minimum : std::min(happiness, M_MaxHappiness());
     m_RestaurantSave.chefHappiness = m_CurHappiness;
     m_Controller->RefreshHappiness();
-    if (m_CurHappiness == 0 && IsBuilt())
+    if (m_CurHappiness == 0)
         TutorialManager::Instance->m_TUTOZeroEnergy->IncidentCheck(Incident::NoHappiness, -1);
 }
 

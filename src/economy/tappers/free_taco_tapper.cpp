@@ -53,7 +53,13 @@ void FreeTacoTapper::Initialize(bool cameFromPause)
     const bool eventRuns = !cameFromPause && EventManager::Instance->IsOnTacoTapper();
     m_CounterHidden = GameData::Instance->m_AutoTapActivated || eventRuns;
     FakeStart();
-    m_Initialized = true;
+    if (!cameFromPause && m_FreeTacoTapperCurState == State::AVAILABLE) {
+        m_RemainingCountTime = GetBaseCooldown();
+        if (!m_CounterHidden)
+            m_FreeTacoTapperScreenCounter->ShowButton(InlineGraphID::TAPPER_1);
+    }
+    if (!cameFromPause || IsActive())
+        m_Initialized = true;
     if (IsActive()) {
         Log::Info("saved bonus value: {}", m_CurBonusValue);
         TakeOverInput();
@@ -221,13 +227,11 @@ void FreeTacoTapper::TransitionTo(State to)
     EventManager::Instance->m_AvoidTacoTapperEvent = false;
     m_FreeTacoTapperCurState = to;
 
-    if (to == State::AVAILABLE) {
-        m_RemainingCountTime = 0;
-        if (!m_CounterHidden)
-            m_FreeTacoTapperScreenCounter->ShowButton(InlineGraphID::TAPPER_1);
-    }
+    const bool available = to == State::AVAILABLE;
+    if (available && !m_CounterHidden)
+        m_FreeTacoTapperScreenCounter->ShowButton(InlineGraphID::TAPPER_1);
     SaveDataManager::Instance->SaveFreeTacoTapperState(Index(to));
-    SaveDataManager::Instance->SaveFreeTacoTapperCounterTime(m_RemainingCountTime);
+    SaveDataManager::Instance->SaveFreeTacoTapperCounterTime(available ? 0 : m_RemainingCountTime);
 }
 
 void FreeTacoTapper::ToCooldown()

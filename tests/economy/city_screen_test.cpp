@@ -227,11 +227,11 @@ TEST(CrowdGlobe, WrapsByWidthAndKeepsALoneMarkWithItsWord)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"Just one more", "Just one more", 13},
-        {"It is always taco time", "It is always\ntaco time", 12},
-        {"Encore un taco !", "Encore un\ntaco !", 9},
+        {"It is always taco time", "It is always \ntaco time", 12},
+        {"Encore un taco !", "Encore un \ntaco !", 9},
         {"Donaudampfschifftaco", "Donaudampfschifftaco", 20},
-        {"タコスを もう一つ ください", "タコスを\nもう一つ\nください", 8},
-        {"타코 하나 더 주세요", "타코 하나 더\n주세요", 12}};
+        {"タコスを もう一つ ください", "タコスを \nもう一つ \nください", 8},
+        {"타코 하나 더 주세요", "타코 하나 더 \n주세요", 12}};
     for (const auto& [phrase, text, width] : cases) {
         const CrowdGlobeText::Wrapped wrapped = CrowdGlobeText::Wrap(phrase);
         EXPECT_EQ(wrapped.text, text);

@@ -13,6 +13,8 @@ constexpr float HeightOverSpeaker = 1.25f;
 constexpr float ExtraLineShare = 0.6f;
 // How much the body is larger than the letters' cells.
 constexpr Vec2 BodyPadding{6, 6};
+// The pointer is drawn twice as wide as it is laid out, and mirrored by the sign.
+constexpr float PointerScale = 2;
 
 } // namespace
 
@@ -53,24 +55,32 @@ std::vector<std::string> CrowdGlobeText::BreakableSpaces(const std::string& phra
     return words;
 }
 
+// A line is kept shorter than `maxCharsPerLine`, counting the blank that ends it.
 CrowdGlobeText::Wrapped CrowdGlobeText::Wrap(const std::string& phrase)
 {
     Wrapped wrapped;
+    const std::vector<std::string> words = BreakableSpaces(phrase);
     int lineLength = 0;
-    for (const std::string& word : BreakableSpaces(phrase)) {
-        const int length = ColumnCount(word);
-        if (wrapped.text.empty()) {
-            lineLength = length;
-        } else if (lineLength + 1 + length < maxCharsPerLine) {
-            wrapped.text += ' ';
-            lineLength += 1 + length;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int length = ColumnCount(words[i]);
+        wrapped.width = std::max(wrapped.width, length);
+        if (lineLength + length < maxCharsPerLine) {
+            lineLength += length;
+            wrapped.width = std::max(wrapped.width, lineLength);
         } else {
             wrapped.text += '\n';
             lineLength = length;
             ++wrapped.lines;
         }
-        wrapped.text += word;
-        wrapped.width = std::max(wrapped.width, lineLength);
+        wrapped.text += words[i];
+        if (i + 1 < words.size()) {
+            wrapped.text += ' ';
+            ++lineLength;
+        }
+    }
+    if (wrapped.text.starts_with('\n')) {
+        wrapped.text.erase(0, 1);
+        --wrapped.lines;
     }
     return wrapped;
 }
@@ -94,19 +104,29 @@ void CrowdGlobeText::CalculateMessageGlobe()
     PositionMessage();
 }
 
-// The globe stays within the panel; near its edges the pointer slides over to the speaker.
+// The globe stays within the panel; near its edges the pointer slides over to the speaker, mirrored to face him.
 void CrowdGlobeText::PositionMessage()
 {
     const Vec2 feet = target->Position();
-    const float reach = std::max(0.0f, minMaxWidth.y - GlobeSize.x / 2);
-    const float x = std::clamp(feet.x, -reach, reach);
+    const float left = minMaxWidth.x + GlobeSize.x / 2;
+    const float right = std::max(left, minMaxWidth.y - GlobeSize.x / 2);
+    const float x = std::clamp(feet.x, left, right);
     const float height = HeightOverSpeaker * target->Size().y * target->Scale().y;
     GetNode().SetPosition({x, feet.y + height});
 
     Node& pointer = m_GlobePointer->GetNode();
-    const float pointerReach = std::max(0.0f, GlobeSize.x / 2 - pointer.Size().x);
-    pointer.SetX(std::clamp(feet.x - x, -pointerReach, pointerReach));
-    m_GlobePointer->flipX = feet.x == x ? !peep->GetDirection() : feet.x > x;
+    const float inset = 2 * pointer.Size().x + 1;
+    float offset = 0;
+    float facing = peep->GetDirection() ? PointerScale : -PointerScale;
+    if (feet.x < left) {
+        offset = std::max(feet.x, minMaxWidth.x + inset) - x;
+        facing = PointerScale;
+    } else if (feet.x > right) {
+        offset = std::min(feet.x, minMaxWidth.y - inset) - x;
+        facing = -PointerScale;
+    }
+    pointer.SetX(offset);
+    pointer.SetScale({facing, pointer.Scale().y});
 }
 
 void CrowdGlobeText::Resize(float share)
@@ -186,10 +206,8 @@ void CrowdGlobeText::MakeMessageDisappear(float dt)
 void CrowdGlobeText::KillMessage()
 {
     Hide();
-    if (peep && peep->SPEAKING())
+    if (peep)
         peep->SetStateAfterMessage();
-    peep = nullptr;
-    target = nullptr;
 }
 
 void CrowdGlobeText::Hide()

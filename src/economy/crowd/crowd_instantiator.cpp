@@ -87,7 +87,6 @@ void CrowdInstantiator::GenerateCrowd(int mustHaveRelic)
         crowd[i]->SetIDs(specialPeeps[i], livingPeeps[i], relicPeeps[i] ? mustHaveRelic : -1);
         crowd[i]->SetInitialSpeed();
     }
-    m_IsCrowdProtesting = false;
 }
 
 void CrowdInstantiator::ResetPeepsArrays()

@@ -80,8 +80,8 @@ void CrowdManager::SettlePanel(int idx)
 {
     const int panel = PanelOf(idx);
     Restaurant& restaurant = m_CrowdPanels[panel]->Served();
-    if (restaurant.IsBuilt() && !restaurant.m_IsAwake)
-        m_CrowdPanels[panel]->MakePersonsProtest();
+    if (!restaurant.m_IsAwake && !restaurant.m_ForSale)
+        TryMakeProtestAt(restaurant.m_ID);
     BarrelManager::Instance->AssignRestaurantAtBarrel(&restaurant, panel, restaurant.m_ID != idx);
     BarrelManager::Instance->ShuffleUpdate(panel);
 }
@@ -113,7 +113,6 @@ void CrowdManager::RegenerateCrowd()
 {
     if (!initialized)
         return;
-    cgt_Ref->KillMessage();
     for (const int idx : WantedIndexes())
         Generate(MovePanelTo(idx));
 }

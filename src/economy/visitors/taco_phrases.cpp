@@ -20,6 +20,10 @@ std::string Phrase(std::string_view family, Occasion occasion, int number)
 std::string TacoPhrases::GetFromRestState(RestaurantStates state, int special, int, bool all) const
 {
     const auto& states = m_Language.front().m_RestaurantStates;
+    const int count = InRange(states, Index(state)) ? states[Index(state)].m_Phrase : 0;
+    Log::Info("Phrases: {} languages, {} states, {} phrases", m_Language.size(), states.size(), count);
+    Log::Info("Phrase for state {}, special {}, all {}", EnumName(state), special, all);
+    Log::Info("Phrase count: {}", count);
     if (!InRange(states, Index(state)))
         return IndexOutOfRange;
     const RestState& phrases = states[Index(state)];
@@ -39,13 +43,16 @@ std::string TacoPhrases::GetFromRestState(RestaurantStates state, int special, i
 
 std::string TacoPhrases::GetFromRestEvent(RestaurantEvents event, int language) const
 {
-    const int count = EventPhraseCount(event, language);
-    return count > 0 ? Phrase("Events", event, Random::Int(0, count)) : IndexOutOfRange;
+    if (Index(event) > Index(RestaurantEvents::Tutorial))
+        return IndexOutOfRange;
+    return Phrase("Events", event, Random::Int(0, EventPhraseCount(event, language)));
 }
 
 std::string TacoPhrases::GetFromTutorial(int line, int language) const
 {
     const int count = EventPhraseCount(RestaurantEvents::Tutorial, language);
+    Log::Info("Phrases: {} languages, {} events, {} tutorial phrases", m_Language.size(),
+              m_Language.front().m_RestaurantEvents.size(), count);
     if (line < FIESTA_LINE || line > count)
         return IndexOutOfRange;
     return Phrase("Events", RestaurantEvents::Tutorial, line < 0 ? count + line : line);

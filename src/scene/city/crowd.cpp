@@ -153,7 +153,7 @@ CrowdGlobeText& BuildGlobe(Node& layer, const Table& balance)
     // The body floats clear of the cook's window, and a long pointer reaches down to the speaker.
     Node& body = node.AddChild("body", {.at = {0, 33}, .pivot = {0.5f, 0}});
     globe.m_GlobeBody = &body.Add<Image>();
-    globe.m_GlobePointer = &body.AddChild("pointer", {{0, 3.1f}, {16, 60}, Anchor::Bottom, {0.5f, 1}}).Add<Image>();
+    globe.m_GlobePointer = &body.AddChild("pointer", {{0, 3.1f}, {8, 60}, Anchor::Bottom, {0.5f, 1}}).Add<Image>();
     globe.m_GlobeText = &MakeStrong(body, "phrase", {}, {}, 14);
     globe.m_GlobeText->style.wrap = false;
     globe.m_TextBoxOffset = {10, 0};

@@ -32,7 +32,7 @@ void ManagerFX::PlayFX(SpecialFX effect, int idx)
         return PlayImage("BuyFX", restaurant);
 
     if (PlaysAtRestaurant(effect))
-        m_FXPos[Index(effect)]->SetX(CityBuilder::Instance->m_HeightHelpers[restaurant]->Position().x);
+        m_FXPos[Index(effect)]->SetPosition({CityBuilder::Instance->m_HeightHelpers[restaurant]->Position().x, 0});
     PlayWithChildren(m_FXs[Index(effect)]);
     if (effect == SpecialFX::LEVELUP_RESTAURANT)
         PlayImage("LevelUpFX", restaurant);

@@ -36,32 +36,35 @@ void SkyController::EnableWindows(int type)
         window->SetEnabled(type == Prestiged);
 }
 
+// A change that comes during a cross-fade starts another beside it; both finish on the latest targets.
 void SkyController::DoTransition(int to, int typeOfRestaurant)
 {
-    if (to == m_CurIndex && to != Index(LandscapeState::EARLY) && m_Fading.IsRunning())
+    if (to == m_CurIndex && to != Index(LandscapeState::EARLY) && m_Transitioning)
         return;
-    m_Fading.Stop();
-    ShowTargets();
     m_CurIndex = to;
+    m_Transitioning = true;
     m_SkySpriteTrans->sprite = m_TransitionTargetSky = Scenery(m_SkyType, to).m_Sky;
     m_CitySpriteTrans->sprite = m_TransitionTargetCity = Scenery(m_CityType, to).m_City;
+    m_SkySpriteTrans->SetEnabled(true);
+    m_CitySpriteTrans->SetEnabled(true);
     EnableWindows(typeOfRestaurant);
-    m_Fading = Start(CrossFade());
+    Start(CrossFade());
 }
 
 Routine SkyController::CrossFade()
 {
+    for (Image* picture : {m_SkySpriteTrans, m_CitySpriteTrans})
+        picture->SetAlpha(0);
+    co_await NextFrame();
+
     std::vector<Fade> fades{
         {m_SkyBottomColor, m_SkyBottomColor->color, Scenery(m_SkyType, m_CurIndex).m_SkyBottomColor}};
-    for (Image* picture : {m_SkySpriteTrans, m_CitySpriteTrans}) {
-        picture->SetEnabled(true);
+    for (Image* picture : {m_SkySpriteTrans, m_CitySpriteTrans})
         fades.push_back({picture, Color::White().WithAlpha(0), Color::White()});
-    }
     for (const auto* lit : {&m_LightningDependencies, &m_Windows, &m_PrestigeWindows}) {
         for (Image* image : *lit)
             fades.push_back({image, image->color, SpriteResources::Instance->m_SkyTints[m_CurIndex]});
     }
-
     for (float elapsed = 0;; elapsed += Time::Delta()) {
         for (const Fade& fade : fades)
             fade.image->color = Lerp(fade.from, fade.to, elapsed / m_TransitionTime);
@@ -69,15 +72,13 @@ Routine SkyController::CrossFade()
             break;
         co_await NextFrame();
     }
-    ShowTargets();
-}
 
-void SkyController::ShowTargets()
-{
     m_SkySpriteBase->sprite = m_TransitionTargetSky;
     m_CitySpriteBase->sprite = m_TransitionTargetCity;
+    co_await NextFrame();
     m_SkySpriteTrans->SetEnabled(false);
     m_CitySpriteTrans->SetEnabled(false);
+    m_Transitioning = false;
 }
 
 } // namespace zanto

@@ -39,12 +39,11 @@ private:
     static constexpr float m_TransitionTime = 1;
 
     Routine CrossFade();
-    void ShowTargets();
 
     int m_CurIndex = 0;
     Sprite m_TransitionTargetSky;
     Sprite m_TransitionTargetCity;
-    RoutineHandle m_Fading;
+    bool m_Transitioning = false;
 };
 
 } // namespace zanto

@@ -120,11 +120,13 @@ std::vector<Effect> ScreenEffects()
 void AddEffects(ManagerFX& manager, Node& parent, const std::vector<Effect>& effects)
 {
     for (const auto& [id, at, systems] : effects) {
-        ParticleSystem& first = MakeParticles(parent, fmt::format("effect-{}", Index(id)), systems.front(), at);
+        // The holder stands on the ground line, where the effects of a restaurant are moved to it.
+        Node& holder = parent.AddChild(fmt::format("effect-{}", Index(id)));
+        ParticleSystem& first = MakeParticles(holder, "particles", systems.front(), at);
         for (std::size_t i = 1; i < systems.size(); ++i)
             MakeParticles(first.GetNode(), fmt::format("extra-{}", i), systems[i]);
         manager.m_FXs[Index(id)] = &first;
-        manager.m_FXPos[Index(id)] = &first.GetNode();
+        manager.m_FXPos[Index(id)] = &holder;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/shared/sprite_resources.h"
 #include "core/time/time_manager.h"
+#include "economy/counters/score_display.h"
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -91,10 +92,13 @@ std::string TacoBase::To4DFormat(float amount)
     return To4DFormat(static_cast<double>(amount >= FirstScaledAmount ? std::floor(amount) : amount));
 }
 
+// The head-up display holds the letters; amounts formatted without it take its defaults.
 std::string_view TacoBase::ScaleLetter(int group)
 {
-    static constexpr std::array letters{"",  "k", "M", "B", "T", "C", "Q", "S", "Z",
-                                        "O", "N", "D", "U", "V", "W", "F", "G"};
+    static const std::vector<std::string> defaults = ScoreDisplay::DefaultScalesLetters();
+    const std::vector<std::string>& letters = ScoreDisplay::Instance && !ScoreDisplay::Instance->m_ScalesLetters.empty()
+        ? ScoreDisplay::Instance->m_ScalesLetters
+        : defaults;
     return letters[std::clamp(group, 0, static_cast<int>(letters.size()) - 1)];
 }
 

@@ -30,14 +30,17 @@ std::array<int, 4> TaskWeightsAfter(State state)
 
 } // namespace
 
-void ChefController::OnCreate()
+void ChefController::OnFirstFrame()
 {
-    animID = m_isChef ? "Chef_" : "Rest_Person_";
-    SleepAll();
+    animID = Prefix();
+    m_ChefState = State::IDLE;
+    SetAnimation(m_isChef ? Animations[Index(State::IDLE)] : "RestEating");
+    m_isAwake = true;
 }
 
 ChefController::Woken ChefController::WakeUp(bool forced)
 {
+    animID = Prefix();
     const bool present = m_isChef || forced || Random::Coin();
     m_Image->SetEnabled(present);
     if (m_isChef) {
@@ -66,6 +69,11 @@ void ChefController::SleepAll()
 {
     m_Image->SetAlpha(0);
     wakingUp = goToSleep = m_isAwake = false;
+}
+
+const char* ChefController::Prefix() const
+{
+    return m_isChef ? "Chef_" : "Rest_Person_";
 }
 
 bool ChefController::IsInSight() const

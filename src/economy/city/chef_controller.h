@@ -46,10 +46,11 @@ public:
     ChefStates m_ChefState = ChefStates::IDLE;
 
 protected:
-    void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame(float dt) override;
 
 private:
+    const char* Prefix() const;
     bool IsInSight() const;
     void Fade(float dt);
     void Draw();

@@ -52,6 +52,13 @@ public:
 
     double m_LastScore = -1; // the total on screen
 
+    // By thousands groups above the first; the last one also serves every larger amount.
+    static std::vector<std::string> DefaultScalesLetters()
+    {
+        return {"", "k", "M", "B", "T", "C", "Q", "S", "Z", "O", "N", "D", "U", "V", "W", "F", "G"};
+    }
+    std::vector<std::string> m_ScalesLetters = DefaultScalesLetters();
+
 protected:
     void OnFrame(float dt) override;
 

@@ -102,6 +102,7 @@ std::vector<ChefController*> MakeFigures(Node& block, const std::string& prefix,
                                     Standing(isChef ? Vec2{0, CounterTop} : DinersTable + Vec2{-2, TableTop}));
         auto& figure = node.Add<ChefController>();
         figure.m_Image = &node.Add<Image>();
+        figure.m_Image->SetAlpha(0); // until the restaurant opens
         figure.m_isChef = isChef;
         figure.m_RestaurantID = id;
         figures.push_back(&figure);

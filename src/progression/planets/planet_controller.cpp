@@ -54,9 +54,12 @@ void PlanetController::FakeStart()
             perks.BuyAPerk(planet->m_PlanetIdx);
             ++perks.m_PerksUnlocked;
         }
+        planet->SelectThis(false);
     }
     ShowHands(m_ParentPlanet->m_IsBought && perks.m_PerksUnlocked == 1);
     perks.ValidatePerksAchievements();
+    m_previousSelected = -1;
+    SelectOnePlanet(Root, false);
     m_ParentPlanet->FakeStart(true);
     OpenClosePerks(false);
 }
@@ -229,7 +232,7 @@ void PlanetController::TryBuy()
         perks.BuyAPerk(m_previousSelected);
         ++perks.m_PerksUnlocked;
     } else {
-        Log::Warn("Perk Purchase Failed!");
+        Log::Error("Perk Purchase Failed!");
     }
     if (planet.m_IsParent)
         ShowHands(true);

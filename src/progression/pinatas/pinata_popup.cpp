@@ -162,15 +162,23 @@ void PinataPopup::SetGoldenPositions(bool isGoldenPinata, bool useBoostDescripti
 void PinataPopup::UpdateFreeButtonStatus(bool display)
 {
     m_FreeButton->GetNode().SetActive(display);
-    if (display)
+    if (display) {
         LabelFreeButton(AdManager::Instance->IsAvailable());
+    } else {
+        m_FreeHeaderText->SetText("");
+        m_FreeContentText->SetText("");
+    }
 }
 
 void PinataPopup::UpdatePremButtonStatus(bool display, bool showPrem)
 {
     m_PremiumButton->GetNode().SetActive(display);
-    if (display)
+    if (display) {
         LabelFreeButton(showPrem);
+    } else {
+        m_PremiumHeaderText->SetText("");
+        m_PremiumContentText->SetText("");
+    }
 }
 
 void PinataPopup::LabelFreeButton(bool available)
@@ -185,16 +193,22 @@ void PinataPopup::EnablePremBtn(bool superPinata, bool enable)
     const GameData& game = *GameData::Instance;
     const int price = superPinata ? game.m_DoubleSuperPinataCost : game.m_DoubleNormalPinataCost;
     m_PremiumButton->GetNode().SetActive(enable);
-    m_PremiumHeaderText->SetText(ButtonText("double"));
-    m_PremiumContentText->SetText(std::to_string(price) + GetInlineStr(InlineGraphID::CHILICOIN));
+    m_PremiumHeaderText->SetText(enable ? ButtonText("double") : "");
+    m_PremiumContentText->SetText(enable ? std::to_string(price) + GetInlineStr(InlineGraphID::CHILICOIN) : "");
 }
 
 void PinataPopup::DisplayPinataPrize(int kind)
 {
     AudioManager::Instance->LoopSFXSpecific(SFXID::ItemPrize0);
+    Start(ShowPrize(kind));
+}
+
+Routine PinataPopup::ShowPrize(int kind)
+{
     SetCanvasVisible(true);
     (kind == Index(PinataType::Choza) ? m_SuperPrizeParticles : m_PrizeParticles)->Play();
     m_Animator->Play();
+    co_await Seconds(m_PrizeDelay);
 }
 
 void PinataPopup::ClosingPopupProcedure()

@@ -88,12 +88,14 @@ public:
     Vec2 m_OKBtnPos{0, 33};
     Vec2 m_OKBtnPosBoost{0, 54};
     Vec2 m_OKBtnPosNoPrem{60, 58};
+    float m_PrizeDelay = 0.1f; // the wait at the end of the opening
 
 protected:
     void OnFirstFrame() override;
 
 private:
     void ShowPrize(int prize, PinataType type);
+    Routine ShowPrize(int kind);
     void ShowPlate(int size, const char* caption, const std::string& value);
     void LabelFreeButton(bool available);
 

@@ -47,6 +47,7 @@ PinataPopup& BuildPinataPrize(Stage& stage, PinataManager& pinatas)
     auto& popup = frame.node.Add<PinataPopup>();
     popup.m_PinataCanvas = &frame.canvas;
     popup.m_Raycaster = &frame.raycaster;
+    popup.m_PrizeDelay = Balance("pinatas").Float("prize_delay_seconds", Positive);
 
     // A boost comes in a lower frame.
     const float drop = (PopupFrameSize(PopUpSize::px630).y - PopupFrameSize(PopUpSize::px540).y) / 2;

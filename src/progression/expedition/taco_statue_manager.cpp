@@ -21,15 +21,23 @@ constexpr std::string_view NewRecord = "0, 0, 0, 0";
 
 constexpr int DebugTicks = 360;
 constexpr float FadeSpeed = 2;
+constexpr float SizesDelay = 0.2f;
 
 } // namespace
 
 void TacoStatueManager::FakeStart()
 {
+    Start(InitializeOnDelay(SizesDelay));
     ReadRecord();
     m_RemainingTicks = std::max(m_RemainingTicks - TimeManager::Instance->m_OfflineTicks, 0);
-    CalculateSizes();
     UpdateVisuals();
+}
+
+// The panel's pictures are measured once the screen has settled.
+Routine TacoStatueManager::InitializeOnDelay(float delay)
+{
+    co_await Seconds(delay);
+    CalculateSizes();
 }
 
 // Each picture is scaled to the width of the panel, whatever size it was drawn at.
@@ -43,6 +51,9 @@ void TacoStatueManager::CalculateSizes()
     m_ScaleFactor = fit(*m_ExpeditionMapBG);
     fit(*m_ExpeditionStartMap);
     fit(*m_ExpeditionSky);
+    UpdateCaravan();
+    if (m_Stage == Stage::Travelling || m_Stage == Stage::Arrived)
+        UpdatePositions();
 }
 
 void TacoStatueManager::ReadRecord()

@@ -40,6 +40,7 @@ public:
     int m_IgnoreTicks = 100; // the map stands still for the journey's first ticks
     int m_RemainingTicks = 0;
     bool DEBUGTIME = false;
+    int GlobalExpeditionEndTickTime = 0; // a plain figure for callers; the journey counts m_RemainingTicks
 
     // The map scrolls from one height to the other while the marker follows the route.
     Node* m_ExpeditionMapBG = nullptr;
@@ -74,6 +75,7 @@ private:
     void SaveRecord(Stage reached);
     void ChooseWhatToShow();
     void CalculateSizes();
+    Routine InitializeOnDelay(float delay);
     void UpdatePositions();
     void UpdateTimer();
     void UpdateCaravan();

@@ -313,7 +313,7 @@ void EventManager::TacoTapperTick()
 
 void EventManager::TryStopTacoTapperEvent()
 {
-    if (IsOnTacoTapper())
+    if (m_CurEventType == TACOTAPPER)
         m_CurBonusValue = 0;
 }
 

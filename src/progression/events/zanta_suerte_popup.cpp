@@ -33,6 +33,11 @@ std::string Caption(std::string_view key)
 
 } // namespace
 
+void ZantaSuertePopup::OnFirstFrame()
+{
+    m_OKBtnSize = m_AcceptButton->GetNode().Size();
+}
+
 void ZantaSuertePopup::UpdatePanelInfo(TacoEventType type, float value, bool positive, bool enableExtra)
 {
     m_EventType = type;
@@ -42,6 +47,8 @@ void ZantaSuertePopup::UpdatePanelInfo(TacoEventType type, float value, bool pos
     const bool premium = type != CHILI_COINS;
     EnablePremBtn(premium);
     const ButtonPlaces& places = m_Places[premium][enableExtra];
+    // Without the chili-coin button the accept button pairs with the video button.
+    m_AcceptButton->GetNode().SetSize(premium ? m_OKBtnSize : m_FreeButton->GetNode().Size());
     m_AcceptButton->GetNode().SetPosition(places.accept);
     m_FreeButton->GetNode().SetPosition(places.video);
     m_ExtraZantaSuerteButton->GetNode().SetPosition(places.retry);

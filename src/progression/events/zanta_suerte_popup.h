@@ -55,7 +55,11 @@ public:
     Button* m_ExtraZantaSuerteButton = nullptr;
     std::array<std::array<ButtonPlaces, 2>, 2> m_Places; // [chili-coin button present][retry offered]
 
+protected:
+    void OnFirstFrame() override;
+
 private:
+    Vec2 m_OKBtnSize; // the accept button's own, beside the chili-coin button
     void EnablePremBtn(bool enable);
     void FillEventPopupData(bool useBonusHolder);
     Sprite TargetSprite() const;

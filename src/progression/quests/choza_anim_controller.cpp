@@ -46,8 +46,6 @@ void ChozaAnimController::Puff(int idx)
     AudioManager::Instance->PlaySFXSpecific(SFXID::SteamParticles0);
     m_BackgroundAnim->Play(BackgroundIdle);
     PlayAnimationChozaParts(PartsPuff);
-    // The next quest's first tap has to start the shaking again.
-    m_CurAnimID = AnimID::Idle;
 }
 
 void ChozaAnimController::ReturnToIdle(int idx)

@@ -128,8 +128,11 @@ void QuestManager::OnFrame(float dt)
     if (m_CurStatus != QuestStatus::Complete)
         return;
     BlinkOvenButton(dt);
+    // A cold oven keeps the hut idle, so that the first tap of every tap game starts the shaking.
     if (m_MiniGameProgress > 0)
         CoolOven(dt);
+    else
+        m_Controller->PlayAnimation(ChozaAnimController::AnimID::Idle);
 }
 
 void QuestManager::BlinkOvenButton(float dt)

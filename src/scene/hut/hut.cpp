@@ -67,18 +67,6 @@ void BuildQuestCard(Node& hut, QuestManager& quests)
     quests.m_SkipQuestBtn = &skip.button;
     quests.m_SkipQuestBtn_Header = &MakeTitle(skip.node, "header", {}, {{0, 11}, {68, 16}}, 13);
     quests.m_SkipBtnContent = &MakeTitle(skip.node, "price", {}, {{0, -6}, {68, 20}}, 16);
-
-    // What the card says before there is a quest, and while the oven waits for its taps.
-    Node& closed = MakeStrong(card, "closed", {"Hut", "closed"}, {{0, 0}, {260, 60}}, 16).GetNode();
-    Node& stoke =
-        MakeStrong(card, "stoke", {"Hut", "stoke"}, {{0, -32}, {260, 38}, Anchor::Top}, 18, Palette::Chili).GetNode();
-    Pulse(stoke);
-    EveryFrame(card, [&quests, &closed, &stoke, &oven = oven.node] {
-        closed.SetActive(!quests.m_Initialized);
-        oven.SetActive(quests.m_Initialized);
-        stoke.SetActive(quests.m_CurStatus == QuestStatus::Complete);
-        quests.m_QuestDescription->m_ThisText->SetEnabled(!stoke.IsActive());
-    });
 }
 
 void BuildAlert(Node& hutButton, QuestManager& quests)

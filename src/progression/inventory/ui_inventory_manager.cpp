@@ -406,7 +406,7 @@ void UIInventoryManager::RefreshDataBox()
     const int item = m_SelectedItemIdx;
     std::string header;
     std::string description;
-    bool comesInAmounts = false;
+    bool shortDescription = false;
     if (!HasSelection()) {
         description = LanguageData::GetLanguage("Label", Prompts[Index(m_DataType)]);
     } else if (m_DataType == List::Perk) {
@@ -418,12 +418,14 @@ void UIInventoryManager::RefreshDataBox()
     } else {
         header = LanguageData::GetLanguage("Ingredients", item);
         description = Inventory::Instance->GetDescription(SlotType::Ingredient, item);
-        comesInAmounts = m_CameFromRestEditOverlay && !InventoryData::Instance->ItsSingleUse(item);
+        shortDescription = !InventoryData::Instance->ItsSingleUse(item);
     }
 
+    // The short description leaves room for the amount, which is chosen only for a slot.
+    const bool comesInAmounts = shortDescription && m_CameFromRestEditOverlay;
     m_Header->SetText(header);
-    m_ShortDescription->SetText(comesInAmounts ? description : "");
-    m_LongDescription->SetText(comesInAmounts ? "" : description);
+    m_ShortDescription->SetText(shortDescription ? description : "");
+    m_LongDescription->SetText(shortDescription ? "" : description);
     m_AmountControls->SetActive(comesInAmounts);
     m_MinusBtn->interactable = m_ItemsAssigned > 1;
     m_PlusBtn->interactable = m_ItemsAssigned < MostAssignable();

@@ -52,6 +52,7 @@ public:
     void DisableNavInvBtns(bool disable);
 
     int GetItemsAssigned() const { return m_ItemsAssigned; }
+    int GetPageNum() const { return m_PageNum; }
     bool CameFromRestEditOverlay() const { return m_CameFromRestEditOverlay; }
 
     InventoryItemType m_DataType{};

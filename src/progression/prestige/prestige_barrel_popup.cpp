@@ -111,12 +111,15 @@ void PrestigeBarrelPopup::OnFrame(float dt)
 void PrestigeBarrelPopup::Land()
 {
     m_FreeFall = false;
-    AudioManager::Instance->PlaySFXSpecific(m_MaxHeight ? SFXID::BarrelExplode0 : SFXID::BarrelHit0);
-    m_BarrelDust->Play();
-    if (m_MaxHeight)
+    m_BarrelSlider->SetValue(0);
+    if (m_MaxHeight) {
+        AudioManager::Instance->PlaySFXSpecific(SFXID::BarrelExplode0);
         BreakBarrel();
-    else
+    } else {
+        AudioManager::Instance->PlaySFXSpecific(SFXID::BarrelHit0);
+        m_BarrelDust->Play();
         m_PrestigeInstructions->SetActive(true);
+    }
 }
 
 void PrestigeBarrelPopup::BreakBarrel()

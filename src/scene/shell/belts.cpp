@@ -119,9 +119,7 @@ void BuildStoreBelt(Node& belt, Shell& shell)
                                              .icon = std::move(icon),
                                              .label = {"Tiles", name},
                                              .textSize = 15});
-        EveryFrame(button.node, [button, other = ButtonSprite(Look::Turquoise), current = ButtonSprite(Look::Improve)] {
-            button.face.sprite = button.button.interactable ? other : current;
-        });
+        button.face.sprite = ButtonSprite(Look::Turquoise); // the store marks the one on show
         return button;
     };
     shell.boostsTab =

@@ -9,6 +9,8 @@
 #include "platform/notifications.h"
 #include "ui/popups/pop_up_manager.h"
 
+#include <array>
+
 namespace zanto {
 namespace {
 
@@ -36,18 +38,37 @@ void LocalNotificationsService::OnPause(bool paused)
 
 void LocalNotificationsService::PermissionPipeline()
 {
-    Log::Info("[Notifications] Checking the permission");
-    Notifications().GetSettings(Guard([this](NotificationPermission status) { ProcessPermissionStatus(status); }));
+    Log::Info("[Notifications] Permission pipeline started");
+    Notifications().GetSettings(Guard([this](NotificationPermission status) {
+        Log::Info("[Notifications] Settings arrived, permission status: {}", StatusName(status));
+        ProcessPermissionStatus(status);
+    }));
+}
+
+std::string_view LocalNotificationsService::StatusName(NotificationPermission status)
+{
+    static constexpr std::array<std::string_view, 4> names{"not determined", "denied", "authorised", "provisional"};
+    return InRange(names, Index(status)) ? names[Index(status)] : "unknown";
 }
 
 void LocalNotificationsService::ProcessPermissionStatus(NotificationPermission status)
 {
-    const auto log = [](NotificationPermission known) { Log::Info("[Notifications] Permission: {}", EnumName(known)); };
-    log(status);
-    if (status == NotificationPermission::Denied)
+    switch (status) {
+    case NotificationPermission::Authorized:
+    case NotificationPermission::Provisional:
+        Log::Info("[Notifications] Permission already granted ({})", StatusName(status));
+        break;
+    case NotificationPermission::Denied:
+        Log::Info("[Notifications] Permission denied: offering the system settings");
         OfferSystemSettings();
-    else if (status == NotificationPermission::NotDetermined)
-        Notifications().RequestPermission(log);
+        break;
+    case NotificationPermission::NotDetermined:
+        Log::Info("[Notifications] Permission not determined: asking for it");
+        Notifications().RequestPermission([](NotificationPermission answer) {
+            Log::Info("[Notifications] Permission answer: {}", StatusName(answer));
+        });
+        break;
+    }
 }
 
 void LocalNotificationsService::OfferSystemSettings()

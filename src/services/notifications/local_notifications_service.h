@@ -3,6 +3,7 @@
 #include "core/base/singleton_as_component.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zanto {
 
@@ -55,6 +56,7 @@ protected:
     void OnPause(bool paused) override;
 
 private:
+    static std::string_view StatusName(platform::NotificationPermission status);
     const Notif* FindTemplate(NotifType type) const;
     void OfferSystemSettings();
 };

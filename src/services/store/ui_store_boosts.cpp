@@ -52,8 +52,6 @@ void UIStoreManager::SetupBoostItemsData()
         if (IfHavePermissionToModifyInfo(i)) {
             m_BonusTextPurchaseBtn[i]->SetText(LanguageData::GetLanguage("Button", "purchase"));
             m_BonusTextCosts[i]->SetText(PriceText(m_BoostItemsCosts[i]));
-        } else {
-            ShowBoostUnavailable(i);
         }
         m_BonusTextDescriptions[i]->SetText(LanguageData::GetLanguage("BoostItems", m_BoostSubgroups[i]));
     }

@@ -118,12 +118,26 @@ TEST_F(InventoryTest, ARestaurantTakesOneRelic)
     EXPECT_FALSE(game.CanTap("details/use"));
 }
 
+TEST_F(InventoryTest, AnIngredientThatComesInAmountsHasTheShortTextWhereverTheListOpens)
+{
+    OpenForASlot("10");
+    UIInventoryManager& screen = *UIInventoryManager::Instance;
+    for (const PermissionLevel list : {PermissionLevel::Ingredients_Slot, PermissionLevel::Ingredients_Taco}) {
+        screen.SetUpPermissionLevel(list);
+        Play("tap shelf/item-0\nwait 0.1");
+        EXPECT_NE(screen.m_ShortDescription->Text(), "");
+        EXPECT_EQ(screen.m_LongDescription->Text(), "");
+        EXPECT_EQ(screen.m_AmountControls->IsActive(), list == PermissionLevel::Ingredients_Slot);
+    }
+}
+
 TEST_F(InventoryTest, EveryItemIsListedOnceAndItsTextFits)
 {
     OpenForASlot("1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1:1");
     UIInventoryManager& screen = *UIInventoryManager::Instance;
     using enum PermissionLevel;
-    for (const auto& [list, items] : {std::pair{Ingredients_Slot, 26u}, {Relics_Slot, 15u}, {Perks_Taco, 38u}}) {
+    for (const auto& [list, items] :
+         {std::pair{Ingredients_Slot, 26u}, {Ingredients_Taco, 26u}, {Relics_Slot, 15u}, {Perks_Taco, 38u}}) {
         screen.SetUpPermissionLevel(list);
         std::multiset<int> listed;
         for (bool more = true; more;) {

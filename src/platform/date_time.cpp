@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -81,7 +82,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
 
 std::string DateTime::ToText() const
 {
-    const std::tm t = LocalFields(*this);
+    constexpr double Day = 86400;
+    const std::tm t = LocalFields({std::clamp(unixSeconds, Earliest().unixSeconds + Day, Latest().unixSeconds)});
     const long offsetMinutes = std::labs(t.tm_gmtoff) / 60;
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}{}{:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                        t.tm_hour, t.tm_min, t.tm_sec, t.tm_gmtoff < 0 ? '-' : '+', offsetMinutes / 60,

@@ -24,11 +24,14 @@ struct DateTime {
 
     // The first instant of the year 1: what an unreadable date counts as.
     static constexpr DateTime Earliest() { return {-62135596800.0}; }
+    // The last instant that is still in the year 9999 everywhere on Earth: four digits of year are all that is read.
+    static constexpr DateTime Latest() { return {253402214399.0}; }
 
     // Reads what ToText writes. A text without the offset, "2026-03-01 10:00:00", is local time.
     static std::optional<DateTime> Parse(std::string_view text);
 
-    // Whole seconds of local time and its offset from UTC, the same in every locale: "2026-03-01 10:00:00+01:00".
+    // Whole seconds of local time and its offset from UTC, the same in every locale: "2026-03-01 10:00:00+01:00". An
+    // instant beyond the years 1 to 9999 is written as the nearest that Parse reads back.
     std::string ToText() const;
     LocalTime Local() const;
 

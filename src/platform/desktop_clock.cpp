@@ -7,11 +7,12 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 namespace zanto::platform {
 namespace {
 
-constexpr double LatestBootDate = 253402300799.0; // the end of the year 9999
+constexpr std::size_t LongestAnchor = 256;
 
 double Read(clockid_t clock)
 {
@@ -31,11 +32,13 @@ DateTime BootDate(const std::filesystem::path& anchorFile)
     std::string thisBoot;
     std::ifstream("/proc/sys/kernel/random/boot_id") >> thisBoot;
 
+    // Only a regular file is read: opening a pipe would wait for a writer.
+    std::istringstream anchor(ReadFile(anchorFile, LongestAnchor).value_or(""));
     std::string notedBoot;
     long long notedMilliseconds = 0;
-    if (std::ifstream(anchorFile) >> notedBoot >> notedMilliseconds && notedBoot == thisBoot) {
+    if (anchor >> notedBoot >> notedMilliseconds && notedBoot == thisBoot) {
         const DateTime noted{static_cast<double>(notedMilliseconds) / 1000};
-        if (noted.unixSeconds >= 0 && noted.unixSeconds < LatestBootDate)
+        if (noted.unixSeconds >= 0 && noted < DateTime::Latest())
             return noted;
     }
 

@@ -2,6 +2,11 @@
 #include "platform/device.h"
 #include "platform_test.h"
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zanto::platform {
 namespace {
 
@@ -63,6 +68,32 @@ TEST_F(PlatformTest, TheDesktopClockTrustsItsAnchorOnlyWithinOneBoot)
 
     Overwrite(anchor, "another-boot" + dayBefore);
     EXPECT_NEAR(secondsAhead(), 0, 1);
+}
+
+TEST_F(PlatformTest, AnAnchorFarInTheFutureOrNoFileAtAllStillGivesDatesThatReadBack)
+{
+    const auto anchor = folder / "boot-date";
+    std::string boot;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> boot;
+    const TimeZone zone("NZST-12NZDT,M9.5.0,M4.1.0/3");
+    for (const char* milliseconds : {"253402297200000", "253402300798000", "-62135596800000"}) {
+        Overwrite(anchor, boot + " " + milliseconds);
+        const DateTime now = DesktopClock(anchor).Now();
+        EXPECT_TRUE(DateTime::Parse(now.ToText())) << milliseconds << ": " << now.ToText();
+    }
+    EXPECT_TRUE(DateTime::Parse(DateTime{1e15}.ToText())) << DateTime{1e15}.ToText();
+    EXPECT_TRUE(DateTime::Parse(DateTime{-1e15}.ToText())) << DateTime{-1e15}.ToText();
+
+    // Opening a pipe would wait for a writer for ever.
+    std::filesystem::remove(anchor);
+    ASSERT_EQ(mkfifo(anchor.c_str(), 0600), 0);
+    auto started = std::async(std::launch::async, [&] { return DesktopClock(anchor).Now(); });
+    if (started.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the clock waits on a pipe";
+        close(open(anchor.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const DateTime now = started.get();
+    EXPECT_NEAR(now - DesktopClock(anchor).DeviceNow(), 0, 1);
 }
 
 TEST_F(PlatformTest, AfterASleepTheGameLeavesAtTheTimeOfBefore)

@@ -1,5 +1,7 @@
 #include "platform/data_folder.h"
 
+#include "platform/files.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 namespace zanto::platform {
+namespace fs = std::filesystem;
 
 DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
 {
@@ -25,6 +28,21 @@ DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
     if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_Lock);
         throw std::runtime_error(fmt::format("the game is already running on the data folder {}", m_Path.string()));
+    }
+    RemoveDrafts();
+}
+
+// A file is written to a draft that replaces it when whole. Drafts left by a killed game are of no use, and while the
+// lock is held no other game is writing one here.
+void DataFolder::RemoveDrafts() const
+{
+    std::error_code error;
+    for (fs::directory_iterator file(m_Path, error), end; !error && file != end; file.increment(error)) {
+        const std::string name = file->path().filename().string();
+        const std::size_t draft = name.rfind(DraftMark);
+        if (draft != std::string::npos && name.size() == draft + DraftMark.size() + DraftNameLength
+            && file->is_regular_file(error))
+            fs::remove(file->path(), error);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     const std::filesystem::path& Path() const { return m_Path; }
 
 private:
+    void RemoveDrafts() const;
+
     std::filesystem::path m_Path;
     int m_Lock = -1;
 };

@@ -48,7 +48,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, Durability durability)
 {
     // The draft has a name of its own, since another machine may be writing to the same synced folder.
-    std::string draft = file.string() + ".draft-XXXXXX";
+    std::string draft = file.string() + std::string(DraftMark) + std::string(DraftNameLength, 'X');
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0)
         return WarnNotWritten(file);

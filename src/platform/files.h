@@ -16,6 +16,10 @@ enum class Durability {
 // The whole of a regular file; nothing when it cannot be read or is longer than `limit` bytes.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit);
 
+// A file's draft is named by what follows its name: "prefs.good.db.draft-x7Tq2A".
+inline constexpr std::string_view DraftMark = ".draft-";
+inline constexpr std::size_t DraftNameLength = 6;
+
 // Replaces a file in one step: whatever happens, it holds either all of the old contents or all of the new.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, Durability durability);
 

@@ -7,8 +7,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zanto::platform {
 namespace {
@@ -18,6 +21,15 @@ using Connection = PrefsDatabase::Connection;
 using Statement = PrefsDatabase::Statement;
 
 constexpr std::size_t LargestCopy = 64 << 20;
+
+// A store holds a game once the game has written the version of its format, or the mark of a created save (which older
+// formats have too). A store without either, where the good copy has one, has lost the game.
+constexpr std::array GameMarks = {"V2_VERSION", "CreatedData"};
+
+bool HoldsGame(const PrefTable& table)
+{
+    return std::ranges::any_of(GameMarks, [&table](const char* key) { return table.contains(key); });
+}
 
 bool Run(sqlite3* connection, const char* sql)
 {
@@ -36,8 +48,36 @@ Statement Prepare(sqlite3* connection, const char* sql)
     throw std::runtime_error(fmt::format("cannot open the save {}: {}", file.string(), reason));
 }
 
+// The engine would open a read-only file for reading only, and leave read-only companions behind that keep every later
+// start from saving. A file that it could not even open, such as a pipe, must not hold the start up.
+void RefuseUnlessWritable(const fs::path& file)
+{
+    struct stat status { };
+    if (stat(file.c_str(), &status) != 0)
+        return;
+    if (!S_ISREG(status.st_mode))
+        Refuse(file, "it is not a regular file");
+    if (access(file.c_str(), W_OK) != 0)
+        Refuse(file, "it is read-only");
+}
+
+// What an earlier refused start may have left: the write-ahead log and its index, read-only. Both are the game's own
+// while it holds the folder, so the game can give itself the right to write them again.
+void MendCompanions(const fs::path& file)
+{
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = file.string() + suffix;
+        struct stat status { };
+        if (lstat(companion.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid()
+            && access(companion.c_str(), W_OK) != 0 && chmod(companion.c_str(), status.st_mode | S_IWUSR) == 0)
+            spdlog::warn("{} was read-only; it can be written again", companion);
+    }
+}
+
 Connection Open(const fs::path& file)
 {
+    RefuseUnlessWritable(file);
+    MendCompanions(file);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(opened);
@@ -119,6 +159,38 @@ void SetAside(const fs::path& file)
         spdlog::warn("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
 }
 
+// The values of a copy kept in memory; nothing when it cannot be read.
+std::optional<PrefTable> ReadImage(const std::string& image)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(":memory:", &opened);
+    const Connection connection(opened);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (result != SQLITE_OK || !bytes)
+        return sqlite3_free(bytes), std::nullopt;
+    std::copy(image.begin(), image.end(), bytes);
+    // Memory keeps no write-ahead log: the header says that the file is read without one.
+    constexpr std::size_t FormatVersions = 18;
+    if (image.size() > FormatVersions + 1)
+        bytes[FormatVersions] = bytes[FormatVersions + 1] = 1;
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    if (sqlite3_deserialize(connection.get(), "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
+        != SQLITE_OK)
+        return std::nullopt;
+    try {
+        return ReadTable(connection.get(), ":memory:");
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<PrefTable> ReadCopy(const fs::path& file)
+{
+    const auto image = ReadFile(file, LargestCopy);
+    return image ? ReadImage(*image) : std::nullopt;
+}
+
 void Bind(sqlite3_stmt* statement, int slot, int value)
 {
     sqlite3_bind_int(statement, slot, value);
@@ -148,14 +220,14 @@ void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const
 
 PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.good.db")
 {
-    if (!Load())
+    if (!Load(LosesGame::IsDamage))
         Recover();
     OpenForWriting();
     if (!m_Loaded.empty())
         KeepGoodCopy();
 }
 
-bool PrefsDatabase::Load()
+bool PrefsDatabase::Load(LosesGame losesGame)
 {
     std::error_code error;
     if (fs::file_size(m_File, error) == 0 || error == std::errc::no_such_file_or_directory)
@@ -163,6 +235,13 @@ bool PrefsDatabase::Load()
 
     m_Connection = Open(m_File);
     auto table = ReadTable(m_Connection.get(), m_File);
+    if (table && losesGame == LosesGame::IsDamage && !HoldsGame(*table)) {
+        const auto copy = ReadCopy(m_GoodCopy);
+        if (copy && HoldsGame(*copy)) {
+            spdlog::warn("{} holds no game, while its good copy holds one", m_File.string());
+            table.reset();
+        }
+    }
     if (table) {
         m_Loaded = std::move(*table);
         return true;
@@ -181,7 +260,7 @@ void PrefsDatabase::Recover()
     const auto copy = ReadFile(m_GoodCopy, LargestCopy);
     if (!copy || !ReplaceFile(m_File, *copy, Durability::OnDisk))
         Refuse(m_File, "its good copy cannot be put in its place");
-    if (Load()) {
+    if (Load(LosesGame::IsNoDamage)) {
         spdlog::warn("Carrying on from the copy of the save that the last start made");
         return;
     }
@@ -206,6 +285,17 @@ void PrefsDatabase::OpenForWriting()
     }
     if (!m_Store || !m_Delete)
         Refuse(m_File, sqlite3_errmsg(connection));
+
+    // Only a commit shows that the game can save: a file may be open for writing and still refuse every change. The
+    // number of starts is kept in the header, apart from the values.
+    const Statement starts = Prepare(connection, "PRAGMA user_version");
+    const int count = starts && sqlite3_step(starts.get()) == SQLITE_ROW ? sqlite3_column_int(starts.get(), 0) : 0;
+    const std::string countUp = fmt::format("BEGIN IMMEDIATE; PRAGMA user_version={}; COMMIT", count + 1);
+    if (!Run(connection, countUp.c_str())) {
+        const std::string reason = sqlite3_errmsg(connection);
+        Run(connection, "ROLLBACK");
+        Refuse(m_File, "it cannot be written: " + reason);
+    }
 }
 
 void PrefsDatabase::KeepGoodCopy()
@@ -213,9 +303,17 @@ void PrefsDatabase::KeepGoodCopy()
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(m_Connection.get(), "main", &size, 0),
                                                                 sqlite3_free);
-    if (image)
-        ReplaceFile(m_GoodCopy, {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)},
-                    Durability::OnDisk);
+    if (!image)
+        return;
+    const std::string_view bytes(reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size));
+    // A copy that could not be read back is no copy: the earlier one stays.
+    if (bytes.size() > LargestCopy) {
+        spdlog::warn("The save has grown too large to keep a copy of; {} is the copy of an earlier start",
+                     m_GoodCopy.string());
+        return;
+    }
+    if (ReplaceFile(m_GoodCopy, bytes, Durability::OnDisk) && ReadFile(m_GoodCopy, LargestCopy) != bytes)
+        spdlog::warn("{} does not read back as it was written", m_GoodCopy.string());
 }
 
 std::string PrefsDatabase::Write(const PrefTable& values, const PrefKeys& changed)

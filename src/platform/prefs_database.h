@@ -29,7 +29,9 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
 private:
-    bool Load();
+    // A store that holds no game, where the good copy holds one, is damage at the first look but not in the copy.
+    enum class LosesGame { IsDamage, IsNoDamage };
+    bool Load(LosesGame losesGame);
     void Recover();
     void OpenForWriting();
     void KeepGoodCopy();

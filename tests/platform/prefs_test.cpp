@@ -3,7 +3,10 @@
 #include "full_disk.h"
 #include "platform_test.h"
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +27,47 @@ protected:
             Frame();
         }
         platform.reset();
+    }
+
+    // Runs the body in a child that permissions hold for, since they do not hold for root.
+    void AsOrdinaryUser(const std::function<void()>& body, const fs::path& leftToRoot = {})
+    {
+        platform.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            constexpr uid_t Nobody = 65534;
+            if (geteuid() == 0) {
+                for (const auto& file : fs::recursive_directory_iterator(folder)) {
+                    if (file.path() != leftToRoot)
+                        lchown(file.path().c_str(), Nobody, Nobody);
+                }
+                chown(folder.c_str(), Nobody, Nobody);
+                if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                    _exit(2);
+            }
+            body();
+            platform.reset();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's part failed";
+    }
+
+    void Sql(const fs::path& file, const char* statements)
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+        sqlite3_close(database);
+    }
+
+    std::set<fs::path> Files() const
+    {
+        std::set<fs::path> files;
+        for (const auto& file : fs::directory_iterator(folder))
+            files.insert(file.path().filename());
+        return files;
     }
 };
 
@@ -125,6 +169,101 @@ TEST_F(PrefsTest, WithBothFilesDamagedANewGameBeginsAndBothAreKept)
     EXPECT_TRUE(Prefs().All().empty());
     EXPECT_EQ(Contents(folder / "prefs.db.damaged-1"), "first");
     EXPECT_EQ(Contents(folder / "prefs.good.db.damaged-1"), "second");
+}
+
+TEST_F(PrefsTest, AStoreThatHoldsNoGameGivesWayToTheGoodCopy)
+{
+    const char* spoils[] = {"DELETE FROM prefs", "DELETE FROM prefs; INSERT INTO prefs VALUES('not the game''s', 1)"};
+    int count = 0;
+    for (const char* spoil : spoils) {
+        Prefs().SetString("CreatedData", "DONE");
+        Prefs().SetInt("tacos", 3);
+        Frame();
+        Restart();
+        platform.reset();
+        Sql(folder / "prefs.db", spoil);
+
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(Prefs().GetInt("tacos"), 3) << spoil << ", start " << start;
+            Frame();
+        }
+        EXPECT_TRUE(fs::exists(folder / ("prefs.db.damaged-" + std::to_string(++count)))) << spoil;
+    }
+
+    // A game that has only begun is a game.
+    Prefs().DeleteAll();
+    Prefs().SetInt("V2_VERSION", 2);
+    Frame();
+    Restart();
+    EXPECT_EQ(Prefs().All(), (PrefTable{{"V2_VERSION", 2}}));
+}
+
+TEST_F(PrefsTest, ARefusedStartLeavesNothingThatKeepsTheNextFromSaving)
+{
+    Prefs().SetInt("tacos", 1);
+    Frame();
+    AsOrdinaryUser([this] {
+        const std::set<fs::path> before = Files();
+        fs::permissions(folder / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_THROW(Restart(), std::runtime_error);
+        EXPECT_EQ(Files(), before);
+
+        fs::permissions(folder / "prefs.db", fs::perms::owner_write, fs::perm_options::add);
+        Restart();
+        Prefs().SetInt("tacos", 2);
+        Frame();
+        EXPECT_EQ(Prefs().Trouble(), "");
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("tacos"), 2);
+    });
+}
+
+TEST_F(PrefsTest, FilesThatAnEarlierRefusalLeftAreMendedOrTheStartIsRefused)
+{
+    Prefs().SetInt("tacos", 1);
+    Frame();
+    const fs::path shared = folder / "prefs.db-shm";
+    // As an earlier version did, the save is read while it is read-only.
+    AsOrdinaryUser([&] {
+        const fs::path file = folder / "prefs.db";
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        Sql(file, "SELECT count(*) FROM prefs");
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_NE(access(shared.c_str(), W_OK), 0) << "nothing to mend";
+    });
+    if (geteuid() == 0) {
+        chown(shared.c_str(), 0, 0);
+        AsOrdinaryUser([&] { EXPECT_THROW(Restart(), std::runtime_error) << "another's file cannot be mended"; },
+                       shared);
+    }
+    AsOrdinaryUser([&] {
+        Restart();
+        Prefs().SetInt("tacos", 2);
+        Frame();
+        EXPECT_EQ(Prefs().Trouble(), "");
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("tacos"), 2);
+    });
+}
+
+TEST_F(PrefsTest, AGoodCopyIsOnlyWrittenWhereItCanBeReadBackAndItsDraftsAreCleared)
+{
+    Prefs().SetInt("tacos", 1);
+    Frame();
+    Restart();
+    Prefs().SetInt("tacos", 2);
+    Prefs().SetString("padding", std::string((64 << 20) + 1, 'x'));
+    Frame();
+    Overwrite(folder / "prefs.good.db.draft-Ab12Cd", "left by a kill");
+    Restart();
+    EXPECT_FALSE(fs::exists(folder / "prefs.good.db.draft-Ab12Cd"));
+    EXPECT_LT(fs::file_size(folder / "prefs.good.db"), 1 << 20);
+
+    platform.reset();
+    Overwrite(folder / "prefs.db", "damaged");
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("tacos"), 1);
 }
 
 TEST_F(PrefsTest, AFullDiskIsReportedAndTheChangesWaitForRoom)

@@ -97,7 +97,7 @@ TEST_F(SaveTest, DamagedValuesAreBroughtIntoRange)
         game.Set("V2_CosmicSeedsAmount", "inf");
         Boot();
 
-        EXPECT_EQ(SaveDataManager::Instance->GetRestaurantCount(), stored < 0 ? 0 : 30);
+        EXPECT_EQ(SaveDataManager::Instance->GetRestaurantCount(), 3) << "the city of the save's three records";
         EXPECT_EQ(SaveDataManager::Instance->GetCurCarne(), stored < 0 ? 0 : 30);
         EXPECT_EQ(SaveDataManager::Instance->GetTacos(), 0);
         EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, 0);

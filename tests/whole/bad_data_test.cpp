@@ -37,9 +37,7 @@ TEST_P(DamagedKeyTest, TheGameStartsAndPlays)
         Store(damaged);
         fmt::print(stderr, "{} ", key); // a crash would name none
         EXPECT_TRUE(Plays()) << key;
-        if (key != RestaurantCount) {
-            EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, restaurants) << key << " has cost the player his city";
-        }
+        EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, restaurants) << key << " has cost the player his city";
         game.Crash(-game.Elapsed()); // every start is at the same date
     }
 }

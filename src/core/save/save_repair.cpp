@@ -1,5 +1,6 @@
 #include "core/save/save_repair.h"
 
+#include "core/base/stored_text.h"
 #include "core/base/taco_base.h"
 #include "core/save/save_keys.h"
 #include "engine/engine.h"
@@ -8,11 +9,38 @@
 #include "tutorials/steps/tuto_main_mecs.h"
 
 namespace zanto {
+namespace {
+
+// Restaurants are bought in order, so the last one that shows any sign of its own is the last one bought. In the first
+// run a record is written only once its restaurant is bought; a reset leaves every record at level 1, asleep and empty.
+int CountRestaurantsFromRecords(const platform::PreferenceStore& prefs)
+{
+    const bool isFirstRun = prefs.GetInt(SaveKey::GameResets) <= 0;
+    for (int restaurant = TacoBase::RESTSIZE - 1; restaurant >= 0; --restaurant) {
+        const std::string record = prefs.GetString(SaveKey::RestaurantRecord(restaurant));
+        const StoredFields fields(record, '#');
+        const bool isBuilt =
+            isFirstRun ? !record.empty() : fields.Int(0) > 1 || fields.Int(1, -1) >= 0 || fields.Double(2) > 0;
+        if (isBuilt)
+            return restaurant + 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 void RepairSave()
 {
     using Stage = TUTOMainMecs::LocalStage;
     platform::PreferenceStore& prefs = platform::Prefs();
+
+    // Without a count the city would be bought again over the records of the one that stands.
+    const int restaurants = prefs.GetInt(SaveKey::RestaurantCount, -1);
+    if (restaurants < 0 || restaurants > TacoBase::RESTSIZE) {
+        const int counted = CountRestaurantsFromRecords(prefs);
+        Log::Warn("The number of restaurants is missing or damaged; their records count {}", counted);
+        prefs.SetInt(SaveKey::RestaurantCount, counted);
+    }
 
     // The main lesson ends with the second restaurant.
     const int stored = prefs.GetInt(SaveKey::TUTOMainMecs);

@@ -81,11 +81,10 @@ bool CloudStore::ReadFolder(Records& records) const
 {
     std::error_code error;
     fs::create_directories(m_Folder, error);
-    if (!error) {
-        for (fs::directory_iterator file(m_Folder, error), end; !error && file != end; file.increment(error)) {
-            if (file->path().extension() == RecordExtension)
-                records[file->path().stem().string()] = ReadRecord(file->path());
-        }
+    for (const std::string& key : m_Followed) {
+        const fs::path file = m_Folder / (key + std::string(RecordExtension));
+        if (!error && key.find('/') == std::string::npos && fs::exists(fs::symlink_status(file)))
+            records[key] = ReadRecord(file);
     }
     if (error)
         spdlog::warn("Cannot read the cloud folder {}: {}", m_Folder.string(), error.message());

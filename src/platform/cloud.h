@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zanto::platform {
 
@@ -42,6 +43,8 @@ public:
     std::string Location() const;
     void OnEvent(std::function<void(CloudEvent)> handler) { m_Events.Set(std::move(handler)); }
 
+    // The records that the game deals in. Only these are read: the folder may be shared with anything.
+    void Follow(std::vector<std::string> keys) { m_Followed = std::move(keys); }
     // The record as the last synchronisation found or left it.
     CloudRecord Get(const std::string& key) const;
     // Takes effect at the next synchronisation, or not at all if that one fails.
@@ -61,6 +64,7 @@ private:
     std::filesystem::path m_Folder;
     Records m_LocalCopy;
     std::map<std::string, std::string> m_Unsent;
+    std::vector<std::string> m_Followed;
 };
 
 CloudStore& Cloud();

@@ -42,7 +42,8 @@ public:
     void Commit();
     // Commits at once and waits until the disk has everything.
     void Flush();
-    // Why the changes are not reaching the disk; empty while all is well.
+    // Why the changes are not reaching the disk; empty while all is well. It is set by the first commit that fails and
+    // cleared by the next that succeeds. A start whose save cannot be committed never gets this far: it is refused.
     const std::string& Trouble() const { return m_Trouble; }
 
 private:

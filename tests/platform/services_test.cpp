@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 class CloudStoreTest : public PlatformTest {
 protected:
+    CloudStoreTest() { Cloud().Follow({"game"}); }
+
     bool Synchronize()
     {
         std::optional<bool> result;

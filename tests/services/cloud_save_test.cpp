@@ -1,4 +1,6 @@
 #include "../platform/full_disk.h"
+#include "core/save/save_data_manager.h"
+#include "economy/city/city_builder.h"
 #include "platform/cloud.h"
 #include "services/cloud/game_save_manager.h"
 #include "store_test.h"
@@ -97,6 +99,50 @@ TEST_F(CloudSaveTest, ADamagedRecordIsReportedAndNothingChanges)
     EXPECT_TRUE(game.Shows(game.Options().dataDir.filename().string() + "/cloud")) << "where to delete it";
     Go({"ready/save"});
     ExpectResult("safe in the cloud");
+}
+
+TEST_F(CloudSaveTest, AForeignRecordBringsOnlyWhatAnExportCarriesAndNeverTheConsent)
+{
+    LoadSave("mid");
+    Boot();
+    std::string mid = SaveDataManager::Instance->GetGameSaveStr();
+    const std::string count = "@V2_RestaurantCount$I$10";
+    ASSERT_NE(mid.find(count), std::string::npos);
+    const auto write = [](const std::string& text) {
+        std::ofstream(Record("zantotaco_v3")) << "zanto-taco-record " << text.size() << '\n' << text;
+    };
+    game.Crash();
+    game.Options().dataDir = game.Options().dataDir.parent_path() / "second-device";
+    LoadSave("unlocked");
+    game.Set("V2_RestaurantCount", 0);
+    game.Set("QSV-user-consent", 2);
+    Boot();
+    fs::create_directories(platform::Cloud().Folder());
+
+    // A type that an export never writes replaces nothing.
+    OpenCloudScreen();
+    Go({"cloud-save/close"});
+    for (const char* mistyped : {"@V2_RestaurantCount$S$10", "@V2_RestaurantCount$F$10", "@V2_Tacos$I$5"}) {
+        std::string text = mid;
+        write(text.replace(text.find(count), count.size(), mistyped));
+        Go({"cloud", "ready/load"});
+        ExpectResult("damaged");
+        Go({"cloud-save/close"});
+        EXPECT_EQ(game.Get("V2_GAMESAVE").value_or(""), "") << mistyped;
+    }
+
+    // Without its count, the city is counted from its restaurants.
+    write(mid.erase(mid.find(count), count.size()) + "@QSV-user-consent$I$1@not-the-game's$S$x");
+    Go({"cloud"});
+    Restore();
+    EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 10);
+    EXPECT_EQ(game.Get("QSV-user-consent"), "2");
+    EXPECT_FALSE(game.Get("not-the-game's"));
+
+    // Only the game's own records are read, however many files there are.
+    std::ofstream(platform::Cloud().Folder() / "not-the-game's.save") << "zanto-taco-record 1\nx";
+    OpenCloudScreen();
+    EXPECT_EQ(platform::Cloud().Get("not-the-game's").state, platform::CloudRecord::State::Absent);
 }
 
 TEST_F(CloudSaveTest, AnOlderVersionsBackupIsRestored)

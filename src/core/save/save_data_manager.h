@@ -2,8 +2,10 @@
 
 #include "core/base/taco_base.h"
 #include "core/save/readed_data.h"
+#include "core/save/save_entry.h"
 #include "core/save/save_keys.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +26,12 @@ public:
     std::string GetGameSaveStr() const;
     // Parks a save string and reloads the scene, whose start-up unpacks it.
     void SetupAndRestartGameSaveStr(std::string_view saveStr);
-    // Lays the parked save string over the store's keys.
+    // Lays the parked save string over the store's keys: those that an export writes, and only in their own types.
     void DecriptSavedGame();
+    // Whether an export writes the entry's key in the entry's type; nothing when it never writes the key.
+    static std::optional<bool> IsExportedAsItIs(const SaveEntry& entry);
+    // False when a save string gives a key of the game in a type that an export never writes it in.
+    static bool HasOnlyExportedTypes(std::string_view saveStr);
     void CopyGameStateToClipboard() const;
     // One entry of the save string; empty when the store lacks the key.
     static std::string EncriptPlayerPrefStr(std::string_view key);

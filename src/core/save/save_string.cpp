@@ -9,7 +9,9 @@
 #include "platform/prefs.h"
 #include "progression/achievements/achievement_manager.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace zanto {
 namespace {
@@ -113,6 +115,41 @@ constexpr std::array Ints{CurCarne,
                           GlobalCarneCount,
                           Dummy};
 
+constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;
+
+// Every key that an export writes, with the type that it writes it in. The kinds S, I and F are the value's text, int
+// and float.
+using Kinds = std::map<std::string, std::size_t, std::less<>>;
+
+const Kinds& ExportedKinds()
+{
+    static const Kinds kinds = [] {
+        constexpr std::size_t Int = 0;
+        constexpr std::size_t Float = 1;
+        constexpr std::size_t Text = 2;
+        Kinds all{{CreatedData, Text}, {ExpeditionInfo, Text}, {GMUserPermission, Int}};
+        for (int restaurant = 0; restaurant < TacoBase::RESTSIZE; ++restaurant) {
+            all.emplace(RestaurantRecord(restaurant), Text);
+            all.emplace(RestaurantPrestige(restaurant), Int);
+            for (int slot = 0; slot < Restaurant::SlotCount; ++slot)
+                all.emplace(BonusSlotRecord(slot, restaurant), Text);
+        }
+        for (int id = 0; id < AchievementCount; ++id)
+            all.emplace(AchievementRecord(id), Text);
+        const auto add = [&all](std::span<const Name> keys, std::size_t kind) {
+            for (Name key : keys)
+                all.emplace(key, kind);
+        };
+        add(LeadingTexts, Text);
+        add(Texts, Text);
+        add(Floats, Float);
+        add(LeadingInts, Int);
+        add(Ints, Int);
+        return all;
+    }();
+    return kinds;
+}
+
 std::string Entry(std::string_view key, char kind, std::string_view value)
 {
     return Prefs().HasKey(key) ? fmt::format("{}{}${}${}", SaveEntry::Separator, key, kind, value) : "";
@@ -169,14 +206,43 @@ void SaveDataManager::SetupAndRestartGameSaveStr(std::string_view saveStr)
     Scene::Reload();
 }
 
+std::optional<bool> SaveDataManager::IsExportedAsItIs(const SaveEntry& entry)
+{
+    const auto kind = ExportedKinds().find(entry.key);
+    if (kind == ExportedKinds().end())
+        return std::nullopt;
+    return kind->second == entry.value.index();
+}
+
+bool SaveDataManager::HasOnlyExportedTypes(std::string_view saveStr)
+{
+    return std::ranges::all_of(Split(saveStr, SaveEntry::Separator), [](const std::string& piece) {
+        const auto entry = SaveEntry::Parse(piece);
+        return entry && IsExportedAsItIs(*entry).value_or(true);
+    });
+}
+
+// Only what an export writes is taken, in its own type: a record from elsewhere may hold any key, such as the answers
+// that the player gives on this device alone. Without the number of restaurants the start counts them.
 void SaveDataManager::DecriptSavedGame()
 {
     const std::string text = Text(PendingSave);
     Log::Info("saved game string: {}", text);
+    bool hasRestaurantCount = false;
+    int leftOut = 0;
     for (const std::string& piece : Split(text, SaveEntry::Separator)) {
-        if (const auto entry = SaveEntry::Parse(piece))
-            Prefs().Set(entry->key, entry->value);
+        const auto entry = SaveEntry::Parse(piece);
+        if (!entry || !IsExportedAsItIs(*entry).value_or(false)) {
+            ++leftOut;
+            continue;
+        }
+        Prefs().Set(entry->key, entry->value);
+        hasRestaurantCount |= entry->key == RestaurantCount;
     }
+    if (leftOut > 0)
+        Log::Warn("{} entries of the restored game are none that a game carries; they are left out", leftOut);
+    if (!hasRestaurantCount)
+        Prefs().DeleteKey(RestaurantCount);
     Prefs().DeleteKey(PendingSave);
 }
 

@@ -77,11 +77,13 @@ std::string GameSaveBinding::SaveKey() const
 void GameSaveBinding::SaveGame()
 {
     Cloud().SetText(SaveKey(), SaveDataManager::Instance->GetGameSaveStr());
+    Cloud().Follow({SaveKey(), BACKUP_KEY});
     Cloud().Synchronize(Guard([](bool success) { GameSaveManager::Instance->GameSaved(success); }));
 }
 
 void GameSaveBinding::FetchSavedGames(std::function<void(bool)> callback)
 {
+    Cloud().Follow({SaveKey(), BACKUP_KEY});
     Cloud().Synchronize(Guard(std::move(callback)));
 }
 

@@ -80,7 +80,8 @@ void GameSaveManager::ShowGameSyncConfirmation(const std::string& data, bool sav
 std::string GameSaveManager::BuildPreviewFromString(const std::string& source)
 {
     ReadedData cloud;
-    if (!source.starts_with(SaveStringOpening) || !cloud.ReadData(source))
+    if (!source.starts_with(SaveStringOpening) || !SaveDataManager::HasOnlyExportedTypes(source)
+        || !cloud.ReadData(source))
         return {};
     BringLocalSaveUpToDate();
     return fmt::format("Total Played Time\nCloud:{}\nLocal: {} ", cloud.m_PlayedTime,

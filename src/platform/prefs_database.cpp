@@ -165,9 +165,11 @@ std::optional<PrefTable> ReadImage(const std::string& image)
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(":memory:", &opened);
     const Connection connection(opened);
+    if (result != SQLITE_OK)
+        return std::nullopt;
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (result != SQLITE_OK || !bytes)
-        return sqlite3_free(bytes), std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     std::copy(image.begin(), image.end(), bytes);
     // Memory keeps no write-ahead log: the header says that the file is read without one.
     constexpr std::size_t FormatVersions = 18;
@@ -220,14 +222,14 @@ void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const
 
 PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.good.db")
 {
-    if (!Load(LosesGame::IsDamage))
+    if (!Load(Source::Save))
         Recover();
     OpenForWriting();
     if (!m_Loaded.empty())
         KeepGoodCopy();
 }
 
-bool PrefsDatabase::Load(LosesGame losesGame)
+bool PrefsDatabase::Load(Source source)
 {
     std::error_code error;
     if (fs::file_size(m_File, error) == 0 || error == std::errc::no_such_file_or_directory)
@@ -235,7 +237,7 @@ bool PrefsDatabase::Load(LosesGame losesGame)
 
     m_Connection = Open(m_File);
     auto table = ReadTable(m_Connection.get(), m_File);
-    if (table && losesGame == LosesGame::IsDamage && !HoldsGame(*table)) {
+    if (table && source == Source::Save && !HoldsGame(*table)) {
         const auto copy = ReadCopy(m_GoodCopy);
         if (copy && HoldsGame(*copy)) {
             spdlog::warn("{} holds no game, while its good copy holds one", m_File.string());
@@ -260,7 +262,7 @@ void PrefsDatabase::Recover()
     const auto copy = ReadFile(m_GoodCopy, LargestCopy);
     if (!copy || !ReplaceFile(m_File, *copy, Durability::OnDisk))
         Refuse(m_File, "its good copy cannot be put in its place");
-    if (Load(LosesGame::IsNoDamage)) {
+    if (Load(Source::GoodCopy)) {
         spdlog::warn("Carrying on from the copy of the save that the last start made");
         return;
     }

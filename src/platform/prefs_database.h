@@ -29,9 +29,9 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
 private:
-    // A store that holds no game, where the good copy holds one, is damage at the first look but not in the copy.
-    enum class LosesGame { IsDamage, IsNoDamage };
-    bool Load(LosesGame losesGame);
+    // What prefs.db holds at the moment. A save that holds no game, where the good copy holds one, counts as damaged.
+    enum class Source { Save, GoodCopy };
+    bool Load(Source source);
     void Recover();
     void OpenForWriting();
     void KeepGoodCopy();

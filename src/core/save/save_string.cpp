@@ -117,8 +117,7 @@ constexpr std::array Ints{CurCarne,
 
 constexpr int AchievementCount = Index(AchievementType::NO_INGREDIENTS) + 1;
 
-// Every key that an export writes, with the type that it writes it in. The kinds S, I and F are the value's text, int
-// and float.
+// Every key that an export writes, with the type that it writes it in: the index of that type in PrefValue.
 using Kinds = std::map<std::string, std::size_t, std::less<>>;
 
 const Kinds& ExportedKinds()

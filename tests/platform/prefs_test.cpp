@@ -62,6 +62,17 @@ protected:
         sqlite3_close(database);
     }
 
+    void ExpectToSave()
+    {
+        Restart();
+        Prefs().SetInt("tacos", Prefs().GetInt("tacos") + 1);
+        const int tacos = Prefs().GetInt("tacos");
+        Frame();
+        EXPECT_EQ(Prefs().Trouble(), "");
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("tacos"), tacos);
+    }
+
     std::set<fs::path> Files() const
     {
         std::set<fs::path> files;
@@ -210,12 +221,7 @@ TEST_F(PrefsTest, ARefusedStartLeavesNothingThatKeepsTheNextFromSaving)
         EXPECT_EQ(Files(), before);
 
         fs::permissions(folder / "prefs.db", fs::perms::owner_write, fs::perm_options::add);
-        Restart();
-        Prefs().SetInt("tacos", 2);
-        Frame();
-        EXPECT_EQ(Prefs().Trouble(), "");
-        Restart();
-        EXPECT_EQ(Prefs().GetInt("tacos"), 2);
+        ExpectToSave();
     });
 }
 
@@ -237,14 +243,7 @@ TEST_F(PrefsTest, FilesThatAnEarlierRefusalLeftAreMendedOrTheStartIsRefused)
         AsOrdinaryUser([&] { EXPECT_THROW(Restart(), std::runtime_error) << "another's file cannot be mended"; },
                        shared);
     }
-    AsOrdinaryUser([&] {
-        Restart();
-        Prefs().SetInt("tacos", 2);
-        Frame();
-        EXPECT_EQ(Prefs().Trouble(), "");
-        Restart();
-        EXPECT_EQ(Prefs().GetInt("tacos"), 2);
-    });
+    AsOrdinaryUser([&] { ExpectToSave(); });
 }
 
 TEST_F(PrefsTest, AGoodCopyIsOnlyWrittenWhereItCanBeReadBackAndItsDraftsAreCleared)

@@ -157,6 +157,23 @@ TEST_F(ClockTest, AClockSetBackEarnsNothing)
     EXPECT_TRUE(GameData::Instance->m_CheetosFound);
     EXPECT_EQ(TimeManager::Instance->GetOfflineTicks(), 0);
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 7);
+
+    // Neither the first ticks nor the next start, which no longer sees a cheat, may give a fresh day's coins.
+    game.Wait(5);
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 7);
+    game.Restart(10);
+    FinishLoading();
+    EXPECT_FALSE(GameData::Instance->m_CheetosFound);
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 7);
+    game.Restart(3 * TimeManager::m_TicksPerDay);
+    FinishLoading();
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 0) << "once the day that was saved is over";
+
+    game.Set("V2_ChiliCoinThisDay", 7);
+    game.Set("V2_ThisYear", INT_MAX);
+    game.Restart(10);
+    FinishLoading();
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, 0) << "a damaged year";
 }
 
 TEST_F(ClockTest, AnUnreadableCheckoutTimeEndsEveryTimer)

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zanto {
 namespace {
@@ -101,7 +102,11 @@ bool TimeManager::ItsANewDay()
 {
     SaveDataManager& save = *SaveDataManager::Instance;
     const platform::LocalTime now = Now().Local();
-    const bool isNewDay = now.dayOfYear != save.GetThisDay() || now.year != save.GetThisYear();
+    // A clock set back does not make a new day: the coins found on the later day count until the calendar passes it.
+    // A day more than a year ahead is none that this game wrote, and would hold them for good.
+    const std::pair saved{save.GetThisYear(), save.GetThisDay()};
+    const bool isDate = saved.first <= now.year + 1 && saved.second <= 366;
+    const bool isNewDay = !isDate || std::pair(now.year, now.dayOfYear) > saved;
     if (isNewDay)
         save.SaveThisDay(now.dayOfYear, now.year);
     GameData::Instance->m_TicksToNextDay = m_TicksPerDay - (now.hour * 3600 + now.minute * 60 + now.second);

@@ -36,7 +36,7 @@ public:
     int GetOfflineTicks() const { return m_OfflineTicks; }
     // Whether the checkout time lies in the future, which takes a clock set back.
     bool IsUserUsingCheetos() const;
-    // Whether the calendar day has changed since it was last asked. Also sets the countdown to midnight.
+    // Whether the calendar day has moved on since it was last asked. Also sets the countdown to midnight.
     bool ItsANewDay();
     int GetTickBetweenTwoTimes(DateTime from, DateTime to) const;
     static int CheckDateDifference(DateTime a, DateTime b);

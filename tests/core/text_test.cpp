@@ -1,6 +1,7 @@
 #include "core/shared/signal_manager.h"
 #include "core/shared/tuning_data.h"
 #include "core/text/language_data.h"
+#include "core/text/text_translator.h"
 #include "core/text/ui_language_text_subscriptor.h"
 #include "support/game_test.h"
 
@@ -31,6 +32,27 @@ TEST_F(TextTest, LookupPicksTheLanguageAndFallsBackToEnglish)
 
     ExpectError("Missing key Tip4");
     EXPECT_EQ(LanguageData::GetLanguage("Tip", 4), "LANG_KEY_ERROR");
+}
+
+TEST_F(TextTest, AFixedLabelMadeBeforeTheLanguageIsAppliedGetsItWithinASecond)
+{
+    static const LanguageDictionary texts{{{"Tip3", {"tip", "consejo"}}}};
+    game.Frame();
+    LanguageData::Instance()->GetNode().Destroy();
+    game.Frame();
+    LanguageData& language = *LanguageData::Instance();
+    language.m_Dictionary = &texts;
+    Node& node = Scene::Current().Root().AddChild("subject");
+    auto& label = node.Add<Label>("");
+    auto& translator = node.Add<TextTranslator>();
+    translator.Bind(label, "Tip", "3");
+    game.Frame();
+    EXPECT_EQ(label.Text(), "tip");
+
+    language.SetLanguage(Index(GameLanguages::ES));
+    game.Wait(1);
+    EXPECT_EQ(label.Text(), "consejo");
+    EXPECT_FALSE(translator.IsEnabled());
 }
 
 TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguage)

@@ -6,6 +6,8 @@
 #include "platform/prefs.h"
 #include "progression/events/event_manager.h"
 
+#include <limits>
+
 namespace zanto {
 
 void Conductor::DeletePrefs()
@@ -34,13 +36,18 @@ void Conductor::MoarCoins()
     GameData::Instance->DebugAddPremiumCoins(10);
 }
 
-// Four rolls, each of which doubles the balance.
+// Four rolls, each of which doubles the balance. The amounts are single-precision figures; one beyond that range is
+// infinite, which the booking caps.
 void Conductor::MoarTacos()
 {
+    const auto single = [](double amount) {
+        return amount > std::numeric_limits<float>::max() ? std::numeric_limits<double>::infinity()
+                                                          : static_cast<double>(static_cast<float>(amount));
+    };
     GameData& game = *GameData::Instance;
-    game.AddSlideTacos(game.m_TacosAmount + 1, true);
+    game.AddSlideTacos(single(game.m_TacosAmount + 1), true);
     for (int roll = 0; roll < 3; ++roll)
-        game.AddSlideTacos(game.m_TacosAmount, true);
+        game.AddSlideTacos(single(game.m_TacosAmount), true);
 }
 
 void Conductor::EventNow()

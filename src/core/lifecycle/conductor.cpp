@@ -254,6 +254,7 @@ Routine Conductor::WaitForConsent()
     for (int polls = 0; !AnalyticsService::Instance()->Initialized(); ++polls) {
         if (polls == MostPollsForAnalytics) {
             Log::Warn("The analytics service does not answer; going on without it");
+            Log::Info("[Conductor] End Analytics Block");
             co_return;
         }
         co_await Seconds(ConsentPollSeconds);

@@ -9,10 +9,12 @@ namespace zanto {
 // Gives a label one fixed text of the dictionary, in the player's language.
 class TextTranslator : public Component {
 public:
-    // Fills the label at once and, if the start-up has not applied the player's language yet, once more when it does.
-    // After that the label is left alone: a change of language reloads the scene.
+    // Gives the label its text at once; its first frame gives it again in the player's language.
     void Bind(Label& label, std::string group, std::string subgroup);
     void GetLanguage();
+
+protected:
+    void OnFirstFrame() override;
 
 private:
     Label* m_Text = nullptr;

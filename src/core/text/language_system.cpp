@@ -10,7 +10,7 @@ constexpr int LanguageCount = Index(eSupportedLanguage::MAX);
 
 } // namespace
 
-void LanguageSystem::OnCreate()
+void LanguageSystem::OnFirstFrame()
 {
     const int saved = platform::Prefs().GetInt(KEY_LANGUAGE, -1);
     m_Current = saved >= 0 && saved < LanguageCount ? static_cast<eSupportedLanguage>(saved) : GetDefaultLanguage();

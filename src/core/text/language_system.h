@@ -46,7 +46,7 @@ public:
     std::optional<Font> m_FontAsset;
 
 protected:
-    void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     eSupportedLanguage m_Current = eSupportedLanguage::EN;

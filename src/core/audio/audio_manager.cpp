@@ -100,18 +100,18 @@ void AudioManager::PlayMusicWithFade(MusicID toFadeIn, bool useFadeIn, bool useF
     if (toFadeIn == m_CurState && toFadeIn != FiestaTheme)
         return;
 
-    m_MusicAux = None;
     for (int track = 0; track < Index(None); ++track) {
         if (track != Index(m_CurState))
             Silence(static_cast<MusicID>(track));
     }
+    // A track that must not be interrupted leaves the fade that runs to finish as it would have.
+    m_UsingFade = true;
     if (!PrepareCrossFade(toFadeIn, overrideActivity))
         return;
 
     // A fiesta that follows a fiesta starts over, and has nothing to fade out.
     m_MusicAux = toFadeIn == m_CurState ? None : m_CurState;
     m_CurState = toFadeIn;
-    m_UsingFade = true;
     m_UsingFadeIn = useFadeIn;
     m_UsingFadeOut = useFadeOut;
     m_CurFadeTime = 0;

@@ -45,6 +45,16 @@ void ImageAnim::EndStep(int animID, int step)
         Show(animation.m_AnimGoals[step].m_Sprite);
 }
 
+// A frame whose wait was cut short still comes up, taken from the animation that plays now.
+void ImageAnim::EndSupersededStep(int animID, int step)
+{
+    if (!m_Animations[animID].m_IsConstantTime || !Describe(m_CurAnimID))
+        return;
+    const std::vector<SAnimGoal>& goals = m_Animations[m_CurAnimID].m_AnimGoals;
+    if (step < static_cast<int>(goals.size()))
+        Show(goals[step].m_Sprite);
+}
+
 void ImageAnim::Show(const Sprite& sprite)
 {
     if (!m_Image)

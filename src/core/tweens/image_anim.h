@@ -35,6 +35,7 @@ private:
     std::optional<Outline> Describe(int animID) const override { return OutlineOf(m_Animations, animID); }
     float BeginStep(int animID, int step) override;
     void EndStep(int animID, int step) override;
+    void EndSupersededStep(int animID, int step) override;
     void OnFinished() override { m_NowAnimID = m_AfterAnimID = -1; }
     void Show(const Sprite& sprite);
 

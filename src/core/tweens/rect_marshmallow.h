@@ -21,6 +21,8 @@ public:
     };
     using SAnimation = Sequence<SAnimGoal>;
 
+    RecTMarshmallow() { m_CurAnimID = 100; }
+
     // A looping animation is not restarted by asking for it again.
     void Play(int animID) override;
 

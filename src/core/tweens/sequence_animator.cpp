@@ -40,8 +40,10 @@ Routine SequenceAnimator::Run(std::uint8_t playID, std::vector<int> animIDs)
                 co_await Seconds(BeginStep(animID, step));
                 if (outline.restsAFrame)
                     co_await NextFrame();
-                if (playID != m_PlayID)
+                if (playID != m_PlayID) {
+                    EndSupersededStep(animID, step);
                     co_return;
+                }
                 EndStep(animID, step);
             }
         } while (KeepLooping(animID));

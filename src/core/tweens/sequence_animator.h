@@ -56,6 +56,8 @@ protected:
     // Starts a step and returns how many seconds it lasts.
     virtual float BeginStep(int animID, int step) = 0;
     virtual void EndStep(int /*animID*/, int /*step*/) { }
+    // A newer play or a stop came while the step lasted.
+    virtual void EndSupersededStep(int /*animID*/, int /*step*/) { }
     // A play came to its end without being superseded.
     virtual void OnFinished() { }
 

@@ -139,6 +139,8 @@ void UIOverlayManager::LeaveCurrent(OverlayID pressed)
     if (current == RestaurantEdit && pressed == Inventory)
         TutorialManager::Instance->m_TUTORelics->IncidentCheck(Incident::OverlayOpened, Index(Inventory));
 
+    if (pressed == Close && current == Inventory)
+        CelebrateLevelUp();
     CloseContent(pressed);
     if (current == Options && pressed == Credits)
         AchievementManager::Instance->TryUnlockAchievement(AchievementType::OPEN_CREDITS, 0);
@@ -148,7 +150,7 @@ void UIOverlayManager::LeaveCurrent(OverlayID pressed)
     else
         TransitionTo(current, pressed, !IsClosing(pressed));
 
-    if (pressed == Close && IsAmong(current, {RestaurantEdit, Inventory}))
+    if (pressed == Close && current == RestaurantEdit)
         CelebrateLevelUp();
 }
 

@@ -79,8 +79,6 @@ bool PopUpManager::DisplayNotificationsPopup()
 
 bool PopUpManager::DisplayZantoShopPopupSuccess(PremiumItemType type, float value, bool forced)
 {
-    if (forced)
-        HideContentsOn(Mid);
     const float wait = Open(px540, Mid, forced);
     if (wait != Refused)
         Start(m_ZantoShopSuccessPP->SetCanvasVisibleIn(wait, true, Bot, type, value));

@@ -40,8 +40,9 @@ void Application::LoadScene()
     m_Scene.reset();
     m_ReloadRequested = false;
     const Vec2 least = Screen::ReferenceSize;
-    const float height = m_Settings.windowAspect ? std::round(least.x * m_Settings.windowAspect()) : least.y;
-    world.screenSize = {least.x, std::clamp(height, least.y, TallestScreen)};
+    const float aspect = m_Settings.windowAspect ? m_Settings.windowAspect() : least.y / least.x;
+    world.displayRatio = 1 / aspect;
+    world.screenSize = {least.x, std::clamp(std::round(least.x * aspect), least.y, TallestScreen)};
     m_Scene = std::make_unique<Scene>(world.screenSize);
     m_Settings.buildScene(*m_Scene);
     m_Scene->UpdateLayouts();
@@ -118,6 +119,10 @@ float Random::Real(float from, float to)
 Vec2 Screen::Size()
 {
     return TheWorld().screenSize;
+}
+float Screen::DisplayRatio()
+{
+    return TheWorld().displayRatio;
 }
 std::optional<Touch> Input::FirstTouch()
 {

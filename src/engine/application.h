@@ -45,6 +45,7 @@ public:
         long long frame = 0;
         int targetFrameRate = 60;
         Vec2 screenSize = Screen::ReferenceSize;
+        float displayRatio = Screen::ReferenceSize.x / Screen::ReferenceSize.y;
         float masterVolume = 1;
         bool debug = false;
         std::mt19937 random;

@@ -36,6 +36,8 @@ namespace Screen {
 inline constexpr Vec2 ReferenceSize{320, 568};
 inline constexpr float PixelsPerUnit = 2;
 Vec2 Size();
+// The display's width over its height, as it was when the scene was loaded; the scene's size is rounded and bounded.
+float DisplayRatio();
 // In logical pixels.
 inline float Width()
 {

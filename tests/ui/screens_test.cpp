@@ -72,7 +72,9 @@ TEST_F(ScreensTest, TheMascotsTakeTurnsToSpeakAfterTwoIdles)
 TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)
 {
     LoadSave("unlocked");
-    for (const auto& [height, isLong] : {std::pair{1920, false}, std::pair{2340, true}}) {
+    // Whatever the scene's height rounds to, the display's own shape decides.
+    const std::tuple<int, bool, double> cases[] = {{1920, false, 200}, {1921, true, 199.6}, {2340, true, 163.8}};
+    for (const auto& [height, isLong, width] : cases) {
         game.Options().width = 1080;
         game.Options().height = height;
         Boot();
@@ -81,7 +83,7 @@ TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)
         Node& panel = Scene::Current().Root().AddChild("panel", {{100, 0}, {200, 50}});
         panel.Add<UIWidthHelper>();
         game.Wait(0.1);
-        EXPECT_NEAR(panel.Size().x, isLong ? 163.8 : 200, 0.5);
+        EXPECT_NEAR(panel.Size().x, width, 0.5);
         game.Restart();
     }
 }

@@ -31,10 +31,9 @@ void Drop(Node* panel, float by)
 
 } // namespace
 
-// The screen's height was rounded to whole units, which must not make exactly 9:16 count as long.
 float UILSAdaptManager::ResolutionFactor() const
 {
-    return Screen::Size().x / (Screen::Size().y - 0.5f);
+    return Screen::DisplayRatio();
 }
 
 void UILSAdaptManager::AdaptForLongScreens()

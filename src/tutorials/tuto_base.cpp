@@ -17,7 +17,8 @@ void TUTOBase::IncidentCheck(Incident, int) { }
 
 void TUTOBase::MoveToPart(int part)
 {
-    Log::Info("TUTO: {} GOTO: {}", GetNode().Name(), part);
+    if (m_LogsMoves)
+        Log::Info("TUTO: {} GOTO: {}", GetNode().Name(), part);
     (SaveDataManager::Instance->*m_Store.save)(part);
     LoadTutoPart(false);
 }

@@ -70,6 +70,9 @@ protected:
     };
     explicit TUTOBase(PartStore store);
 
+    // The lessons whose moves the log follows.
+    bool m_LogsMoves = false;
+
     // Moves to `to` if the step is at `from`, and tells whether it did.
     bool Advance(int from, int to);
 

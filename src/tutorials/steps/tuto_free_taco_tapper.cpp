@@ -19,6 +19,7 @@ using enum TUTOFreeTacoTapper::LocalStage;
 TUTOFreeTacoTapper::TUTOFreeTacoTapper()
     : TUTOBase({&SaveDataManager::SaveFreeTacoTapperTUTOEnd, &SaveDataManager::GetFreeTacoTapperTUTOEnd})
 {
+    m_LogsMoves = true;
 }
 
 void TUTOFreeTacoTapper::LoadTutoPart(bool cameFromOffline)

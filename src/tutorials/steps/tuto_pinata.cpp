@@ -14,7 +14,10 @@ constexpr int Popup = 3;
 
 } // namespace
 
-TUTOPinata::TUTOPinata() : TUTOBase({&SaveDataManager::SaveTutoPinata, &SaveDataManager::GetTutoPinata}) { }
+TUTOPinata::TUTOPinata() : TUTOBase({&SaveDataManager::SaveTutoPinata, &SaveDataManager::GetTutoPinata})
+{
+    m_LogsMoves = true;
+}
 
 void TUTOPinata::LoadTutoPart(bool)
 {

@@ -65,8 +65,8 @@ void TUTOMainMecs::LoadTutoPart(bool cameFromOffline)
     case WaitCarneBuy: return cameFromOffline ? MoveToStagePart(WaitOverlayOpen) : PointAtFirstCarne();
     case WaitOverlayClose: return cameFromOffline ? MoveToStagePart(WaitRestCost0) : PointAtCloseButton();
     case WaitRestCost0: return WaitForFirstPrice();
-    case WaitCityClick0: return LeadToFirstRestaurant();
-    case WaitRestBuy0: return cameFromOffline ? MoveToStagePart(WaitCityClick0) : LeadToFirstRestaurant();
+    case WaitCityClick0: return LeadToFirstRestaurant(false);
+    case WaitRestBuy0: return cameFromOffline ? MoveToStagePart(WaitCityClick0) : LeadToFirstRestaurant(true);
     case GiftPopup: return OfferFirstGift();
     case MoveTutos: return OpenOtherLessons();
     case WaitRestCost1:
@@ -165,14 +165,14 @@ void TUTOMainMecs::WaitForFirstPrice()
         MoveToStagePart(WaitRestBuy0);
 }
 
-// Points at the city button from the tortilla, and at the restaurant from the city.
-void TUTOMainMecs::LeadToFirstRestaurant()
+// Points at the city button from the tortilla and, once the player can buy there, at the restaurant.
+void TUTOMainMecs::LeadToFirstRestaurant(bool toBuy)
 {
     UIDisplayController& display = *UIDisplayController::Instance;
-    const bool inCity = display.IsCityDisplayed();
-    ShowMask(inCity ? DimmerStage::BuyRestButton : DimmerStage::CityButton);
-    Director().m_CityBtn_ManoTap->Display(!inCity);
-    Director().m_BuyRest0_ManoTap->Display(inCity);
+    ShowMask(toBuy ? DimmerStage::BuyRestButton : DimmerStage::CityButton);
+    Director().m_CityBtn_ManoTap->Display(display.IsTacoDisplayed());
+    if (toBuy)
+        Director().m_BuyRest0_ManoTap->Display(true);
     AvisosController::Instance->m_AvisosLocked = false;
     display.UpdateLockState(LockNavBtns::NoChoza);
     display.EnableCityScroll(false);

@@ -52,7 +52,7 @@ private:
     void PointAtFirstCarne();
     void PointAtCloseButton();
     void WaitForFirstPrice();
-    void LeadToFirstRestaurant();
+    void LeadToFirstRestaurant(bool toBuy);
     void OfferFirstGift();
     void OpenOtherLessons();
     void PointAtSecondRestaurant(bool show);

@@ -4,6 +4,7 @@
 #include "engine/component.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,7 +183,8 @@ private:
     Routine DisplayLoyaltyPopup(bool forced, bool initialDelay);
     Routine WaitForTheFloor(bool initialDelay);
     Routine TurnPages(int index, bool loyalty);
-    void FinishPopup(int aux);
+    // Tells the step that asked for the pop-up, does what follows that, and lifts the obstruction if the step allows.
+    void FinishPopup(int aux, const std::function<void()>& afterTelling = {});
 
     // In tutorial_manager_intro.cpp
     bool BeginIntro();

@@ -92,6 +92,7 @@ Routine TutorialManager::IntroSequenceAfterReset()
     GameData::Instance->LockInput(false);
     UIOverlayManager::Instance->SetUIObstruction(false);
     m_OnIntroSequence = false;
+    m_TUTOMainMecs->IncidentCheck(Incident::SpaceDone, -1); // the step has moved on and lets this one pass
     IntroAnimManager::Instance->StopScene04();
 }
 

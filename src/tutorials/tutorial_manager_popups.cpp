@@ -77,12 +77,12 @@ Routine TutorialManager::DisplayLoyaltyPopup(bool forced, bool initialDelay)
     co_await WaitForTheFloor(initialDelay);
     PopUpManager::Instance->DisplayPopupOfSize(PopUpSize::px540, PopUpColor::Color0, PopUpLayer::Bot, forced);
     co_await TurnPages(m_LoyaltyID, true);
-    FinishPopup(0);
-
-    const SaveDataManager& save = *SaveDataManager::Instance;
-    const int coins =
-        SaturateToInt(1.0 * save.GetLoyaltyCoins() + save.GetLoyaltySlotsCoins() + save.GetLoyaltyTacosCoins());
-    GameData::Instance->AddPremiumCoins(coins, false, {});
+    FinishPopup(0, [] {
+        const SaveDataManager& save = *SaveDataManager::Instance;
+        const int coins =
+            SaturateToInt(1.0 * save.GetLoyaltyCoins() + save.GetLoyaltySlotsCoins() + save.GetLoyaltyTacosCoins());
+        GameData::Instance->AddPremiumCoins(coins, false, {});
+    });
 }
 
 // The guide shares the bottom layer with prizes and events. Talking over one would close its frame and strand it.
@@ -127,11 +127,13 @@ Routine TutorialManager::TurnPages(int index, bool loyalty)
     co_await Seconds(1);
 }
 
-void TutorialManager::FinishPopup(int aux)
+void TutorialManager::FinishPopup(int aux, const std::function<void()>& afterTelling)
 {
     // Cleared first, so that the step can ask for its next pop-up as it hears of this one.
     m_OnTutorial = false;
     m_Caller->IncidentCheck(Incident::PopupFinished, aux);
+    if (afterTelling)
+        afterTelling();
     if (m_Caller->GetDeactivateObstructionPermission())
         UIOverlayManager::Instance->SetUIObstruction(false);
 }

@@ -10,6 +10,7 @@ void PointingHand::Show(bool show)
     m_HandImage->SetEnabled(show);
     m_Rendering = show;
     m_CurTime = 0;
+    m_HandImage->SetAlpha(0);
     SetPressed(false);
 }
 

@@ -1,5 +1,6 @@
 #include "core/shared/signal_manager.h"
 #include "core/shared/tuning_data.h"
+#include "core/text/count_forms.h"
 #include "core/text/language_data.h"
 #include "core/text/text_translator.h"
 #include "core/text/ui_language_text_subscriptor.h"
@@ -53,6 +54,47 @@ TEST_F(TextTest, AFixedLabelMadeBeforeTheLanguageIsAppliedGetsItWithinASecond)
     game.Wait(1);
     EXPECT_EQ(label.Text(), "consejo");
     EXPECT_FALSE(translator.IsEnabled());
+}
+
+TEST(CountFormsTest, EachLanguageNamesACountInItsOwnForm)
+{
+    using enum eImplementedLanguages;
+    struct Case {
+        eImplementedLanguages language;
+        double count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {EN, 1, "slot"},     {EN, 0, "slots"},    {EN, 2, "slots"}, {EN, 1.5, "slots"}, {EN, -1, "slot"},
+        {DE, 1, "slot"},     {DE, 21, "slots"},   {ES, 1, "slot"},  {ES, 0, "slots"},   {IT, 1, "slot"},
+        {IT, 1000, "slots"}, {FR, 0, "slot"},     {FR, 1, "slot"},  {FR, 1.5, "slot"},  {FR, 2, "slots"},
+        {PT, 0, "slot"},     {PT, 1, "slot"},     {PT, 2, "slots"}, {JA, 1, "slots"},   {KO, 1, "slots"},
+        {ZH_CN, 1, "slots"}, {ZH_TW, 0, "slots"},
+    };
+    for (const auto& [language, count, shown] : cases)
+        EXPECT_EQ(ForCount("slot|slots", language, count), shown) << EnumName(language) << " " << count;
+
+    EXPECT_EQ(ForCount("CHILI COIN", EN, 2), "CHILI COIN");
+    EXPECT_EQ(ForCount("枠", JA, 1), "枠");
+}
+
+TEST_F(TextTest, ACountedTextComesInTheFormOfItsCount)
+{
+    static const LanguageDictionary texts{
+        {{"Labelslots", {"slot bought|slots bought", {}, "case achetée|cases achetées"}}}};
+    game.Frame();
+    LanguageData::Instance()->GetNode().Destroy();
+    game.Frame();
+    LanguageData& language = *LanguageData::Instance();
+    language.m_Dictionary = &texts;
+
+    language.SetLanguage(GameLanguages::EN);
+    EXPECT_EQ(LanguageData::GetCounted("Label", "slots", 1), "slot bought");
+    EXPECT_EQ(LanguageData::GetCounted("Label", "slots", 0), "slots bought");
+    language.SetLanguage(GameLanguages::FR);
+    EXPECT_EQ(LanguageData::GetCounted("Label", "slots", 0), "case achetée");
+    language.SetLanguage(GameLanguages::ES);
+    EXPECT_EQ(LanguageData::GetCounted("Label", "slots", 0), "slots bought");
 }
 
 TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguage)

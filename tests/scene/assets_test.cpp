@@ -1,3 +1,4 @@
+#include "core/text/languages.h"
 #include "core/text/text_files.h"
 #include "engine/base/assets.h"
 #include "engine/draw/art_library.h"
@@ -6,6 +7,7 @@
 #include "scene/kit/palette.h"
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -37,6 +39,13 @@ TEST_F(AssetsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
                 continue;
             }
             EXPECT_EQ(Placeholders(*text), Placeholders(*english)) << entry.m_Key;
+            // A text after a count holds its forms one|other, and only a language that has both.
+            const auto forms = [](const std::string& forms) { return std::ranges::count(forms, '|') + 1; };
+            const bool oneForm = language >= Index(eImplementedLanguages::JA);
+            EXPECT_LE(forms(*text), oneForm ? 1 : 2) << entry.m_Key << ": " << *text;
+            if (!oneForm && forms(*english) == 2) {
+                EXPECT_EQ(forms(*text), 2) << entry.m_Key << ": " << *text;
+            }
             // Whatever else is installed here, a player may have only the game's own two fonts.
             EXPECT_EQ(TextBlock({*text}).ForeignGlyphs(), 0) << entry.m_Key << ": " << *text;
         }

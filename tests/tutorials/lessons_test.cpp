@@ -1,5 +1,6 @@
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
+#include "core/text/languages.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
@@ -96,6 +97,24 @@ TEST_F(LessonsTest, ALoyalPlayerIsPaidForHisOldSaveOnce)
     }
     Play("wait 2\ncrash 1\nwait 5");
     EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 20 + 137);
+}
+
+TEST_F(LessonsTest, TheLoyaltyPageNamesASingleSlotInTheSingular)
+{
+    BootAt({{"V2_Language", Index(GameLanguages::DE)},
+            {"V2_TUTOMainMecs", 1},
+            {"V2_LoyaltyEnabled", 1},
+            {"V2_LoyaltyCoins", 1},
+            {"V2_LoyaltySlots", 1},
+            {"V2_LoyaltySlotsCoins", 30}});
+    for (int page = 0; page < 5; ++page) {
+        Play("await lesson/next\nwait 0.2");
+        EXPECT_FALSE(game.Shows("|"));
+        game.Tap("lesson/next");
+        game.Wait(0.1);
+    }
+    Play("await lesson/next\nwait 0.2");
+    EXPECT_TRUE(game.Shows("1 Fach gekauft"));
 }
 
 TEST_F(LessonsTest, TheFirstInLoadOrderGetsTheGuideAndTheOtherWaitsForTheNextStart)

@@ -1,5 +1,6 @@
 #include "core/text/language_data.h"
 
+#include "core/text/count_forms.h"
 #include "engine/base/log.h"
 
 namespace zanto {
@@ -12,6 +13,13 @@ std::string LanguageData::GetLanguage(std::string_view group, std::string_view s
 std::string LanguageData::GetLanguage(std::string_view group, int subgroup)
 {
     return GetLanguage(group, std::to_string(subgroup));
+}
+
+std::string LanguageData::GetCounted(std::string_view group, std::string_view subgroup, double count)
+{
+    LanguageData& texts = *Instance();
+    const std::string forms = texts.GetInfo(group, subgroup);
+    return std::string(ForCount(forms, texts.GetImplemetedLanguage(), count));
 }
 
 std::string LanguageData::GetInfo(std::string_view group, std::string_view subgroup)

@@ -20,6 +20,8 @@ public:
     // Lookup. A text that is not translated yet comes back in English.
     static std::string GetLanguage(std::string_view group, std::string_view subgroup);
     static std::string GetLanguage(std::string_view group, int subgroup);
+    // A text that follows a number, in the form that the language gives that count.
+    static std::string GetCounted(std::string_view group, std::string_view subgroup, double count);
     std::string GetInfo(std::string_view group, std::string_view subgroup);
     std::string GetInfo(std::string_view key);
 

@@ -1,6 +1,8 @@
 #include "economy/visitors/taco_people_manager.h"
 
 #include "core/state/game_data.h"
+#include "core/text/count_forms.h"
+#include "core/text/language_data.h"
 #include "economy/city/city_builder.h"
 #include "economy/counters/globe_text_taco.h"
 #include "economy/restaurants/restaurant.h"
@@ -64,8 +66,9 @@ void TacoPeopleManager::MakeTutorial(int line, bool stayUp)
     guideUpForever = stayUp;
 }
 
-void TacoPeopleManager::MakeGuideFiesta(const std::string& profits)
+void TacoPeopleManager::MakeGuideFiesta(const std::string& profits, double tacos)
 {
+    m_FiestaCount = tacos;
     if (personOnDisplay())
         return StashTutorial(TacoPhrases::FIESTA_LINE, profits, false);
     m_FiestaProfits = profits;
@@ -114,7 +117,7 @@ void TacoPeopleManager::StashTutorial(int line, const std::string& fiestaTacos, 
 void TacoPeopleManager::ReplayStash()
 {
     if (m_StashedIndex == TacoPhrases::FIESTA_LINE)
-        MakeGuideFiesta(m_FiestaTacos);
+        MakeGuideFiesta(m_FiestaTacos, m_FiestaCount);
     else if (m_StashedIndex == TacoPhrases::ECLIPSE_LINE)
         MakeGuideEclipse();
     else
@@ -230,7 +233,8 @@ std::string TacoPeopleManager::GetGuideTutorial(int line) const
 {
     std::string text = TacoPhrases::Instance->GetFromTutorial(line, 0);
     if (line == TacoPhrases::FIESTA_LINE)
-        return m_FiestaProfits + " " + text;
+        return m_FiestaProfits + " "
+            + std::string(ForCount(text, LanguageData::Instance()->GetImplemetedLanguage(), m_FiestaCount));
     if (line != ChiliCountLine)
         return text;
     const int limit = GameData::Instance->MaxChilicoinPerDay();

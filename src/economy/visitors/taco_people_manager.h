@@ -19,7 +19,8 @@ public:
     void MakePersonAppear();
     void MakeTutorial(int line, bool stayUp);
     void MakeGuideTip(bool all);
-    void MakeGuideFiesta(const std::string& profits);
+    // The profits as shown, and their count, which picks the form of the words after them.
+    void MakeGuideFiesta(const std::string& profits, double tacos);
     void MakeGuideEclipse();
     void UpdateGuideEclipse();
     void StashTutorial(int line, const std::string& fiestaTacos, bool permanent);
@@ -89,6 +90,7 @@ private:
     int m_TutIndex = 0;
     std::string eclipseText;
     std::string m_FiestaProfits;
+    double m_FiestaCount = 0; // of the fiesta guide, shown or waiting
 
     bool shouldMakeTutorial = false;
     int m_StashedIndex = 0;

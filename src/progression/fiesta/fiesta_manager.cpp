@@ -76,7 +76,7 @@ void FiestaManager::EndFiesta()
     m_RotateFiestaController->HideFiesta();
     BackgroundParticlesController::Instance->TurnOffFiestas();
 
-    TacoPeopleManager::Instance->MakeGuideFiesta(GetFiestaProfits());
+    TacoPeopleManager::Instance->MakeGuideFiesta(GetFiestaProfits(), m_FiestaProfits);
     ReportAchievements();
     m_FiestaProfits = 0;
     SetOnFiesta(false);

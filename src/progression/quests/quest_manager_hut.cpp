@@ -190,7 +190,8 @@ void QuestManager::UpdateButtons()
     const int type = Index(m_CurQuestType);
     m_QuestDescription->SetText(running || complete ? LanguageData::GetLanguage("Quests", type) : "");
     m_QuestReward->SetText(running || complete ? GetRewardText() : "");
-    m_QuestProgressLabel->SetText(running ? LanguageData::GetLanguage("Label", ProgressLooks[type].label) : "");
+    m_QuestProgressLabel->SetText(running ? LanguageData::GetCounted("Label", ProgressLooks[type].label, m_NeededAmount)
+                                          : "");
     m_QuestProgress->SetText(running ? fmt::format("{} {} / {}", GetInlineForQuest(m_CurQuestType),
                                                    To4DFormat(m_CurAmount), To4DFormat(m_NeededAmount))
                                      : "");
@@ -216,8 +217,9 @@ void QuestManager::ActivateSkipBtn()
 std::string QuestManager::GetRewardText() const
 {
     const std::string label = LanguageData::GetLanguage("Label", STR_REWARD);
-    const std::string coins = fmt::format("{}{} {}", GetQuestCoins(), GetInlineStr(InlineGraphID::CHILICOIN),
-                                          LanguageData::GetLanguage("Hut", STR_CHILI_COIN));
+    const int count = GetQuestCoins();
+    const std::string coins = fmt::format("{}{} {}", count, GetInlineStr(InlineGraphID::CHILICOIN),
+                                          LanguageData::GetCounted("Hut", STR_CHILI_COIN, count));
     if (m_QuestIteration == PrizeIteration)
         return fmt::format("{} {} {} +{}", label, GetInlineStr(InlineGraphID::PINATA_2),
                            LanguageData::GetLanguage("Hut", STR_SUPER_PINATA), coins);

@@ -18,15 +18,16 @@ std::string LoyaltyLine(int item)
 {
     const SaveDataManager& save = *SaveDataManager::Instance;
     const auto label = [](const char* key) { return LanguageData::GetLanguage("Label", key); };
+    const auto counted = [](const char* key, double count) { return LanguageData::GetCounted("Label", key, count); };
     const auto amount = [](InlineGraphID icon, double value) {
         return TacoBase::GetInlineStr(icon) + TacoBase::To4DFormat(value);
     };
     using enum InlineGraphID;
     switch (item) {
     case 0: return amount(TACO, save.GetLoyaltyTacos()) + " = " + amount(CHILICOIN, save.GetLoyaltyTacosCoins());
-    case 1: return label("chili_coins") + " = " + amount(CHILICOIN, save.GetLoyaltyCoins());
+    case 1: return counted("chili_coins", save.GetLoyaltyCoins()) + " = " + amount(CHILICOIN, save.GetLoyaltyCoins());
     case 2:
-        return fmt::format("{} {} = {}", save.GetLoyaltySlots(), label("slots_purchased"),
+        return fmt::format("{} {} = {}", save.GetLoyaltySlots(), counted("slots_purchased", save.GetLoyaltySlots()),
                            amount(CHILICOIN, save.GetLoyaltySlotsCoins()));
     case 3: return label("purchased_restaurants") + " = " + amount(RESTAURANT, save.GetLoyaltyRestaurants());
     case 4: return label("purchased_recipes") + " = " + amount(RECIPE, std::max(save.GetLoyaltyCarnes(), 1) - 1);

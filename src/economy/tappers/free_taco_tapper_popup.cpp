@@ -42,7 +42,8 @@ void FreeTacoTapperPopup::UpdatePanelInfo()
 {
     m_EventIcon->sprite = SpriteResources::Instance->m_TacoTapperSprites[GameData::Instance->m_TacoTapLevel];
     m_EventIcon->SetNaturalSize();
-    m_EventHeader->SetText(LanguageData::GetLanguage("FreeTacoTapper", "header"));
+    m_EventHeader->sprite = SpriteResources::Instance->m_EventLabels[Index(TacoEventType::TACOTAPPER) - 1];
+    m_EventTitle->SetText(LanguageData::GetLanguage("FreeTacoTapper", "header"));
     FillEventPopupData(false);
 }
 

@@ -19,7 +19,8 @@ public:
 
     Canvas* m_CanvasFreeTacoTapperPopup = nullptr;
     Raycaster* m_RayCaster = nullptr;
-    Label* m_EventHeader = nullptr;
+    Image* m_EventHeader = nullptr; // the ribbon
+    Label* m_EventTitle = nullptr;  // its words
     Image* m_EventIcon = nullptr;
     Label* m_EventDescription2Lines = nullptr;
     Label* m_EventDescription3Lines = nullptr;

@@ -54,6 +54,8 @@ void FillSprites(SpriteResources& sprites)
     sprites.m_PremiumConsIcons = {premium, premium};
     sprites.m_PrestigeIcons = {prestige, prestige, Sprite("icons/lock")};
     sprites.m_PremiumItems = Sprites("store/item", PremiumItemCount);
+    // Each item's header is the popups' ribbon, under its name in the player's language.
+    sprites.m_PremiumItemsHeaders.assign(PremiumItemCount, Sprite("kit/ribbon"));
 }
 
 void BuildPages(Stage& stage, Node& body, UIStoreManager& store)

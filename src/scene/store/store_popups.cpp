@@ -51,7 +51,8 @@ void BuildSuggestion(Stage& stage)
     ReadPeriods(suggestion);
     suggestion.m_CanvasFreeTacoTapperPopup = &popup.canvas;
     suggestion.m_RayCaster = &popup.raycaster;
-    suggestion.m_ItemHeader = popup.title;
+    suggestion.m_ItemHeader = popup.title->GetNode().Parent()->Get<Image>();
+    suggestion.m_ItemTitle = popup.title;
     suggestion.m_ItemIcon = &MakeShowpiece(popup.node, Sprite("store/item-0"), pictureDepth, 116);
     suggestion.m_ItemIconAnimator = &AddPopIn(popup.node, {suggestion.m_ItemIcon});
 

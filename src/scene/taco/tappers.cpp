@@ -40,7 +40,8 @@ FreeTacoTapperPopup& BuildOffer(Stage& stage, Button& opener)
     auto& offer = popup.node.Add<FreeTacoTapperPopup>();
     offer.m_CanvasFreeTacoTapperPopup = &popup.canvas;
     offer.m_RayCaster = &popup.raycaster;
-    offer.m_EventHeader = popup.title;
+    offer.m_EventHeader = popup.title->GetNode().Parent()->Get<Image>();
+    offer.m_EventTitle = popup.title;
 
     const Showcase showcase = MakeShowcase(popup.node, {0, 84});
     offer.m_EventIcon = &showcase.picture;

@@ -98,7 +98,8 @@ void SuggestableItemPopup::UpdatePanelInfo()
     const PremiumItem& entry = *PremiumStoreManager::Instance->m_PremiumItems[Index(m_SuggestedItem)];
     m_ItemIcon->sprite = SpriteResources::Instance->m_PremiumItems[m_SuggestedItem];
     m_ItemIcon->SetNaturalSize();
-    m_ItemHeader->SetText(LanguageData::GetLanguage("StoreItems", entry.m_LanguageSubgroup));
+    m_ItemHeader->sprite = SpriteResources::Instance->m_PremiumItemsHeaders[m_SuggestedItem];
+    m_ItemTitle->SetText(LanguageData::GetLanguage("StoreItems", entry.m_LanguageSubgroup));
     m_PurchaseDescription->SetText(LanguageData::GetLanguage("SuggestableItems", EnumName(m_SuggestedItem)));
 }
 

@@ -44,7 +44,8 @@ public:
     Canvas* m_CanvasFreeTacoTapperPopup = nullptr;
     Raycaster* m_RayCaster = nullptr;
     Image* m_ItemIcon = nullptr;
-    Label* m_ItemHeader = nullptr;
+    Image* m_ItemHeader = nullptr; // the ribbon
+    Label* m_ItemTitle = nullptr;  // its words
     Label* m_PurchaseDescription = nullptr;
     ParticleSystem* m_ItemParticles = nullptr;
     UIScaleFadeAnim* m_ItemIconAnimator = nullptr;

@@ -40,6 +40,25 @@ TEST_F(RollTest, ADragMakesAtMostOneTaco)
     }
 }
 
+TEST_F(RollTest, WithTheMoreButtonsOutTheTortillaRollsDownToThePanel)
+{
+    struct Drag {
+        const char* what;
+        float y;
+        int tacos;
+    };
+    Boot();
+    Touch({"menu"});
+    ASSERT_TRUE(GameData::Instance->m_MoreButtonsDisplayed);
+    for (const Drag drag : {Drag{"across the lower tortilla", 320, 1}, {"just above the panel", 415, 1},
+                            {"on the panel", 440, 0}}) {
+        const int before = TacosMade();
+        game.Swipe({30, drag.y}, {290, drag.y}, 0.15);
+        game.Wait(0.4);
+        EXPECT_EQ(TacosMade() - before, drag.tacos) << drag.what;
+    }
+}
+
 TEST_F(RollTest, TheTortillaFollowsTheFingerAndSpringsBack)
 {
     Boot();

@@ -66,7 +66,7 @@ void InputManager::ResizeScreen()
     m_MinYVal = m_minYTortillaValue * height;
     m_MaxYVal = m_maxYTortillaValue * height;
     m_MaxWithAlertsYVal = m_MaxYVal - m_maxYTortillaAvisosValue * height;
-    m_MinYValWithMoreButtons = 2.1f * m_MinYVal;
+    m_MinYValWithMoreButtons = m_minYWithMoreButtonsValue * height;
 }
 
 void InputManager::OnFrame(float dt)

@@ -39,6 +39,8 @@ public:
 
     // Shares of the screen.
     float m_minYTortillaValue = 0.125f;
+    // The lower edge while the more-buttons panel is out: the panel's top.
+    float m_minYWithMoreButtonsValue = 2.1f * 0.125f;
     float m_maxYTortillaValue = 0.875f;
     float m_maxYTortillaAvisosValue = 0.1f;
     float m_MIN_XCityLMultiplier = 0;

@@ -10,6 +10,7 @@
 #include "economy/sky/background_controller.h"
 #include "progression/planets/camera_key_movement.h"
 #include "scene/taco/taco_screen.h"
+#include "ui/belts/ui_more_buttons.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto::scene {
@@ -208,6 +209,7 @@ void BuildPlate(Stage& stage, const TacoScreen& screen)
     // Touches on the belt and on the top bar belong to their buttons.
     input.m_AnimManager = &roll;
     input.m_minYTortillaValue = (Band::Bottom + Band::Belt) / Screen::Size().y;
+    input.m_minYWithMoreButtonsValue = (Band::Bottom - UIMoreButtons::m_HidePosition) / Screen::Size().y;
     input.m_maxYTortillaValue = 1 - Band::TopBar / Screen::Size().y;
     stage.Later([&stage, &input] {
         FitCityBand(input);

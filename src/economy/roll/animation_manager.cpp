@@ -77,6 +77,7 @@ void AnimationManager::TacoScrollReduction()
 void AnimationManager::TrowByTap(Vec2 position)
 {
     Aim(position - m_TapInitialPos);
+    MovePointHolder();
     FinishTaco();
 }
 

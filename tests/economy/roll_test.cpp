@@ -50,8 +50,8 @@ TEST_F(RollTest, WithTheMoreButtonsOutTheTortillaRollsDownToThePanel)
     Boot();
     Touch({"menu"});
     ASSERT_TRUE(GameData::Instance->m_MoreButtonsDisplayed);
-    for (const Drag drag : {Drag{"across the lower tortilla", 320, 1}, {"just above the panel", 415, 1},
-                            {"on the panel", 440, 0}}) {
+    for (const Drag drag :
+         {Drag{"across the lower tortilla", 320, 1}, {"just above the panel", 415, 1}, {"on the panel", 440, 0}}) {
         const int before = TacosMade();
         game.Swipe({30, drag.y}, {290, drag.y}, 0.15);
         game.Wait(0.4);

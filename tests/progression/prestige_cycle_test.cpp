@@ -1,5 +1,6 @@
 #include "core/shared/signal_manager.h"
 #include "core/state/game_data.h"
+#include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
 #include "progression/inventory/ui_inventory_manager.h"
@@ -234,6 +235,36 @@ TEST_F(PrestigeCycleTest, TheScreenBehindAVisitShowsWhatWasBought)
     buy(1);
     EXPECT_EQ(PlainText(UIInventoryManager::Instance->m_CurrencyText->Text()),
               TacoBase::To4DFormat(GameData::Instance->m_CosmicSeedAmount));
+}
+
+TEST_F(PrestigeCycleTest, ADiscountBoughtOnAVisitReachesThePricesOnShow)
+{
+    game.Options().debug = true; // the cheats reach the planets from over the carnes
+    BootWithPlanets("11", "9000");
+    const auto buy = [&](int planet) {
+        Play("await top/leave");
+        PlanetController::Instance->SelectOnePlanet(planet, false);
+        Play("tap perk/buy\nwait 2\ntap top/leave\nwait 1");
+    };
+    const auto shows = [&](double price) { return game.Shows(TacoBase::To4DFormat(price)); };
+
+    Touch({"navigation/city", "icon-6"});
+    const double restaurant = CityBuilder::Instance->GetRestaurantCost(6);
+    ASSERT_TRUE(shows(restaurant));
+    OpenRitual();
+    Touch({"visit-planets"});
+    buy(5);
+    Touch({"ritual/close"});
+    ASSERT_LT(CityBuilder::Instance->GetRestaurantCost(6), restaurant);
+    EXPECT_TRUE(shows(CityBuilder::Instance->GetRestaurantCost(6)));
+
+    Go({"navigation/taco", "carnes"});
+    const double carne = CarneManager::Instance->GetCarneCost2(2);
+    ASSERT_TRUE(shows(carne));
+    Touch({"navigation/menu", "cheats", "open-space"});
+    buy(2);
+    ASSERT_LT(CarneManager::Instance->GetCarneCost2(2), carne);
+    EXPECT_TRUE(shows(CarneManager::Instance->GetCarneCost2(2)));
 }
 
 TEST_F(PrestigeCycleTest, ReopeningWhileALineIsDrawnFinishesThePurchase)

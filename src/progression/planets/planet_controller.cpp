@@ -7,6 +7,8 @@
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
+#include "economy/carnes/ui_carne_manager.h"
+#include "economy/city/city_builder.h"
 #include "engine/engine.h"
 #include "platform/prefs.h"
 #include "progression/perks/perk_manager.h"
@@ -231,6 +233,9 @@ void PlanetController::TryBuy()
         WriteSeedCounter();
         perks.BuyAPerk(m_previousSelected);
         ++perks.m_PerksUnlocked;
+        // A discount counts at once, on the prices behind the planets too.
+        CityBuilder::Instance->UpdatePurchasableVisuals();
+        UICarneManager::Instance->UpdateCarneIcons();
     } else {
         Log::Error("Perk Purchase Failed!");
     }

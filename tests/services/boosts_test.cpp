@@ -1,3 +1,4 @@
+#include "core/text/languages.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "progression/fiesta/fiesta_manager.h"
@@ -89,6 +90,32 @@ TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)
     game.Wait(3);
     EXPECT_FALSE(game.CanTap("new-dawn/take") || game.CanTap("carnaval/take"));
     EXPECT_TRUE(game.CanTap("zanto-taco/take") && game.CanTap("fiesta/take"));
+}
+
+TEST_F(BoostsTest, TheChefsBoostsSayTheyAreNotReadyInEveryLanguage)
+{
+    // The locked boosts share their two words with the video buttons, so neither may speak of a video.
+    const std::pair<GameLanguages, const char*> languages[] = {
+        {GameLanguages::EN, "video"},   {GameLanguages::ES, "video"}, {GameLanguages::FR, "vidéo"},
+        {GameLanguages::PT, "vídeo"},   {GameLanguages::DE, "Video"}, {GameLanguages::IT, "video"},
+        {GameLanguages::JA, "動画"},    {GameLanguages::KO, "영상"},  {GameLanguages::ZH_CN, "视频"},
+        {GameLanguages::ZH_TW, "影片"},
+    };
+    game.Set("V2_RestaurantCount", 1);
+    game.Set("V2_TUTOChefs", 0);
+    game.Set("V2_TUTOZeroEnergy", 0);
+    for (const auto& [language, video] : languages) {
+        game.Set("V2_Language", Index(language));
+        Boot();
+        Go({"navigation/store"});
+        for (const BoostPrize boost : {BoostPrize::NewDawn, BoostPrize::Carnaval}) {
+            const std::string words = Store().m_BonusTextPurchaseBtn[Index(boost)]->Text() + " "
+                + Store().m_BonusTextCosts[Index(boost)]->Text();
+            EXPECT_EQ(words.find(video), words.npos) << words;
+        }
+        EXPECT_EQ(game.Overflows(), std::vector<std::string>{}) << Index(language);
+        game.Restart();
+    }
 }
 
 TEST_F(BoostsTest, TheNewDawnOfferNeedsNoStoreAndStartsNoCooldown)

@@ -1,8 +1,11 @@
 #include "core/state/game_data.h"
+#include "engine/engine.h"
 #include "progression/inventory/inventory.h"
 #include "services/store/suggestable_item_popup.h"
 #include "support/game_test.h"
 #include "support/one_answer_server.h"
+#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorials.h"
 #include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/popups/welcome_popup.h"
@@ -45,6 +48,47 @@ TEST_F(PopupsTest, ALayerIsBusyFromItsOpeningToTheEndOfItsOutro)
     EXPECT_FALSE(Popups().IsPopupActive());
     Popups().HidePopup(Bot, true);
     EXPECT_TRUE(GameData::Instance->m_InputLocked) << "closing a free layer unlocks nothing";
+}
+
+// Pop-ups fade in: in the frame in which one is switched on, none of it is drawn yet, and a tap must not reach it.
+TEST_F(PopupsTest, NothingTakesATapBeforeItIsShown)
+{
+    struct Case {
+        const char* what;
+        const char* button;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"a guide's first page", "lesson/next",
+         [] { TutorialManager::Instance->m_TUTOGodStatue->IncidentCheck(Incident::FinishedExpedition, -1); }},
+        {"a message", "earning/ok", [] { Popups().DisplayMessagePopup(0); }},
+    };
+    const auto switchedOn = [](const Node& node) {
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (!above->IsActive() || (above->roles.canvas && !above->roles.canvas->IsEnabled()))
+                return false;
+        }
+        return true;
+    };
+    const auto openAnew = [&](const Case& c) {
+        game.Restart();
+        game.Set("V2_TUTOGodStatue", 0);
+        Boot();
+        c.open();
+    };
+    for (const Case& c : cases) {
+        openAnew(c);
+        Play(fmt::format("await {}\nwait 1", c.button));
+        const Vec2 spot = *game.FindButton(c.button);
+        const std::vector<std::string> settled = game.Texts();
+
+        openAnew(c);
+        const Node& button = *Scene::Current().Root().Find(c.button);
+        ASSERT_TRUE(game.WaitUntil([&] { return switchedOn(button); })) << c.what;
+        game.Tap(spot);
+        game.Wait(1);
+        EXPECT_EQ(game.Texts(), settled) << c.what << " went before it was seen";
+    }
 }
 
 TEST_F(PopupsTest, AForcedRequestLeavesTheOldContentToItsCaller)

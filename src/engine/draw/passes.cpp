@@ -70,9 +70,10 @@ private:
     void Visit(const Node& node, const Inherited& parent, bool ahead) const
     {
         const Inherited own = Descend(parent, node);
-        const bool touchable = own.raycasts && own.blocksTouches && !ahead;
-        if (own.alpha <= 0 && !touchable)
+        // What is not drawn takes no touch: a pop-up fading in is touchable from its first visible frame.
+        if (own.alpha <= 0)
             return;
+        const bool touchable = own.raycasts && own.blocksTouches && !ahead;
         if (node.roles.staysNear && !own.toScreen.Bounds(own.rect).Grown(NearbyUnits).Overlaps(own.clip))
             return;
         if (node.roles.graphic || node.roles.control)

@@ -15,7 +15,8 @@ inline constexpr float TopBar = 56;      // the taco counter, down from the top 
 inline constexpr float CurrencyBar = 24; // up from the bottom edge
 inline constexpr float NavigationBar = 52;
 inline constexpr float Bottom = CurrencyBar + NavigationBar;
-inline constexpr float Belt = 48; // rides above the navigation bar, over the world
+inline constexpr float Belt = 48;   // rides above the navigation bar, over the world
+inline constexpr float BeltRim = 4; // how far a belt's backing rises above it
 } // namespace Band
 
 // The room between the top bar and the navigation bar.

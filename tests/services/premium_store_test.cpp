@@ -1,4 +1,6 @@
 #include "economy/roll/taco_manager.h"
+#include "engine/draw/passes.h"
+#include "engine/engine.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/suggestable_item_popup.h"
 #include "services/store/ui_store_manager.h"
@@ -65,6 +67,32 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, foundToday);
     EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
     EXPECT_THROW(ScrollAndTap("welcome-pack/take"), harness::DriverError);
+}
+
+// Wherever the list is scrolled, each button shows only as far as a touch reaches it, and no part of it hides under the
+// belt.
+TEST_F(PremiumStoreTest, WhatTheListShowsOfAButtonTakesATouch)
+{
+    Boot();
+    OpenPremiumStore();
+    ScrollView& list = *UIStoreManager::Instance->m_PremiumConsStoreContent;
+    int seen = 0;
+    for (int step = 0; step <= 200; ++step) {
+        list.SetValue(1 - step / 200.0f);
+        game.Frame();
+        WalkPasses(Scene::Current(), [&](const Sighting& sighting) {
+            if (!dynamic_cast<const Button*>(sighting.node.roles.control) || !sighting.node.PathEndsWith("take"))
+                return;
+            const Rect shown = sighting.toScreen.Bounds(sighting.rect).Intersection(sighting.clip);
+            if (shown.Width() <= 0 || shown.Height() <= 0)
+                return;
+            const Vec2 middle = shown.Centre();
+            ++seen;
+            EXPECT_EQ(ControlAt(Scene::Current(), middle), sighting.node.roles.control)
+                << sighting.node.Path() << " at " << step;
+        });
+    }
+    EXPECT_GT(seen, 200);
 }
 
 TEST_F(PremiumStoreTest, EveryPermanentItemIsGrantedOnceAndTakesEffect)

@@ -26,7 +26,9 @@ Node& MakeBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string
     CanvasGroup& group = MakeGroup(*belts.m_ContextualBelt, std::move(name));
     belts.m_BeltContents[Index(id)] = &group;
     if (backed)
-        MakePicture(group.GetNode(), "backing", "shell/belt", {{0, 1}, {0, 6}, Anchor::Fill}).takesTouches = true;
+        MakePicture(group.GetNode(), "backing", "shell/belt",
+                    {{0, Band::BeltRim / 2 - 1}, {0, Band::BeltRim + 2}, Anchor::Fill})
+            .takesTouches = true;
     return group.GetNode();
 }
 

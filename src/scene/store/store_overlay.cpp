@@ -60,13 +60,14 @@ void FillSprites(SpriteResources& sprites)
 
 void BuildPages(Stage& stage, Node& body, UIStoreManager& store)
 {
-    const StorePage boosts = MakePage(body, "boosts", Band::Belt);
+    // The lists end where the belt's backing begins: nothing of them lies under it.
+    const StorePage boosts = MakePage(body, "boosts", Band::Belt + Band::BeltRim);
     BuildBoostList(boosts.list, store);
     store.m_BoostCanvas = &boosts.sheet.canvas;
     store.m_BoostCanvasGroup = &boosts.group;
     store.m_BoostStoreContent = &boosts.list.view;
 
-    const StorePage items = MakePage(body, "premium", Band::Belt);
+    const StorePage items = MakePage(body, "premium", Band::Belt + Band::BeltRim);
     BuildPremiumList(stage, items.list.content);
     store.m_PremiumConsCanvas = &items.sheet.canvas;
     store.m_PremiumConsCanvasGroup = &items.group;

@@ -65,6 +65,20 @@ TEST_F(PinatasTest, TheBarFillsFasterInAComboAndWaitsOutAFiesta)
     EXPECT_TRUE(game.CanTap("pinata")) << "it keeps hanging until it is broken";
 }
 
+TEST_F(PinatasTest, ACrashOnceThePrizeIsDrawnHangsNoFreePinata)
+{
+    Boot();
+    Pinatas().InstaSpawnPinata();
+    Smash();
+    ASSERT_TRUE(game.WaitUntil([] { return !Pinatas().IsPinataReady(); })) << "the prize is drawn";
+    game.Crash();
+    Boot();
+    game.Wait(1);
+    EXPECT_FALSE(Pinatas().IsPinataReady());
+    EXPECT_FALSE(game.CanTap("pinata"));
+    EXPECT_LT(Pinatas().m_CurTimeToNextPinata, Pinatas().m_TimeToCreateAPinata / 10) << "the next one fills from empty";
+}
+
 TEST_F(PinatasTest, EveryPrizeIsPaidAndCanBeDoubled)
 {
     Boot();

@@ -68,7 +68,9 @@ void PinataManager::BreakAPinata()
     CheckNormalRequirements();
     ChooseNormalPrize();
     TutorialManager::Instance->m_TUTOPinata->IncidentCheck(Incident::PinataBroken, 0);
+    // The stock and the emptied fill go in one commit: a crash between them would hang a free piñata at the next start.
     SaveDataManager::Instance->SavePinatasInStock(--m_PinatasInStock);
+    SaveTimeToNextPinata();
     OfferPrize(m_NPinataPrizeType, PinataType::Normal);
 }
 

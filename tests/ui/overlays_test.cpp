@@ -128,6 +128,26 @@ TEST_F(OverlaysTest, ARestaurantWithoutAFreeSlotLocksThePantryOnlyWhileItsKitche
     EXPECT_TRUE(game.CanTap("more/pantry"));
 }
 
+// The drawer comes out only where one of its buttons can open its screen.
+TEST_F(OverlaysTest, TheMenuOpensTheDrawerOnlyOverAScreenThatItsButtonsCanLeave)
+{
+    const std::pair<const char*, bool> screens[] = {
+        {"navigation/store", false}, {"top-bar/options", false}, {"carnes", false}, {"more/stats", true}};
+    for (const auto& [screen, drawerUsable] : screens) {
+        SCOPED_TRACE(screen);
+        if (std::string_view(screen).starts_with("more/"))
+            Touch({"navigation/menu"});
+        Touch({screen});
+        EXPECT_EQ(game.CanTap("navigation/menu"), drawerUsable);
+        if (drawerUsable) {
+            Touch({"navigation/menu", "more/pantry"});
+            EXPECT_EQ(Open(), OverlayID::Inventory);
+        }
+        CloseByTouch();
+        ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
+    }
+}
+
 TEST_F(OverlaysTest, NoFlurryOfTapsLeavesTheFrameOutOfStep)
 {
     UIMoreButtons::Instance()->EnablePerksButton(true);

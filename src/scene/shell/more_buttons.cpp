@@ -5,26 +5,33 @@
 #include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
+#include <algorithm>
+
 namespace zanto::scene {
 namespace {
 
 struct Entry {
     const char* name;
     std::string icon;
-    OverlayID overlay;
     void (*action)();
+};
+
+// The screen that each button opens.
+constexpr std::array<OverlayID, UIMoreButtons::EntryCount> EntryOverlays{
+    OverlayID::Stats,     OverlayID::Stats,     OverlayID::Inventory,
+    OverlayID::Inventory, OverlayID::Inventory, OverlayID::Reset,
 };
 
 std::array<Entry, UIMoreButtons::EntryCount> Entries()
 {
     using enum InlineGraphID;
     return {{
-        {"stats", "icons/stats", OverlayID::Stats, Open::Statistics},
-        {"medals", "icons/trophy", OverlayID::Stats, Open::Achievements},
-        {"perks", InlineIcon(PERK), OverlayID::Inventory, Open::Perks},
-        {"relics", InlineIcon(RELIC), OverlayID::Inventory, Open::Relics},
-        {"pantry", InlineIcon(INGREDIENT), OverlayID::Inventory, Open::Ingredients},
-        {"ritual", InlineIcon(RITUAL), OverlayID::Reset, Open::Ritual},
+        {"stats", "icons/stats", Open::Statistics},
+        {"medals", "icons/trophy", Open::Achievements},
+        {"perks", InlineIcon(PERK), Open::Perks},
+        {"relics", InlineIcon(RELIC), Open::Relics},
+        {"pantry", InlineIcon(INGREDIENT), Open::Ingredients},
+        {"ritual", InlineIcon(RITUAL), Open::Ritual},
     }};
 }
 
@@ -57,6 +64,11 @@ void FreeInventoryButtons(UIMoreButtons& more)
 
 } // namespace
 
+bool DrawerHasUse()
+{
+    return DebugMode() || std::ranges::any_of(EntryOverlays, Open::IsReachable);
+}
+
 void BuildMoreButtons(Shell& shell, Node& parent)
 {
     const auto entries = Entries();
@@ -77,7 +89,7 @@ void BuildMoreButtons(Shell& shell, Node& parent)
         const KitButton tile =
             MakeTile(panel, entry.name, entry.icon, {"Tiles", entry.name}, {(i - 2.5f) * pitch, -3}, {pitch - 2, 52});
         tile.OnClick(entry.action);
-        UsableWhen(tile.node, [overlay = entry.overlay] { return Open::IsReachable(overlay); });
+        UsableWhen(tile.node, [overlay = EntryOverlays[i]] { return Open::IsReachable(overlay); });
         EveryFrame(tile.node, [tile] { tile.label->SetEnabled(tile.face.IsEnabled()); });
         more.m_ButtonsBtns[i] = &tile.button;
         more.m_ButtonImgs[i] = &tile.face;

@@ -41,6 +41,10 @@ struct Shell {
     IconButton kitchenInfo, kitchenSalsa, kitchenIngredients, kitchenRelics, prestige;
 };
 
+// Whether a button of the menu's drawer could open its screen now. Over the carnes, the store or the options none can,
+// and the drawer stays in, unless it holds the developers' button.
+bool DrawerHasUse();
+
 // Pop-ups
 
 // A pop-up's content, hidden at first. `node` covers the frame exactly, and the frame is in the middle of the screen.

@@ -51,10 +51,10 @@ void WireLocks(const Shell& shell, TutorialManager& director)
     director.m_ScoreLayerSwitchBtn = shell.currencyBar;
     director.m_MenuBtnAlert = shell.menuAlert;
     director.m_MenuButtons = UIMoreButtons::Instance();
-    // The menu's drawer would cover the buttons that the lessons point at.
+    // The menu's drawer would cover the buttons that the lessons point at, and comes out only with a use.
     UsableWhen(*shell.menu.node, [&director] {
         const bool isTaught = director.m_TUTOMenu->GetCurTutoPart() > 0 && !director.IsLessonRunning();
-        return isTaught || director.m_MenuButtons->m_IsShowing;
+        return (isTaught && DrawerHasUse()) || director.m_MenuButtons->m_IsShowing;
     });
 
     SpriteResources& sprites = *SpriteResources::Instance;

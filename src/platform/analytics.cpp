@@ -1,12 +1,10 @@
 #include "platform/analytics.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/mailbox.h"
 
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
-
-#include <fstream>
 
 namespace zanto::platform {
 
@@ -34,8 +32,7 @@ void AnalyticsLog::SendEvent(const std::string& name, const Parameters& paramete
     };
     const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     MakeRoomFor(line.size());
-    if (!(std::ofstream(m_File, std::ios::app) << line << std::flush))
-        spdlog::warn("Cannot write to {}", m_File.string());
+    AppendToFile(m_File, line);
 }
 
 void AnalyticsLog::MakeRoomFor(std::size_t bytes) const

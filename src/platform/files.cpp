@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zanto::platform {
@@ -43,6 +44,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
     if (!std::ifstream(file, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return contents;
+}
+
+bool AppendToFile(const std::filesystem::path& file, std::string_view contents)
+{
+    // Without waiting: a pipe in the file's place would wait for a reader, and is no file of ours anyway.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return WarnNotWritten(file);
+    struct stat status { };
+    const bool written = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && WriteAll(descriptor, contents);
+    const bool closed = close(descriptor) == 0;
+    return (written && closed) || WarnNotWritten(file);
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, Durability durability)

@@ -16,6 +16,9 @@ enum class Durability {
 // The whole of a regular file; nothing when it cannot be read or is longer than `limit` bytes.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit);
 
+// Adds to the end of a regular file, creating it if need be; false when it cannot, or is no regular file.
+bool AppendToFile(const std::filesystem::path& file, std::string_view contents);
+
 // A file's draft is named by what follows its name: "prefs.good.db.draft-x7Tq2A".
 inline constexpr std::string_view DraftMark = ".draft-";
 inline constexpr std::size_t DraftNameLength = 6;

@@ -6,6 +6,11 @@
 #include "platform/links.h"
 #include "platform_test.h"
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zanto::platform {
 namespace {
 
@@ -107,6 +112,18 @@ TEST_F(PlatformTest, TheAnalyticsLogNeedsConsentAndStaysBounded)
     Analytics().SendEvent("LAST", {{"TEXT", "two\nlines \xff"}});
     EXPECT_LE(fs::file_size(log), AnalyticsLog::LargestFile);
     EXPECT_NE(Contents(log).find("two\\nlines"), std::string::npos);
+
+    // Writing to a pipe would wait for a reader.
+    fs::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    auto sent = std::async(std::launch::async, [] { Analytics().SendEvent("PIPED", {}); });
+    int reader = -1;
+    if (sent.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the log waits on a pipe";
+        reader = open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    sent.get();
+    close(reader);
 }
 
 TEST_F(PlatformTest, TheProfileKeepsTheBestAndSurvivesDamage)

@@ -1,6 +1,7 @@
 #include "core/base/stored_text.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
+#include "engine/text/text_style.h"
 #include "progression/perks/perk_manager.h"
 #include "support/taco_test.h"
 #include "ui/worlds/ui_display_controller.h"
@@ -65,6 +66,32 @@ TEST_F(CarnesTest, TheLastRecipeEndsTheOfferAndRewardsIdleHands)
     EXPECT_FALSE(CarneManager::Instance->CanAffordNextCarneForSale());
     EXPECT_TRUE(HasEarned(AchievementType::LAST_RECIPE_LESS_TACOS));
     EXPECT_FALSE(HasEarned(AchievementType::LAST_RECIPE_NO_RESTAURANT));
+}
+
+// The figure at the end of a line, as the player reads it.
+double Figure(std::string_view richText)
+{
+    const std::string text = PlainText(richText);
+    const std::size_t start = text.find_last_not_of("0123456789.") + 1;
+    return std::stod(text.substr(start));
+}
+
+TEST_F(CarnesTest, TheRowsAddUpToTheTotal)
+{
+    game.Set("V2_TacoLevel", "1#1#1#1");
+    Boot();
+    Tacos() = 1e5;
+    const UICarneManager& list = *UICarneManager::Instance;
+    const auto expectTheSum = [&](std::string_view when) {
+        double rows = 0;
+        for (int carne = 1; carne <= 3; ++carne)
+            rows += Figure(list.GetCarneCurTPDStr(carne));
+        EXPECT_NEAR(Figure(list.m_TotalTPD->Text()), rows, 0.051) << when;
+    };
+    Play("tap carnes\nwait 1.5");
+    expectTheSum("bought");
+    Play("tap carne-3/buy\nwait 1");
+    expectTheSum("levelled up");
 }
 
 TEST_F(CarnesTest, ClosingTheListOverTheCityDoesNotBringThePlate)

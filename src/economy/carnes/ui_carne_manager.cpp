@@ -1,5 +1,7 @@
 #include "economy/carnes/ui_carne_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/audio/audio_manager.h"
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
@@ -28,6 +30,14 @@ constexpr float CenteringDelay = 0.25f;
 std::string Caption(std::string_view key)
 {
     return LanguageData::GetLanguage(TacoBase::STR_LABEL, key);
+}
+
+// A roll pays fractions of a taco, and the list adds its rows up to its total: rounded to whole tacos, three rows of
+// 1.0, 2.7 and 4.7 would read 1, 3 and 5 over a total of 8. Small yields keep their tenths, so that they add up.
+std::string PerRoll(double amount)
+{
+    constexpr double WholeFrom = 99.95;
+    return amount > 0 && amount < WholeFrom ? fmt::format("{:.1f}", amount) : TacoBase::To4DFormat(amount);
 }
 
 } // namespace
@@ -66,7 +76,7 @@ void UICarneManager::LoadCarneData()
     else
         ShowSunPower();
 
-    const std::string total = To4DFormat(CarneManager::Instance->GetCarnesProduction());
+    const std::string total = PerRoll(CarneManager::Instance->GetCarnesProduction());
     m_Title_TotalTPD->SetText(Caption("total_tpd"));
     m_TotalTPD->SetText(WithIcon(InlineGraphID::SUNTACO, total, DorvoColor::CREAM));
     m_UpgradingCarne = false;
@@ -76,7 +86,7 @@ void UICarneManager::ShowSunPower()
 {
     const CarneManager& carnes = *CarneManager::Instance;
     m_Header_TPD->SetText(Caption("tpd") + " "
-                          + GetBracesFormat(InlineGraphID::SUNTACO, To4DFormat(carnes.GetSwipeProduction())));
+                          + GetBracesFormat(InlineGraphID::SUNTACO, PerRoll(carnes.GetSwipeProduction())));
     m_Title_SunPower->SetText(Caption("sun_power"));
     m_SunPower->SetText(GetInlineStr(InlineGraphID::SUNBONUS) + ToPercent(carnes.GetSunPower()));
 }
@@ -225,7 +235,7 @@ std::string UICarneManager::GetCarneCurTPDStr(int carne) const
 {
     const CarneManager& carnes = *CarneManager::Instance;
     const double production = carnes.GetProductionAtLv(carne, std::max(carnes.GetCarneLevel(carne), 1));
-    return Caption("tpd:") + " " + GetInlineStr(InlineGraphID::TACO) + To4DFormat(production);
+    return Caption("tpd:") + " " + GetInlineStr(InlineGraphID::TACO) + PerRoll(production);
 }
 
 std::string UICarneManager::GetCarneNextTPDStr(int carne) const
@@ -235,7 +245,7 @@ std::string UICarneManager::GetCarneNextTPDStr(int carne) const
     if (level == 0 || level >= MAXCARNELEVEL)
         return "";
     return Caption("next_lv") + ": "
-        + GetStringColorized("+" + To4DFormat(carnes.GetProductionPerLv(carne)), DorvoColor::GREENPASTEL);
+        + GetStringColorized("+" + PerRoll(carnes.GetProductionPerLv(carne)), DorvoColor::GREENPASTEL);
 }
 
 } // namespace zanto

@@ -91,6 +91,7 @@ TEST_F(QuestsTest, EveryKindIsDrawnShownAndPaidButNeverTwiceInARow)
         seen.insert(type);
         EXPECT_GT(Hut().m_NeededAmount, 0);
         EXPECT_THAT(game.Overflows(), testing::IsEmpty());
+        EXPECT_EQ(game.Shows("CHILI COINS"), Hut().GetQuestCoins() != 1) << "the reward's count names its coins";
         Hut().m_QuestIteration = 0;
         Hut().UpdateQuestStatus(type, Hut().m_NeededAmount);
         Stoke();

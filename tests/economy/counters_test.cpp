@@ -88,12 +88,16 @@ TEST_F(CountersTest, TappingTheCurrencyBarCyclesWhatItShows)
     GameData::Instance->AddPremiumCoins(20000, false, {});
     UIPurpleManager::Instance->SetPurpleState(EcoDisplayState::All);
     const char* const shown[] = {"||", "+9999||", "+9999||0", "+9999|0|", "+9999|0|0"};
+    const auto labels = [] {
+        return PlainText(Score().m_LeftText->Text() + "|" + Score().m_CenterText->Text() + "|"
+                         + Score().m_RightText->Text());
+    };
     for (const char* expected : shown) {
         game.Tap("currencies");
+        game.Wait(0.05);
+        EXPECT_EQ(labels(), expected) << "at once, not after the next tick";
         game.Wait(1.1);
-        EXPECT_EQ(PlainText(Score().m_LeftText->Text() + "|" + Score().m_CenterText->Text() + "|"
-                            + Score().m_RightText->Text()),
-                  expected);
+        EXPECT_EQ(labels(), expected);
     }
 }
 

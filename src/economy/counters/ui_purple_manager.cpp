@@ -1,5 +1,6 @@
 #include "economy/counters/ui_purple_manager.h"
 
+#include "core/state/game_data.h"
 #include "economy/counters/score_display.h"
 #include "engine/engine.h"
 
@@ -60,7 +61,11 @@ void UIPurpleManager::SwitchLayer(bool enableLine, Alignment dragAlign, Alignmen
     PlaceCurrency(dragAlign, *m_DragTPS, *score.m_LeftText, score.m_chiliCoinAllowed);
     PlaceCurrency(cityAlign, *m_CityTPS, *score.m_RightText, score.m_seedAllowed);
     PlaceCurrency(bankAlign, *m_Bank, *score.m_CenterText, score.m_medalAllowed);
-    score.UpdateEcoDisplay(0, 0, 0);
+    // The labels just shown read what the player holds, not zeros until the next tick writes it.
+    if (const GameData* game = GameData::Instance)
+        score.UpdateEcoDisplay(game->m_PremiumCoinAmout, game->m_MedalsAmount, game->m_CosmicSeedAmount);
+    else
+        score.UpdateEcoDisplay(0, 0, 0);
 }
 
 } // namespace zanto

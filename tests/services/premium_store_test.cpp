@@ -1,11 +1,14 @@
 #include "economy/roll/taco_manager.h"
 #include "engine/draw/passes.h"
 #include "engine/engine.h"
+#include "engine/text/text_style.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/suggestable_item_popup.h"
 #include "services/store/ui_store_manager.h"
+#include "services/store/zanto_shop_popup_success.h"
 #include "store_test.h"
 #include "ui/avisos/avisos_controller.h"
+#include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
 namespace {
@@ -59,7 +62,12 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
                                        {"coins-2", packs[2]},
                                        {"coins-3", packs[3]}}) {
         const int before = Coins();
-        Take(entry);
+        const std::string packTacos = TacoBase::To4DFormat(UIStoreManager::Instance->GetBasicPackTacoAmount());
+        ScrollAndTap(std::string(entry) + "/take");
+        game.WaitUntil([&] { return game.CanTap("granted/ok"); }, 10);
+        const std::string reward = PlainText(PopUpManager::Instance->m_ZantoShopSuccessPP->m_InfoAmount->Text());
+        EXPECT_EQ(reward.ends_with(packTacos), std::string_view(entry).ends_with("pack")) << entry << ": " << reward;
+        Go({"granted/ok"});
         EXPECT_EQ(Coins() - before, coins) << entry;
     }
     EXPECT_GE(Tacos() - tacosBefore,

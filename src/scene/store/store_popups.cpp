@@ -24,10 +24,10 @@ void BuildGranted(Stage& stage)
     granted.m_BigDescription = &MakeMessage(popup.node, "description", {}, 156, 234, 17);
     granted.m_SmallDescription = &MakeMessage(popup.node, "note", {}, 152, 186, 14);
 
-    granted.m_InfoHolder = &MakeSurface(popup.node, "reward", Surface::Dark, {{0, -210}, {200, 40}, Anchor::Top});
+    granted.m_InfoHolder = &MakeSurface(popup.node, "reward", Surface::Dark, {{0, -210}, {256, 40}, Anchor::Top});
     Node& reward = granted.m_InfoHolder->GetNode();
-    granted.m_InfoHeader = &MakeStrong(reward, "header", {}, {{-48, 0}, {84, 24}}, 14, Palette::Masa);
-    granted.m_InfoAmount = &MakeTitle(reward, "amount", {}, {{44, 0}, {100, 32}}, 24, Palette::Maize);
+    granted.m_InfoHeader = &MakeStrong(reward, "header", {}, {{-80, 0}, {84, 24}}, 14, Palette::Masa);
+    granted.m_InfoAmount = &MakeTitle(reward, "amount", {}, {{44, 0}, {160, 32}}, 22, Palette::Maize);
 
     MakeOnlyAnswer(popup.node, "ok", {"Button", "ok"}).OnClick([&granted] { granted.OKButtonClick(); });
     PopUpManager::Instance->m_ZantoShopSuccessPP = &granted;

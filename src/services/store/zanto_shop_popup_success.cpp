@@ -3,6 +3,7 @@
 #include "core/shared/sprite_resources.h"
 #include "core/text/language_data.h"
 #include "engine/engine.h"
+#include "services/store/ui_store_manager.h"
 #include "ui/popups/pop_up_manager.h"
 
 namespace zanto {
@@ -22,6 +23,10 @@ Routine ZantoShopPopupSuccess::SetCanvasVisibleIn(float secs, bool visible, PopU
 {
     const bool isPermanent = type >= PremiumItemType::TacoCloner;
     SetDescription(SuccessTexts[Index(type)], isPermanent, value);
+    // A pack gives tacos besides its coins, as its offer says.
+    if (type <= PremiumItemType::BasicPack)
+        m_InfoAmount->SetText(m_InfoAmount->Text() + " " + GetInlineStr(InlineGraphID::TACO)
+                              + To4DFormat(UIStoreManager::Instance->GetBasicPackTacoAmount()));
     m_ItemICon->sprite = SpriteResources::Instance->m_PremiumItems[type];
     co_await Seconds(secs);
     SetCanvasVisible(visible);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/socket.h>
@@ -24,6 +25,7 @@ public:
             recv(client, request, sizeof request, 0);
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
             close(client);
+            m_Answered = true;
         });
     }
 
@@ -34,11 +36,14 @@ public:
         close(m_Socket);
     }
 
+    // Whether the answer has been sent and the connection closed.
+    bool Answered() const { return m_Answered; }
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(ntohs(m_Address.sin_port)); }
 
 private:
     int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in m_Address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::atomic<bool> m_Answered = false;
     std::thread m_Thread;
 };
 

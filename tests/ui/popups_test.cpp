@@ -10,6 +10,8 @@
 #include "ui/popups/pop_up_manager.h"
 #include "ui/popups/welcome_popup.h"
 
+#include <thread>
+
 namespace zanto {
 namespace {
 
@@ -179,10 +181,12 @@ TEST_F(PopupsTest, OnlyAnExactAnswerStartsThePromotion)
         const OneAnswerServer server("HTTP/1.0 200 OK\r\n\r\n" + answer);
         Popups().m_WelcomePopup->m_RelicURL = server.Address();
         Welcome();
-        for (int frame = 0; frame < 200 && !game.Get("VHRelic"); ++frame) {
-            game.Frame();
-            usleep(1000);
-        }
+        // The request goes out and is read in the game's frames; the server has only to be given its turn.
+        ASSERT_TRUE(game.WaitUntil([&] {
+            std::this_thread::yield();
+            return server.Answered();
+        })) << answer;
+        game.Wait(0.1);
         Touch({"welcome/ok"});
         EXPECT_EQ(game.CanTap("promotion/accept"), answer == "S") << answer;
     }

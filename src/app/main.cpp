@@ -1,9 +1,13 @@
 // Zanto Taco: the options, the window and the frame loop.
 
 #include "app/game.h"
+#include "app/save_trouble.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/display/window.h"
+#include "platform/device.h"
+#include "platform/endings.h"
+#include "platform/message_window.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
 
@@ -25,29 +29,39 @@ struct Options {
     bool debug = false;
 };
 
+// The player closes the window, or the desktop asks with a signal.
+bool IsClosing(const Window& window)
+{
+    return window.IsClosing() || platform::IsEndRequested();
+}
+
 // Waits, without frames or sound, until the window is restored or closed.
 void SitInBackground(Window& window, Game& game, platform::Platform& platform, const Mixer& mixer)
 {
     game.GoToBackground();
     mixer.SetPaused(true);
-    while (window.IsMinimised() && !window.IsClosing()) {
+    while (window.IsMinimised() && !IsClosing(window)) {
         window.Poll(game.GetApplication(), 1);
         platform.PollInBackground();
     }
-    if (window.IsClosing())
+    if (IsClosing(window))
         return;
     mixer.SetPaused(false);
     game.Return();
 }
 
-void ShowSaveTrouble(Window& window)
+// On standard error for a terminal, and in a message window for a game started from its desktop entry.
+void Say(std::string_view line, const std::string& forThePlayer, platform::MessageKind kind)
 {
-    const std::string& trouble = platform::Prefs().Trouble();
-    window.SetTitle(trouble.empty() ? Title : Title + " - NOT SAVING: " + trouble);
+    std::cerr << "zanto-taco: " << line << '\n';
+    platform::StopCatchingEndRequests();
+    platform::ShowMessageWindow(kind, forThePlayer);
 }
 
-void Play(const Options& options)
+// 0 when the game is saved to the end, 1 when it is not.
+int Play(const Options& options)
 {
+    platform::CatchEndRequests();
     // The window comes first: without a display the data folder is not even opened.
     Window window({.title = Title});
     window.SetIcon(Sprite("kit/app-icon"));
@@ -57,7 +71,15 @@ void Play(const Options& options)
         platform,
         {.windowAspect = [&] { return window.Aspect(); }, .seed = std::random_device{}(), .debug = options.debug});
 
-    for (auto last = Clock::now(), due = last; !window.IsClosing();) {
+    // Whatever the game can still save, it saves; the window has gone with the display, so there is no other word.
+    SaveTrouble trouble;
+    window.OnDisplayLost([&] {
+        game.Close();
+        std::cerr << "zanto-taco: the display has gone; "
+                  << (trouble.SaveAtLast() ? "the game is saved" : trouble.Line()) << '\n';
+    });
+
+    for (auto last = Clock::now(), due = last; !IsClosing(window);) {
         window.Poll(game.GetApplication());
         if (window.IsMinimised()) {
             SitInBackground(window, game, platform, mixer);
@@ -68,13 +90,17 @@ void Play(const Options& options)
         game.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         window.Draw(game.GetApplication());
         window.Present();
-        ShowSaveTrouble(window);
+        window.SetTitle(trouble.Title(Title));
 
         // Some motion is per frame, so the rate is capped whatever the display's is.
         due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / Time::TargetFrameRate()), now);
         std::this_thread::sleep_until(due);
     }
     game.Close();
+    if (trouble.SaveAtLast())
+        return 0;
+    Say(trouble.Line(), trouble.Loss(), platform::MessageKind::Warning);
+    return 1;
 }
 
 } // namespace
@@ -82,6 +108,7 @@ void Play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    zanto::platform::DropUnreadableLocale();
     zanto::Options options;
     CLI::App app("Zanto Taco, an idle game about a taco business.", "zanto-taco");
     app.set_version_flag("--version", zanto::Title + " " ZANTO_VERSION);
@@ -94,12 +121,12 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         zanto::Log::SetLevel(options.debug ? zanto::Log::Level::Info : zanto::Log::Level::Error);
-        zanto::Play(options);
-        return 0;
+        return zanto::Play(options);
     } catch (const CLI::Success& answered) {
         return app.exit(answered);
     } catch (const std::exception& error) {
-        std::cerr << "zanto-taco: " << error.what() << '\n';
+        zanto::Say(error.what(), std::string("Zanto Taco cannot start: ") + error.what(),
+                   zanto::platform::MessageKind::Error);
         return 1;
     }
 }

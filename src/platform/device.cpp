@@ -6,7 +6,11 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <ranges>
+#include <string>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace zanto::platform {
 namespace {
@@ -47,7 +51,65 @@ std::string_view DesktopLocale()
     return "en";
 }
 
+// Strictly: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80 ? 1
+            : lead < 0xc2                      ? 0
+            : lead < 0xe0                      ? 2
+            : lead < 0xf0                      ? 3
+            : lead < 0xf5                      ? 4
+                                               : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        // The second byte's range depends on the first; the others are all 80 to BF.
+        const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+        for (std::size_t next = i + 1; next < i + length; ++next) {
+            const unsigned char least = next == i + 1 ? low : 0x80;
+            const unsigned char most = next == i + 1 ? high : 0xbf;
+            if (byte(next) < least || byte(next) > most)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool IsLocaleVariable(std::string_view name)
+{
+    return name == "LANG" || name == "LANGUAGE" || name.starts_with("LC_");
+}
+
 } // namespace
+
+void DropUnreadableLocale()
+{
+    std::vector<std::string> unreadable;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view setting = *entry;
+        const std::string_view name = setting.substr(0, setting.find('='));
+        if (IsLocaleVariable(name) && !IsUtf8(setting))
+            unreadable.emplace_back(name);
+    }
+    for (const std::string& name : unreadable) {
+        std::string kept;
+        if (name == "LANGUAGE") {
+            for (const auto part : std::views::split(std::string_view(std::getenv("LANGUAGE")), ':')) {
+                const std::string_view language(part.begin(), part.end());
+                if (!language.empty() && IsUtf8(language))
+                    kept += (kept.empty() ? "" : ":") + std::string(language);
+            }
+        }
+        if (kept.empty())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), kept.c_str(), 1);
+    }
+}
 
 DeviceInfo::DeviceInfo(int memoryMegabytes, std::string_view locale, Clipboard clipboard)
     : m_MemoryMegabytes(memoryMegabytes), m_Language(LanguageOf(locale)), m_Clipboard(std::move(clipboard))

@@ -41,4 +41,9 @@ private:
 
 DeviceInfo& Device();
 
+// Takes out of the environment every locale setting that is not UTF-8 (and, from the list in LANGUAGE, every such
+// entry), since the libraries that read them give up on one. Call it first in main, before any library has looked: the
+// device's language then comes from the settings that are left, as if the bad ones had never been made.
+void DropUnreadableLocale();
+
 } // namespace zanto::platform

@@ -42,6 +42,7 @@ enum : int {
     Guide = 1400,
     Hands = 1500,
     Alerts = 1600,
+    Notice = 1650, // that the game is not being saved
     Loading = 1700,
     Consent = 1800,
     System = 1900, // the advert clip and the game-service screens

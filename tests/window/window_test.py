@@ -6,8 +6,10 @@
 BIN names the folder of the programs (build/bin) and KILLS how often the game is killed (3).
 """
 
+import ctypes
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -20,6 +22,37 @@ from xml.etree import ElementTree
 ROOT = Path(__file__).resolve().parents[2]
 BIN = Path(os.environ.get("BIN", ROOT / "build" / "bin"))
 PATIENCE = 60
+
+
+class WindowAttributes(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_int) for name in ("x", "y", "width", "height", "border_width", "depth")] + [
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+def shown_windows():
+    """Every window on show. A message window's title may be in a form that xdotool cannot match, so it goes by none."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    display = ctypes.c_void_p(x.XOpenDisplay(None))
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    x.XQueryTree(display, ctypes.c_ulong(x.XDefaultRootWindow(display)), ctypes.byref(root), ctypes.byref(parent),
+                 ctypes.byref(children), ctypes.byref(count))
+    shown = []
+    for child in children[:count.value]:
+        attributes = WindowAttributes()
+        x.XGetWindowAttributes(display, ctypes.c_ulong(child), ctypes.byref(attributes))
+        if attributes.map_state == 2:
+            shown.append(str(child))
+    x.XFree(children)
+    x.XCloseDisplay(display)
+    return shown
 
 
 def xdotool(*words):
@@ -54,12 +87,13 @@ class WindowTest(unittest.TestCase):
     def tacos(self):
         return float(self.saved("V2_Tacos"))
 
-    def start(self, program=BIN / "zanto-taco"):
-        self.game = subprocess.Popen([program, "--data-dir", self.data], cwd="/", stderr=subprocess.PIPE, text=True)
+    def start(self, program=BIN / "zanto-taco", **popen):
+        self.game = subprocess.Popen([program, "--data-dir", self.data], cwd="/", stderr=subprocess.PIPE, text=True, **popen)
         self.addCleanup(self.game.communicate)
         self.addCleanup(self.game.kill)
 
     def find_window(self):
+        """The game's, or a message window, which has the same title."""
         self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Zanto Taco$").split()[0]
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
         self.assertGreater(int(geometry["HEIGHT"]), int(geometry["WIDTH"]))
@@ -109,6 +143,92 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.game.stderr.read(), "")
         self.assertNotIn(self.saved("V2_PlayedTime"), ("00:00:00", "(absent)"))
 
+    def test_a_closed_terminal_or_the_quit_key_ends_the_game_as_closing_its_window_does(self):
+        for ending in (signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(ending.name):
+                self.data = self.scratch / ending.name
+                self.prepare(self.data)
+                rolls = lambda: float(self.saved("V2_SwipesThisReset").replace("(absent)", "0"))
+                played, rolled, before = self.saved("V2_PlayedTime"), rolls(), self.tacos()
+                self.start()
+                self.find_window()
+                self.repeat_until(self.roll, lambda: self.tacos() > before, "no drag made a taco")
+                time.sleep(1)
+                self.game.send_signal(ending)
+                self.assertEqual(self.game.wait(PATIENCE), 0)
+                self.assertEqual(self.game.stderr.read(), "")
+                self.assertNotEqual(self.saved("V2_PlayedTime"), played)
+                self.assertGreater(rolls(), rolled)
+
+    def test_when_the_display_goes_away_the_game_still_saves_its_end(self):
+        readable, writable = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(writable), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+                                  pass_fds=[writable], stderr=subprocess.DEVNULL)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.kill)
+        os.close(writable)
+        display = {**os.environ, "DISPLAY": ":" + os.read(readable, 64).decode().strip()}
+        os.close(readable)
+
+        played, tick = self.saved("V2_PlayedTime"), self.saved("V2_LastSavedTick")
+        self.start(env=display)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zanto Taco$"], env=display,
+                       check=True, capture_output=True, timeout=PATIENCE)
+        self.repeat_until(lambda: None, lambda: self.saved("V2_LastSavedTick") != tick, "the clock never ticked")
+        time.sleep(1.5)
+        server.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 1)
+        self.assertEqual(self.game.stderr.read(), "zanto-taco: the display has gone; the game is saved\n")
+        self.assertNotEqual(self.saved("V2_PlayedTime"), played)
+
+    def test_a_locale_that_is_not_utf8_neither_stops_the_start_nor_chooses_the_language(self):
+        self.data = self.scratch / "new"
+        environment = {**os.environb, b"LANGUAGE": b"\xff:de", b"LC_MESSAGES": b"fr_FR.\xff", b"LANG": b"es_ES.\xfe"}
+        self.start(env=environment)
+        self.find_window()
+        self.repeat_until(lambda: None, lambda: (self.data / "prefs.db").exists() and self.saved("V2_Language") != "(absent)",
+                          "the new game was never saved")
+        self.game.send_signal(signal.SIGTERM)
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertEqual(self.game.stderr.read(), "")
+        self.assertEqual(self.saved("V2_Language"), "5", "German, from LANGUAGE")
+
+    def test_while_the_disk_is_full_the_game_says_so_and_on_closing_tries_again_then_says_what_is_lost(self):
+        def full_disk(pid, full):
+            resource.prlimit(pid, resource.RLIMIT_FSIZE, (8 if full else resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+        for room_comes_back in (False, True):
+            with self.subTest(room_comes_back=room_comes_back):
+                self.data = self.scratch / f"full-{room_comes_back}"
+                self.prepare(self.data)
+                before = self.tacos()
+                # Writing beyond the limit fails as on a full disk, once the signal that it sends is ignored.
+                self.start(preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
+                self.find_window()
+                self.repeat_until(self.roll, lambda: self.tacos() > before, "no drag made a taco")
+                full_disk(self.game.pid, True)
+                self.repeat_until(self.roll, lambda: "NOT SAVING" in xdotool("getwindowname", self.window),
+                                  "the title never said that the game is not saved")
+                kept = self.tacos()
+                for _ in range(4):
+                    self.roll()
+                    time.sleep(0.3)
+                self.game.send_signal(signal.SIGTERM)
+                if room_comes_back:
+                    time.sleep(0.5)
+                    full_disk(self.game.pid, False)
+                    self.assertEqual(self.game.wait(PATIENCE), 0)
+                    self.assertNotIn("zanto-taco:", self.game.stderr.read())
+                    self.assertGreater(self.tacos(), kept)
+                else:
+                    self.answer(self.find_message())
+                    self.assertIsNone(self.game.poll(), "the game ended before the player said that he had read why")
+                    self.assertEqual(self.game.wait(PATIENCE), 1)
+                    said = [line for line in self.game.stderr.read().splitlines() if line.startswith("zanto-taco:")]
+                    self.assertEqual(len(said), 1, said)
+                    self.assertIn("could not be saved", said[0])
+                    self.assertEqual(self.tacos(), kept)
+
     def test_the_save_survives_being_killed_at_any_moment(self):
         self.playtest(self.data, "wait 5", "tap navigation/city", "wait 2", "tap wake", "wait 2")
         moments = random.Random(1)
@@ -149,23 +269,70 @@ class WindowTest(unittest.TestCase):
 
         game = BIN / "zanto-taco"
         headless = {key: value for key, value in os.environ.items() if not key.endswith("DISPLAY")}
+        # These get as far as the game's own window, drawn where nobody sees it; no message window is asked of them.
+        unseen = {**os.environ, "SDL_VIDEODRIVER": "offscreen"}
         cases = [
             ("no display", [game, "--data-dir", self.data], headless),
             ("--nonsense", [game, "--data-dir", self.data, "--nonsense"], None),
             ("/proc/nowhere", [game, "--data-dir", "/proc/nowhere"], None),
-            ("game.toml", [copy_of_game("a", lambda assets: (assets / "balance/game.toml").write_text("[")), "--data-dir", self.data], None),
-            ("carnes.svg", [copy_of_game("b", lambda assets: (assets / "art/carnes.svg").write_text("<svg>")), "--data-dir", self.data], None),
-            ("carnes", [copy_of_game("c", lambda assets: (assets / "art/carnes.svg").unlink()), "--data-dir", self.data], None),
-            ("MainTheme", [copy_of_game("d", lambda assets: (assets / "audio/music/MainTheme.ogg").unlink()), "--data-dir", self.data], None),
+            ("game.toml", [copy_of_game("a", lambda assets: (assets / "balance/game.toml").write_text("[")), "--data-dir", self.data], unseen),
+            ("carnes.svg", [copy_of_game("b", lambda assets: (assets / "art/carnes.svg").write_text("<svg>")), "--data-dir", self.data], unseen),
+            ("carnes", [copy_of_game("c", lambda assets: (assets / "art/carnes.svg").unlink()), "--data-dir", self.data], unseen),
+            ("MainTheme", [copy_of_game("d", lambda assets: (assets / "audio/music/MainTheme.ogg").unlink()), "--data-dir", self.data], unseen),
         ]
+        directory_save = self.scratch / "directory"
+        (directory_save / "prefs.db").mkdir(parents=True)
+        full = self.scratch / "full"
+        self.prepare(full)
+        cases += [
+            ("prefs.db", [game, "--data-dir", directory_save], None),
+            ("disk I/O error", [game, "--data-dir", full], "full disk"),  # unseen too
+        ]
+        if os.geteuid() != 0:  # root may write whatever the bits say
+            read_only = self.scratch / "read-only"
+            self.prepare(read_only)
+            (read_only / "prefs.db").chmod(0o444)
+            cases.append(("read-only", [game, "--data-dir", read_only], None))
+
         before = self.playtest(self.data, "dump")
         for blamed, command, environment in cases:
             with self.subTest(blamed):
-                done = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=PATIENCE)
-                self.assertEqual(done.returncode, 1)
-                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
-                self.assertIn(blamed, done.stderr)
+                self.assertStartIsRefused(command, environment, blamed)
                 self.assertEqual(self.playtest(self.data, "dump"), before)
+
+        self.start()
+        self.find_window()
+        self.assertStartIsRefused([game, "--data-dir", self.data], None, "already running")
+
+    def find_message(self):
+        """The one window on show that is not the game's."""
+        deadline = time.monotonic() + PATIENCE
+        while not (others := [window for window in shown_windows() if window != getattr(self, "window", None)]):
+            self.assertLess(time.monotonic(), deadline, "no message window")
+            time.sleep(0.2)
+        self.assertEqual(len(others), 1)
+        return others[0]
+
+    def answer(self, message):
+        """Clicks OK, at the middle of the bottom edge: the keyboard may still be the game window's."""
+        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", message).split())
+        xdotool("mousemove", "--window", message, int(geometry["WIDTH"]) // 2, int(geometry["HEIGHT"]) - 28, "click", 1)
+
+    def assertStartIsRefused(self, command, environment, blamed):
+        """One line on standard error, and the same in a message window wherever there is a display."""
+        limit = lambda: (signal.signal(signal.SIGXFSZ, signal.SIG_IGN), resource.setrlimit(resource.RLIMIT_FSIZE, (8, 8)))
+        full = environment == "full disk"
+        unseen = {**os.environ, "SDL_VIDEODRIVER": "offscreen"}
+        start = subprocess.Popen(command, env=unseen if full else environment, preexec_fn=limit if full else None,
+                                 stderr=subprocess.PIPE, text=True)
+        self.addCleanup(start.kill)
+        said = start.stderr.readline()  # the game's window, if it had one, has gone by now
+        if environment is None:
+            self.answer(self.find_message())
+        said += start.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(start.returncode, 1)
+        self.assertEqual(len(said.splitlines()), 1, said)
+        self.assertIn(blamed, said)
 
 
 if __name__ == "__main__":

@@ -7,11 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #ifdef __SANITIZE_ADDRESS__
-#include <dlfcn.h>
 #include <link.h>
 
 #include <string>
@@ -68,7 +71,7 @@ void StartVideo(bool offscreen)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // the program decides what a signal means
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
@@ -90,6 +93,33 @@ SDL_Point SuitableSize()
     // In steps that keep the proportions exact.
     const float scale = std::max(0.5f, std::floor(height / screen.y * 8) / 8);
     return {static_cast<int>(screen.x * scale), static_cast<int>(screen.y * scale)};
+}
+
+std::function<void()> DisplayLost;
+
+// Xlib calls it when the connection to the server breaks, and ends the process if it returns. It can come again from
+// inside `DisplayLost`, should that touch the display.
+int OnBrokenDisplay(void* /*display*/)
+{
+    static bool once = false;
+    if (!std::exchange(once, true) && DisplayLost)
+        DisplayLost();
+    std::_Exit(1);
+}
+
+// SDL loads the X library itself, so its handler is set through the library that SDL has loaded.
+void CatchBrokenDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0)
+        return;
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    using Handler = int (*)(void*);
+    if (auto* setHandler =
+            library ? reinterpret_cast<Handler (*)(Handler)>(dlsym(library, "XSetIOErrorHandler")) : nullptr)
+        setHandler(OnBrokenDisplay);
+    if (library)
+        dlclose(library);
 }
 
 } // namespace
@@ -215,6 +245,12 @@ bool Window::IsMinimised() const
 bool Window::IsClosing() const
 {
     return m_State->closing;
+}
+
+void Window::OnDisplayLost(std::function<void()> last)
+{
+    DisplayLost = std::move(last);
+    CatchBrokenDisplay();
 }
 
 void Window::Draw(const Application& application)

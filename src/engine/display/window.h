@@ -2,6 +2,7 @@
 
 #include "engine/draw/sprite.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,11 @@ public:
     // Handles what has happened since the last call, waiting up to `seconds` for something to.
     void Poll(Application& application, double seconds = 0);
     bool IsMinimised() const;
-    // Closed by the player, SIGINT or SIGTERM.
+    // Closed by the player.
     bool IsClosing() const;
+    // Runs `last` if the display goes away under the window, as when the desktop session ends. Nothing can be drawn or
+    // polled by then, and once `last` returns the process ends with status 1.
+    void OnDisplayLost(std::function<void()> last);
 
     // Draw prepares the frame and Present shows it.
     void Draw(const Application& application);

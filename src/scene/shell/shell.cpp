@@ -55,6 +55,7 @@ void BuildShell(Stage& stage)
     BuildOverlayMachine(stage, shell);
     BuildBars(stage, shell);
     BuildBanners(stage, shell);
+    BuildSaveNotice(stage);
 
     BuildGenericPopups(stage);
     BuildStatsScreen(stage);

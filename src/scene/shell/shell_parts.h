@@ -17,6 +17,7 @@ void BuildBars(Stage& stage, Shell& shell);
 void BuildBelts(Shell& shell, Node& parent, Node& bottomBar);
 void BuildMoreButtons(Shell& shell, Node& parent);
 void BuildBanners(Stage& stage, Shell& shell);
+void BuildSaveNotice(Stage& stage);
 void BuildGenericPopups(Stage& stage);
 void BuildStatsScreen(Stage& stage);
 void BuildAchievements(Stage& stage, Node& page);

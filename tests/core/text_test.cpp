@@ -97,15 +97,29 @@ TEST_F(TextTest, ACountedTextComesInTheFormOfItsCount)
     EXPECT_EQ(LanguageData::GetCounted("Label", "slots", 0), "slots bought");
 }
 
-TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguage)
+TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguageAndEachLanguageNameItsOwn)
 {
+    const std::map<std::string, Font> fonts{{"ja", {"Dosis,Noto Sans CJK JP", "ja"}},
+                                            {"ko", {"Dosis,Noto Sans CJK KR", "ko"}},
+                                            {"zh-cn", {"Dosis,Noto Sans CJK SC", "zh-cn"}},
+                                            {"zh-tw", {"Dosis,Noto Sans CJK TC", "zh-tw"}}};
     LoadSave("unlocked");
-    game.Set("V2_Language", Index(GameLanguages::JA));
+    game.Set("V2_Language", Index(GameLanguages::KO));
     Boot();
     const auto labels = Scene::Current().FindAll<Label>();
     ASSERT_FALSE(labels.empty());
-    for (const Label* label : labels)
-        ASSERT_EQ(label->style.font.language, "ja") << label->GetNode().Path();
+    int names = 0;
+    for (const Label* label : labels) {
+        const std::string path = label->GetNode().Path();
+        const auto name = std::ranges::find_if(
+            fonts, [&](const auto& font) { return path.find("/languages/" + font.first + "/") != path.npos; });
+        names += name != fonts.end();
+        // The Latin names are set in Dosis whichever font they take.
+        if (name == fonts.end() && path.find("/languages/") != path.npos)
+            continue;
+        ASSERT_EQ(label->style.font, (name != fonts.end() ? name : fonts.find("ko"))->second) << path;
+    }
+    EXPECT_EQ(names, 4);
 }
 
 TEST_F(TextTest, AFollowingLabelKeepsItsDigitsThroughTheCarousel)

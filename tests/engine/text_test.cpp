@@ -3,6 +3,11 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_block.h"
 
+#include <iterator>
+#include <map>
+#include <numeric>
+#include <sstream>
+
 namespace zanto {
 namespace {
 
@@ -45,12 +50,89 @@ TEST_F(LabelTest, LatinAndCjkWrapThenShrinkThenOverflow)
 TEST_F(LabelTest, JapaneseAndKoreanBreakBetweenWordsOnly)
 {
     Load();
-    const std::tuple<const char*, const char*, int> cases[]{{"ja", "プレミアム", 1},
-                                                            {"ja", "お店を", 1},
-                                                            {"ja", "眠っているお店をまとめて起こす。", 4},
-                                                            {"ko", "토르티야를 말아요", 2}};
+    // Japanese breaks at its marked phrases, at blanks and after punctuation; unmarked, it breaks as usual.
+    const std::tuple<const char*, const char*, int> cases[]{
+        {"ja", "眠っている\u200Bお店を\u200Bまとめて\u200B起こす。", 4},
+        {"ja", "お店を、まとめて\u200B起こす", 3},
+        {"ja", "プレミアム", 5},
+        {"ko", "토르티야를 말아요", 2},
+        {"fr", "puis mets-y un", 3},
+        {"de", "Nord-Süd", 1}};
     for (const auto& [language, text, words] : cases)
         EXPECT_EQ(TextBlock({text, {.font = {.language = language}}, {1, 0}}).LineCount(), words) << text;
+}
+
+TEST_F(LabelTest, NoWordIsLeftAloneOnTheLastLineWhereABetterBreakExists)
+{
+    Load();
+    const auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+    };
+    for (const char* text : {"Tap a sleeping restaurant to wake it up for good.",
+                             "Un tapotement, un taco : touche le taco.", "Baue und werte deine Lokale auf."}) {
+        for (float width = 80; width < 240; width += 2) {
+            const TextBlock block({text, {}, {width, 0}});
+            const int last = block.LineCount() - 1;
+            if (last == 0)
+                break;
+            EXPECT_LE(block.Size().x, width + 0.5f) << text;
+            const auto lastWords = words(block.LineText(last));
+            const auto before = words(block.LineText(last - 1));
+            if (lastWords.size() > 1 || before.size() < 2)
+                continue;
+            // Moving the word before it down would have needed no other line.
+            const float moved = TextBlock(TextRequest{before.back() + " " + lastWords.back()}).Size().x;
+            std::string all;
+            for (int l = 0; l <= last; ++l)
+                all += block.LineText(l) + "|";
+            EXPECT_GT(moved, width + 0.5f) << text << " at " << width << " ends in " << all;
+        }
+    }
+}
+
+// The ink of a picture, as a sum of its alpha.
+double Ink(const Bitmap& bitmap)
+{
+    return std::accumulate(bitmap.pixels.begin(), bitmap.pixels.end(), 0.0,
+                           [](double sum, std::uint32_t pixel) { return sum + (pixel >> 24); });
+}
+
+TEST_F(LabelTest, EachCjkLanguageHasItsOwnGlyphFormsAndReadingTextIsLighterThanTitles)
+{
+    Load();
+    const std::map<std::string, std::string> faces{{"ja", "JP"}, {"ko", "KR"}, {"zh-cn", "SC"}, {"zh-tw", "TC"}};
+    const auto draw = [&](const char* language, Weight weight = Weight::Reading) {
+        const Font font{"Dosis,Noto Sans CJK " + faces.at(language), language};
+        const TextBlock block({"骨直角今次化", {.size = 20, .weight = weight, .font = font}});
+        EXPECT_EQ(block.ForeignGlyphs(), 0) << language;
+        return block.Rasterise(4);
+    };
+    const std::array languages{"ja", "ko", "zh-cn", "zh-tw"};
+    for (std::size_t one = 0; one < languages.size(); ++one) {
+        for (std::size_t other = one + 1; other < languages.size(); ++other)
+            EXPECT_NE(draw(languages[one]).pixels, draw(languages[other]).pixels)
+                << languages[one] << " and " << languages[other];
+        EXPECT_LT(Ink(draw(languages[one])), 0.85 * Ink(draw(languages[one], Weight::Title))) << languages[one];
+    }
+    // Latin text keeps its own face, at its own reading weight.
+    EXPECT_EQ(TextBlock({"Taco 骨"}).ForeignGlyphs(), 0);
+}
+
+TEST_F(LabelTest, APhraseBreakIsNeitherDrawnNorCounted)
+{
+    Load();
+    EXPECT_EQ(CharacterCount("タコ\u200Bス"), 3);
+    const TextBlock marked({"タコ\u200Bス", {.font = {.language = "ja"}}});
+    const TextBlock plain({"タコス", {.font = {.language = "ja"}}});
+    EXPECT_EQ(marked.Size(), plain.Size());
+    EXPECT_EQ(marked.Rasterise(2).pixels, plain.Rasterise(2).pixels);
+    EXPECT_EQ(marked.ForeignGlyphs(), 0);
+    const TextBlock typed({.text = "タコ\u200Bス", .style = {.font = {.language = "ja"}}, .visibleCharacters = 2});
+    EXPECT_EQ(typed.Rasterise(2).pixels,
+              TextBlock({.text = "タコス", .style = {.font = {.language = "ja"}}, .visibleCharacters = 2})
+                  .Rasterise(2)
+                  .pixels);
 }
 
 TEST_F(LabelTest, AnInlineSpriteTakesRoomInItsLineAndIsTypedLikeACharacter)

@@ -17,13 +17,15 @@ void UIFontChangerSubscriptor::OnCreate()
 void UIFontChangerSubscriptor::OnLanguageChange()
 {
     if (m_Text)
-        m_Text->style.font =
-            LanguageFontCollection::Instance->GetFontAsset(LanguageData::Instance()->GetLanguage(), m_FontType);
+        m_Text->style.font = LanguageFontCollection::Instance->GetFontAsset(
+            m_OwnLanguage.value_or(LanguageData::Instance()->GetLanguage()), m_FontType);
 }
 
 void UIFontChangerSubscriptor::GetSelfReference()
 {
     m_Text = GetNode().Get<Label>();
+    if (m_OwnLanguage)
+        OnLanguageChange();
 }
 
 } // namespace zanto

@@ -3,6 +3,8 @@
 #include "core/text/languages.h"
 #include "engine/component.h"
 
+#include <optional>
+
 namespace zanto {
 
 // Gives a label the font of the player's language.
@@ -15,6 +17,8 @@ public:
 
     Label* m_Text = nullptr;
     eFontType m_FontType = eFontType::SmallFont;
+    // A label written in one language, such as a language's own name, keeps that language's font.
+    std::optional<eSupportedLanguage> m_OwnLanguage;
 
 protected:
     void OnCreate() override;

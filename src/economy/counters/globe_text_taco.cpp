@@ -5,16 +5,29 @@
 namespace zanto {
 namespace {
 
-// For languages that are written without blanks.
+// For languages that are written without blanks. A line ends at its last phrase break where the text marks them.
 std::vector<std::string> CutIntoLines(const std::string& text, int lineLength)
 {
-    const std::vector<std::string> characters = SplitCharacters(text);
-    Log::Info("text Lenght: {}", characters.size());
-    std::vector<std::string> pieces;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i % lineLength == 0)
-            pieces.emplace_back();
-        pieces.back() += characters[i];
+    if (text.empty())
+        return {};
+    std::vector<std::string> pieces{""};
+    int length = 0;
+    std::size_t lastBreak = std::string::npos;
+    for (const std::string& character : SplitCharacters(text)) {
+        if (character == PhraseBreak) {
+            lastBreak = pieces.back().size();
+            continue;
+        }
+        if (length == lineLength) {
+            const std::size_t cut = lastBreak != std::string::npos && lastBreak > 0 ? lastBreak : pieces.back().size();
+            std::string rest = pieces.back().substr(cut);
+            pieces.back().resize(cut);
+            length = CharacterCount(rest);
+            pieces.push_back(std::move(rest));
+            lastBreak = std::string::npos;
+        }
+        pieces.back() += character;
+        ++length;
     }
     return pieces;
 }

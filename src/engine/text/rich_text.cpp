@@ -91,7 +91,11 @@ std::string PlainText(std::string_view richText, std::string_view spriteMark)
 
 int CharacterCount(std::string_view richText)
 {
-    return static_cast<int>(std::ranges::count_if(PlainText(richText, "*"), StartsCharacter));
+    const std::string plain = PlainText(richText, "*");
+    int breaks = 0;
+    for (std::size_t at = plain.find(PhraseBreak); at != plain.npos; at = plain.find(PhraseBreak, at + 1))
+        ++breaks;
+    return static_cast<int>(std::ranges::count_if(plain, StartsCharacter)) - breaks;
 }
 
 std::vector<std::string> SplitCharacters(std::string_view text)

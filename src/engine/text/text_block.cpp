@@ -5,6 +5,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstring>
+#include <map>
 #include <unordered_map>
 
 namespace zanto {
@@ -49,7 +51,7 @@ void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, s
 std::size_t ByteOfCharacter(std::string_view text, int character)
 {
     for (std::size_t byte = 0; byte < text.size(); ++byte) {
-        if (StartsCharacter(text[byte]) && character-- == 0)
+        if (StartsCharacter(text[byte]) && !text.substr(byte).starts_with(PhraseBreak) && character-- == 0)
             return byte;
     }
     return text.size();
@@ -69,44 +71,82 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text)
     }
 }
 
-enum class Writing { Hiragana, Katakana, Kanji, Other };
-
-Writing WritingOf(gunichar character)
+bool EndsPhrase(gunichar character)
 {
-    switch (g_unichar_get_script(character)) {
-    case G_UNICODE_SCRIPT_HIRAGANA: return Writing::Hiragana;
-    case G_UNICODE_SCRIPT_KATAKANA: return Writing::Katakana;
-    case G_UNICODE_SCRIPT_HAN: return Writing::Kanji;
-    default:
-        return character == U'ー' ? Writing::Katakana : g_unichar_isdigit(character) ? Writing::Kanji : Writing::Other;
+    switch (g_unichar_type(character)) {
+    case G_UNICODE_OTHER_PUNCTUATION:
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION: return true;
+    default: return character == 0x200B || g_unichar_isspace(character);
     }
 }
 
-// A Japanese phrase is a run of kanji or katakana with the hiragana of its ending and particles. The polite prefix
-// belongs to the kanji after it, and the object's particle always ends a phrase.
-bool InOnePhrase(gunichar before, gunichar character, gunichar after)
-{
-    const Writing left = WritingOf(before);
-    const Writing right = WritingOf(character);
-    if (left == Writing::Other || right == Writing::Other || before == U'を')
-        return false;
-    if (character == U'お' && WritingOf(after) == Writing::Kanji)
-        return false;
-    return right == Writing::Hiragana || left == right || before == U'お' || g_unichar_isdigit(before);
-}
-
-// Japanese may be broken almost anywhere, but a caption or a short line reads badly when a word is cut in two.
+// Japanese is broken between phrases only: where its text marks one with a zero-width space, after a blank and after
+// punctuation. A text with no mark is broken as usual, so that nothing overflows.
 void KeepPhrasesWhole(PangoAttrList* list, const std::string& text)
 {
-    if (text.empty() || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+    if (text.find(PhraseBreak) == text.npos || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
         return;
-    const char* phrase = text.c_str();
-    for (const char* before = phrase; *before; before = g_utf8_next_char(before)) {
-        const char* at = g_utf8_next_char(before);
-        if (*at && InOnePhrase(g_utf8_get_char(before), g_utf8_get_char(at), g_utf8_get_char(g_utf8_next_char(at))))
+    std::size_t phrase = 0;
+    for (const char* at = text.c_str(); *at;) {
+        const gunichar character = g_utf8_get_char(at);
+        at = g_utf8_next_char(at);
+        if (EndsPhrase(character) || !*at) {
+            Insert(list, pango_attr_allow_breaks_new(FALSE), phrase, at - text.c_str());
+            phrase = at - text.c_str();
+        }
+    }
+}
+
+// A word with a hyphen in it ("mets-y") stays on one line.
+void KeepHyphenatedWordsWhole(PangoAttrList* list, const std::string& text)
+{
+    for (std::size_t hyphen = text.find('-'); hyphen != text.npos; hyphen = text.find('-', hyphen + 1)) {
+        if (hyphen == 0 || hyphen + 1 >= text.size() || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
             continue;
-        Insert(list, pango_attr_allow_breaks_new(FALSE), phrase - text.c_str(), at - text.c_str());
-        phrase = at;
+        const char* after = text.c_str() + hyphen + 1;
+        const char* before = g_utf8_prev_char(text.c_str() + hyphen);
+        if (g_unichar_isalpha(g_utf8_get_char(before)) && g_unichar_isalpha(g_utf8_get_char(after)))
+            Insert(list, pango_attr_allow_breaks_new(FALSE), hyphen, g_utf8_next_char(after) - text.c_str());
+    }
+}
+
+// The first family, which sets the Latin text, at a weight.
+PangoFont* FirstFace(const std::string& families, PangoWeight weight)
+{
+    static std::map<std::pair<std::string, int>, PangoFont*> faces;
+    PangoFont*& face = faces[{families, weight}];
+    if (!face) {
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, families.substr(0, families.find(',')).c_str());
+        pango_font_description_set_weight(font, weight);
+        pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
+        face = pango_context_load_font(Context(), font);
+        pango_font_description_free(font);
+    }
+    return face;
+}
+
+// The Latin face is heavier than its fallbacks' reading weight: what it lacks is set in a medium weight, which the
+// CJK face has as regular where it has no medium.
+void LightenFallback(PangoAttrList* list, const std::string& text, const std::string& families, PangoWeight weight)
+{
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })
+        || families.find(',') == families.npos || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+        return;
+    PangoFont* first = FirstFace(families, weight);
+    std::size_t foreign = text.npos;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const std::size_t byte = at - text.c_str();
+        const bool lacking = *at && first && !pango_font_has_char(first, g_utf8_get_char(at));
+        if (lacking && foreign == text.npos)
+            foreign = byte;
+        if (!lacking && foreign != text.npos) {
+            Insert(list, pango_attr_weight_new(PANGO_WEIGHT_MEDIUM), foreign, byte);
+            foreign = text.npos;
+        }
+        if (!*at)
+            break;
     }
 }
 
@@ -148,11 +188,15 @@ struct TextBlock::Lines {
             KeepWordsWhole(attributes, plain);
         else if (style.font.language == "ja")
             KeepPhrasesWhole(attributes, plain);
+        KeepHyphenatedWordsWhole(attributes, plain);
 
+        // Titles and amounts take the heaviest weight of each face; reading text a lighter one.
+        const PangoWeight weight = style.weight == Weight::Title ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_SEMIBOLD;
+        if (style.weight == Weight::Reading)
+            LightenFallback(attributes, plain, style.font.families, weight);
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, style.font.families.c_str());
-        pango_font_description_set_weight(
-            font, style.weight == Weight::Title ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_SEMIBOLD);
+        pango_font_description_set_weight(font, weight);
         pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
 
         pango_context_set_base_dir(Context(), style.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
@@ -206,6 +250,8 @@ TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lin
     for (LayOut(style.size); !Fits() && m_FontSize > least;)
         LayOut(std::max(least, m_FontSize * 0.95f));
     m_Overflows = !Fits();
+    if (!m_Overflows && LastWordAlone())
+        Rebalance();
 
     // Labels are rasterised on the workers, but Pango is not made for threads: its Cairo font map belongs to the
     // thread that made it, and its fonts must be finalised there. So shaping and layout stay on this thread, and a
@@ -245,18 +291,76 @@ std::shared_ptr<const TextBlock> TextBlock::Share(TextRequest request)
     return block;
 }
 
-void TextBlock::LayOut(float fontSize)
+void TextBlock::LayOut(float fontSize, float width)
 {
     m_FontSize = fontSize;
     PangoLayout* layout = m_Lines->layout;
     const bool wraps = m_Request.style.wrap && m_Request.box.x > 0;
-    pango_layout_set_width(layout,
-                           wraps ? static_cast<int>(m_Request.box.x / fontSize * ShapingSize * PANGO_SCALE) : -1);
+    pango_layout_set_width(
+        layout,
+        wraps ? static_cast<int>((width > 0 ? width : m_Request.box.x) / fontSize * ShapingSize * PANGO_SCALE) : -1);
     m_Lines->width = 0;
     for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next)
         m_Lines->width = std::max(m_Lines->width, Lines::Width(static_cast<PangoLayoutLine*>(lines->data)));
     m_Size =
         Vec2{m_Lines->width, static_cast<float>(LineCount()) * NaturalLine * m_Request.style.lineSpacing} * fontSize;
+}
+
+bool TextBlock::LastWordAlone() const
+{
+    PangoLayout* layout = m_Lines->layout;
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2 || !m_Request.style.wrap || m_Request.box.x <= 0)
+        return false;
+    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+    const char* text = pango_layout_get_text(layout);
+    int count = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
+    const auto first = g_utf8_pointer_to_offset(text, text + last->start_index);
+    auto end = g_utf8_pointer_to_offset(text, text + last->start_index + last->length);
+    while (end > first && breaks[end - 1].is_white)
+        --end;
+    // A line of its own paragraph is no orphan.
+    if (first >= count || breaks[first].is_mandatory_break)
+        return false;
+    for (auto at = first + 1; at < end; ++at) {
+        if (breaks[at].is_line_break)
+            return false;
+    }
+    return true;
+}
+
+// Takes the word before an orphan down to it, where that needs no other line.
+void TextBlock::Rebalance()
+{
+    PangoLayout* layout = m_Lines->layout;
+    const char* text = pango_layout_get_text(layout);
+    int count = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
+    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, LineCount() - 1);
+    auto before = g_utf8_pointer_to_offset(text, text + last->start_index);
+    do
+        --before;
+    while (before > 0 && !breaks[before].is_line_break);
+    if (before <= 0)
+        return;
+
+    const int lines = LineCount();
+    const int orphan = last->start_index;
+    const Vec2 size = m_Size;
+    const float width = m_Lines->width;
+    PangoAttrList* const kept = pango_attr_list_ref(pango_layout_get_attributes(layout));
+    PangoAttrList* glued = pango_attr_list_copy(kept);
+    Insert(glued, pango_attr_allow_breaks_new(FALSE), g_utf8_offset_to_pointer(text, before) - text, std::strlen(text));
+    pango_layout_set_attributes(layout, glued);
+    pango_attr_list_unref(glued);
+    LayOut(m_FontSize);
+    if (LineCount() != lines || !Fits() || pango_layout_get_line_readonly(layout, lines - 1)->start_index >= orphan) {
+        pango_layout_set_attributes(layout, kept);
+        m_Size = size;
+        m_Lines->width = width;
+    }
+    pango_attr_list_unref(kept);
 }
 
 bool TextBlock::Fits() const
@@ -270,6 +374,13 @@ bool TextBlock::Fits() const
 int TextBlock::LineCount() const
 {
     return pango_layout_get_line_count(m_Lines->layout);
+}
+
+std::string TextBlock::LineText(int line) const
+{
+    const PangoLayoutLine* laid = pango_layout_get_line_readonly(m_Lines->layout, line);
+    return laid ? std::string(pango_layout_get_text(m_Lines->layout) + laid->start_index, std::size_t(laid->length))
+                : std::string();
 }
 
 int TextBlock::ForeignGlyphs() const

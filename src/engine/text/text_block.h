@@ -32,6 +32,8 @@ public:
     Vec2 Size() const { return m_Size; }
     float FontSize() const { return m_FontSize; }
     int LineCount() const;
+    // The characters of a line as laid out, with its trailing blank.
+    std::string LineText(int line) const;
     bool Overflows() const { return m_Overflows; }
     // How many glyphs are missing, or come from none of the style's own families.
     int ForeignGlyphs() const;
@@ -52,8 +54,12 @@ public:
 private:
     struct Lines;
 
-    void LayOut(float fontSize);
+    // Wraps at the box's width, or at `width` where it is given.
+    void LayOut(float fontSize, float width = 0);
     bool Fits() const;
+    // The last line is a single word that wrapping left there.
+    bool LastWordAlone() const;
+    void Rebalance();
 
     TextRequest m_Request;
     std::unique_ptr<Lines> m_Lines;

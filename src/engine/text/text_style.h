@@ -16,8 +16,8 @@ enum class VAlign { Top, Middle, Bottom };
 
 // A type face. Characters that it lacks come from the next family that has them.
 struct Font {
-    std::string families = "Dosis,WenQuanYi Micro Hei";
-    std::string language = "en"; // picks line breaks and regional glyphs
+    std::string families = "Dosis,Noto Sans CJK JP";
+    std::string language = "en"; // picks line breaks, fallback and regional glyphs
 
     bool operator==(const Font&) const = default;
 };
@@ -44,8 +44,12 @@ void SetInlineSprites(std::vector<Sprite> sprites);
 // A rich text without its tags; an inline sprite becomes `spriteMark`.
 std::string PlainText(std::string_view richText, std::string_view spriteMark = "");
 
-// Characters are code points, and an inline sprite counts as one.
+// Characters are code points, and an inline sprite counts as one. A zero-width space, which marks where a Japanese
+// line may break, is not a character that shows.
 int CharacterCount(std::string_view richText);
+
+// Marks where a line of a Japanese text may break; it is never drawn.
+constexpr std::string_view PhraseBreak = "\u200B";
 
 // The code points of a text as UTF-8 strings.
 std::vector<std::string> SplitCharacters(std::string_view text);

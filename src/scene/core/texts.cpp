@@ -12,12 +12,25 @@ void BuildTexts(Stage& stage)
 {
     stage.Manager<LanguageData>("texts").m_Dictionary = &GameTexts();
 
-    // One pair of faces covers every language and style; the tag picks line breaks and regional glyphs.
-    constexpr std::array<const char*, Index(eSupportedLanguage::MAX)> tags{
-        "en", "es", "fr", "it", "ar", "nl", "de", "ja", "ko", "pt", "ru", "tr", "zh-cn", "zh-tw"};
+    // Dosis sets Latin text in every language. What it lacks comes from the CJK face of the language's own region,
+    // as Korean takes its hanja forms only from its own; the tag picks line breaks and the regional glyphs.
+    constexpr std::array<std::pair<const char*, const char*>, Index(eSupportedLanguage::MAX)> tags{{{"en", "JP"},
+                                                                                                    {"es", "JP"},
+                                                                                                    {"fr", "JP"},
+                                                                                                    {"it", "JP"},
+                                                                                                    {"ar", "JP"},
+                                                                                                    {"nl", "JP"},
+                                                                                                    {"de", "JP"},
+                                                                                                    {"ja", "JP"},
+                                                                                                    {"ko", "KR"},
+                                                                                                    {"pt", "JP"},
+                                                                                                    {"ru", "JP"},
+                                                                                                    {"tr", "JP"},
+                                                                                                    {"zh-cn", "SC"},
+                                                                                                    {"zh-tw", "TC"}}};
     auto& fonts = stage.Manager<LanguageFontCollection>("fonts");
-    for (const char* tag : tags)
-        fonts.m_Fonts.push_back({.language = tag});
+    for (const auto& [tag, region] : tags)
+        fonts.m_Fonts.push_back({.families = fmt::format("Dosis,Noto Sans CJK {}", region), .language = tag});
     fonts.m_Fonts_BFU = fonts.m_Fonts_SF = fonts.m_Fonts_SFU = fonts.m_Fonts;
     stage.Manager<FillFontChangers>("font-changers");
 }

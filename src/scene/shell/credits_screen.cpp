@@ -33,7 +33,7 @@ void BuildCreditsScreen(Stage& stage)
                                  "libnotify\ntoml++ · nlohmann-json · fmt\nspdlog · CLI11 · GoogleTest"),
                 4);
     BuildCredit(list.content, "music", Caption::Literal("abcMIDI · FluidSynth · SoX\nFluid General MIDI SoundFont"), 2);
-    BuildCredit(list.content, "fonts", Caption::Literal("Dosis · WenQuanYi Micro Hei"), 1);
+    BuildCredit(list.content, "fonts", Caption::Literal("Dosis · Noto Sans CJK"), 1);
     MakeTitle(list.content, "thanks", {"Credits", "thanks"}, {{}, {CardWidth, 56}}, 20);
 
     auto& credits = overlay.panel.Add<UICreditsManager>();

@@ -1,5 +1,6 @@
 // The options overlay.
 #include "core/audio/audio_manager.h"
+#include "core/text/ui_font_changer_subscriptor.h"
 #include "core/tweens/image_anim.h"
 #include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
@@ -96,6 +97,7 @@ void BuildLanguageCard(Node& list)
                                              .label = Caption::Literal(language.ownName),
                                              .textSize = 14});
         button.OnClick([number] { PopUpManager::Instance->DisplayChangeLanguagePopup(number); });
+        button.label->GetNode().Add<UIFontChangerSubscriptor>().m_OwnLanguage = ToFontLanguage(language.id);
         EveryFrame(button.node, [button, inUse = ButtonSprite(Look::Improve)] {
             if (!button.button.interactable)
                 button.face.sprite = inUse;

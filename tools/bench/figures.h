@@ -3,6 +3,7 @@
 #include "harness/driver.h"
 
 #include <chrono>
+#include <optional>
 
 // The speed figures of docs/speed.md. Each prints its own lines.
 namespace zanto::bench {
@@ -26,7 +27,9 @@ private:
 };
 
 void Report(std::string_view figure, double value, std::string_view unit, std::string_view bar = {});
+// In the language that `Language` numbers, where one was chosen.
 void LoadLateGame(harness::Driver& game);
+extern std::optional<int> Language;
 bool IsReadyToPlay();
 
 } // namespace zanto::bench

@@ -3,6 +3,8 @@
 #include "bench/figures.h"
 #include "core/lifecycle/loading_manager.h"
 #include "core/state/game_data.h"
+#include "core/text/languages.h"
+#include "core/text/text_files.h"
 #include "engine/engine.h"
 #include "harness/script.h"
 
@@ -19,9 +21,13 @@ void Report(std::string_view figure, double value, std::string_view unit, std::s
     std::cout << fmt::format("{:<52}{:>9.2f} {:<6}{}", figure, value, unit, bar) << '\n' << std::flush;
 }
 
+std::optional<int> Language;
+
 void LoadLateGame(harness::Driver& game)
 {
     harness::RunCommand(game, "include saves/late.play", std::cout, ZANTO_TESTS_DIR);
+    if (Language)
+        game.Set("V2_Language", *Language);
 }
 
 bool IsReadyToPlay()
@@ -65,7 +71,14 @@ int main(int argc, char** argv)
     std::vector<std::string> chosen;
     CLI::App app("Measures Zanto Taco's speed and memory.", "bench");
     app.add_option("figures", chosen, "Which (all)")->check(CLI::IsMember(figures));
+    std::string language;
+    app.add_option("--language", language, "The folder of the texts to play in (the save's)")
+        ->check(CLI::IsMember(std::vector<std::string>(TextFolders.begin(), TextFolders.end())));
     CLI11_PARSE(app, argc, argv);
+    for (int chosenLanguage = Index(GameLanguages::MAX) - 1; chosenLanguage >= 0; --chosenLanguage) {
+        if (TextFolders[Index(ToTextColumn(static_cast<GameLanguages>(chosenLanguage)))] == language)
+            bench::Language = chosenLanguage;
+    }
 
     Log::SetLevel(Log::Level::Error);
     bool allWell = true;

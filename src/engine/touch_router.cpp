@@ -77,6 +77,8 @@ void TouchRouter::BeginFrame(const Scene& scene)
     m_Keys = std::exchange(m_QueuedKeys, {});
     if (m_WheelNotches != 0)
         TurnWheel(scene);
+    if (KeyPressed(Escape))
+        TapWayOut(scene);
 
     if (m_Queue.empty()) {
         if (m_Touch && (m_Touch->phase == TouchPhase::Ended || m_Touch->phase == TouchPhase::Cancelled))
@@ -137,6 +139,27 @@ void TouchRouter::TurnWheel(const Scene& scene)
     const float notches = std::exchange(m_WheelNotches, 0);
     ControlAbove(HitTest(scene, Screen::ToUnits(m_WheelPosition)).node,
                  [&](Control& control) { return control.IsUsable() && control.Wheeled(notches); });
+}
+
+// The desktop's key for backing out is a tap on the way out of whatever lies on top, where the finger would give it.
+void TouchRouter::TapWayOut(const Scene& scene)
+{
+    if (m_PointerDown || !m_Queue.empty())
+        return;
+    std::optional<Vec2> spot;
+    WalkPasses(scene, [&](const Sighting& sighting) {
+        const Control* control = sighting.node.roles.control;
+        if (!control || !control->isWayOut || !sighting.touchable || !sighting.IsOnScreen())
+            return;
+        const Vec2 centre = sighting.toScreen(sighting.rect.Centre());
+        if (ControlAt(scene, centre) == control)
+            spot = centre;
+    });
+    if (!spot)
+        return;
+    const Vec2 position = (*spot + Screen::Size() / 2) * Screen::PixelsPerUnit;
+    Queue({TouchPhase::Began, position});
+    Queue({TouchPhase::Ended, position});
 }
 
 } // namespace zanto

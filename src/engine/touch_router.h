@@ -23,6 +23,7 @@ public:
     void Cancel();
     void Wheel(Vec2 position, float notches);
     void Key(char key) { m_QueuedKeys += key; }
+    static constexpr char Escape = '\x1b';
 
     void BeginFrame(const Scene& scene);
 
@@ -46,6 +47,7 @@ private:
     void Drag(Vec2 position);
     void End(const Scene& scene, const Touch& touch);
     void TurnWheel(const Scene& scene);
+    void TapWayOut(const Scene& scene);
 
     std::deque<Touch> m_Queue;
     bool m_PointerDown = false;

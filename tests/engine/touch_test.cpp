@@ -88,5 +88,29 @@ TEST_F(TouchTest, LeavingAButtonOrGoingToTheBackgroundCancelsTheClick)
     EXPECT_THAT(journal, testing::IsEmpty());
 }
 
+TEST_F(TouchTest, EscapeTapsTheFrontmostWayOutThatATouchWouldReach)
+{
+    const std::vector<std::pair<std::function<void(Node&)>, std::vector<std::string>>> cases{
+        {[](Node&) {}, {"front"}},
+        {[](Node& front) { front.Find("front")->Get<Button>()->isWayOut = false; }, {"back"}},
+        {[](Node& front) { front.Find("front")->Get<Button>()->interactable = false; }, {"back"}},
+        {[](Node& front) { front.AddChild("cover", FillParent).Add<Image>().takesTouches = true; }, {}},
+        {[](Node& front) { front.Get<Canvas>()->SetEnabled(false); }, {"back"}},
+    };
+    int number = 0;
+    for (const auto& [change, expected] : cases) {
+        Load();
+        Node& front = AddPass(1, 20);
+        AddButton(front, "front", {{-80, 0}, {40, 40}}).isWayOut = true;
+        Node& back = AddPass(2, 10);
+        AddButton(back, "back", {{80, 0}, {40, 40}}).isWayOut = true;
+        AddButton(back, "other");
+        change(front);
+        app->Touches().Key(TouchRouter::Escape);
+        Frames(4);
+        EXPECT_EQ(TakeJournal(), expected) << "case " << number++;
+    }
+}
+
 } // namespace
 } // namespace zanto

@@ -1,4 +1,5 @@
 #include "core/state/game_data.h"
+#include "engine/touch_router.h"
 #include "progression/events/event_manager.h"
 #include "support/game_test.h"
 #include "ui/belts/screen_button_controller.h"
@@ -146,6 +147,34 @@ TEST_F(OverlaysTest, TheMenuOpensTheDrawerOnlyOverAScreenThatItsButtonsCanLeave)
         CloseByTouch();
         ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
     }
+}
+
+// Escape does what a tap on the close or back button of whatever lies on top does, and nothing where there is none.
+TEST_F(OverlaysTest, EscapeTapsTheWayOutOfWhatLiesOnTop)
+{
+    const auto escape = [this] {
+        game.Key(TouchRouter::Escape);
+        game.Wait(1);
+    };
+    escape();
+    ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
+    for (const char* screen : {"top-bar/help", "top-bar/options", "navigation/store", "carnes"}) {
+        SCOPED_TRACE(screen);
+        Touch({screen});
+        escape();
+        ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
+    }
+
+    Touch({"top-bar/options", "services/cloud"});
+    EXPECT_FALSE(game.CanTap("services/cloud"));
+    escape();
+    EXPECT_EQ(Open(), OverlayID::Options);
+    EXPECT_TRUE(game.CanTap("services/cloud"));
+    Request(OverlayID::Credits);
+    escape();
+    EXPECT_EQ(Open(), OverlayID::Options);
+    escape();
+    ExpectRestingOn(ButtonState::Taco, eContextualBelts::TacoScreen);
 }
 
 TEST_F(OverlaysTest, NoFlurryOfTapsLeavesTheFrameOutOfStep)

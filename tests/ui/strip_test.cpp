@@ -43,6 +43,16 @@ TEST_F(StripTest, AFlickMovesOnFromABlockThatTheStripWasSentTo)
     EXPECT_EQ(Drag(60, 0.2), 2);
 }
 
+TEST_F(StripTest, EachNotchOfTheWheelMovesOnAsAFlickWouldButNotBeyondTheEnds)
+{
+    for (const auto& [notches, expected] : {std::pair{-1, 3}, {-1, 3}, {1, 2}, {3, 1}, {1, 0}, {1, 0}}) {
+        game.Wheel({160, 140}, static_cast<float>(notches));
+        game.Wait(1);
+        EXPECT_TRUE(Strip().DestinationReached(Strip().m_Points[expected]));
+        EXPECT_EQ(Strip().GetGoalIndex(), expected);
+    }
+}
+
 TEST_F(StripTest, AnIndexWithoutASnapPointChangesNothing)
 {
     for (const int index : {-1, 4, 30}) {

@@ -241,6 +241,48 @@ class WindowTest(unittest.TestCase):
                     self.assertNotIn("zanto-taco:", self.game.stderr.read())
                     self.assertEqual(self.tacos(), kept)
 
+    def test_escape_backs_out_the_wheel_moves_the_street_and_a_double_click_is_two_taps(self):
+        rehearsal = self.scratch / "rehearsal"
+        self.prepare(rehearsal)
+        lines = self.playtest(rehearsal, "wait 5", "buttons", "tap top-bar/options", "wait 2", "buttons",
+                              "tap navigation/city", "wait 2", "buttons")
+        spots = {line.split()[0].rsplit("/", 1)[-1]: [float(n) for n in line.split()[1:]] for line in lines}
+        music = lambda: self.saved("V2_UnmutedMusic")
+        asleep = lambda restaurant: self.saved(f"V2_R{restaurant}").split("#")[1] == "-1"
+        self.start()
+        self.find_window()
+        time.sleep(5)
+
+        unmuted = music()
+        self.click(*spots["options"])
+        time.sleep(1)
+        self.click(*spots["music"])
+        time.sleep(2)
+        toggled = music()
+        self.assertNotEqual(toggled, unmuted, "a click did not reach the music switch")
+        self.point(*spots["music"])
+        xdotool("click", "--repeat", 2, "--delay", 120, 1)
+        time.sleep(2)
+        self.assertEqual(music(), toggled, "a double click was not two taps")
+        xdotool("key", "--window", self.window, "Escape")
+        time.sleep(1)
+        self.click(*spots["music"])
+        time.sleep(2)
+        self.assertEqual(music(), toggled, "Escape left the options open")
+
+        self.assertTrue(asleep(1) and asleep(2))
+        self.click(*spots["city"])
+        time.sleep(1)
+        self.point(160, 200)
+        xdotool("click", 4)
+        time.sleep(2)
+        self.click(*spots["wake"])
+        time.sleep(2)
+        self.assertFalse(asleep(1), "the wheel did not move the street to the restaurant before")
+        self.assertTrue(asleep(2))
+        self.game.send_signal(signal.SIGTERM)
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
     def test_the_save_survives_being_killed_at_any_moment(self):
         self.playtest(self.data, "wait 5", "tap navigation/city", "wait 2", "tap wake", "wait 2")
         moments = random.Random(1)

@@ -141,7 +141,11 @@ const std::map<std::string_view, void (*)(Call&)> Commands{
          const Vec2 at = c.Point();
          c.game.Wheel(at, static_cast<float>(c.Number()));
      }},
-    {"key", [](Call& c) { c.game.Key(c.Word()[0]); }},
+    {"key",
+     [](Call& c) {
+         const std::string_view key = c.Word();
+         c.game.Key(key == "Escape" ? '\x1b' : key[0]);
+     }},
     {"background", [](Call& c) { c.game.Background(c.Number()); }},
     {"sleep", [](Call& c) { c.game.Sleep(c.Number()); }},
     {"restart", [](Call& c) { c.game.Restart(c.NumberOr(0)); }},

@@ -11,6 +11,8 @@ public:
     Control();
 
     bool interactable = true;
+    // A close or back button: the Escape key taps the frontmost one that a touch would reach.
+    bool isWayOut = false;
 
     // Enabled, interactable, and not locked by a canvas group above it.
     bool IsUsable() const;

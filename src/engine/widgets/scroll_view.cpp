@@ -78,7 +78,12 @@ void ScrollView::Released(bool)
 
 bool ScrollView::Wheeled(float notches)
 {
-    if (m_Axis == Axis::Horizontal || Travel() <= 0)
+    if (m_Axis == Axis::Horizontal) {
+        if (wheeledAcross)
+            wheeledAcross(notches);
+        return bool(wheeledAcross);
+    }
+    if (Travel() <= 0)
         return false;
     SetValue(Clamp01(m_Value + notches * UnitsPerNotch / Travel()));
     return true;

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/control.h"
 
+#include <functional>
+
 namespace zanto {
 
 // Shows part of a larger child through its node's rectangle, and moves it by drag and wheel. Disabled, it ignores the
@@ -16,6 +18,8 @@ public:
     // A drag may pull the value a little beyond 0..1; with inertia it also springs back by itself.
     bool elastic = true;
     Event<float> changed;
+    // A wheel turns up and down: a horizontal view passes its notches here, when something takes them.
+    std::function<void(float notches)> wheeledAcross;
 
     Node& Content() const { return m_Content; }
     // 0 shows the content's left or bottom end, 1 its right or top end, where a vertical view starts. It reads back

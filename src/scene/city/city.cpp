@@ -3,6 +3,7 @@
 
 #include "core/shared/sprite_resources.h"
 #include "economy/city/city_builder.h"
+#include "economy/city/ui_map_manager.h"
 #include "engine/engine.h"
 #include "progression/inventory/inventory.h"
 #include "scene/build_scene.h"
@@ -117,6 +118,8 @@ Street BuildStrip(Stage& stage)
         view.AddChild("content", {.size = {Street::BlockWidth, 0}, .anchor = {{0, 0}, {0, 1}}, .pivot = {0, 0.5f}});
     auto& scroll = view.Add<ScrollView>(content, ScrollView::Axis::Horizontal, false);
     scroll.inertia = scroll.elastic = false;
+    // A notch of the wheel is a flick to the neighbour, towards the right as the wheel turns down.
+    scroll.wheeledAcross = [](float notches) { UIMapManager::Instance->GoToAdjacentRest(notches < 0 ? 1 : -1); };
     auto& snap = view.Add<UICenterOnChild>();
     snap.m_ScrollDependent = &scroll;
     snap.m_SliderImage = &grip;

@@ -145,7 +145,8 @@ KitButton MakeAnswers(Node& popup, std::function<void()> back, std::string name,
     MakeButton(
         popup, "back",
         {.at = {-61, 48}, .size = Size, .anchor = Anchor::Bottom, .look = Look::Violet, .label = {"Button", "back"}})
-        .OnClick(std::move(back));
+        .OnClick(std::move(back))
+        .button.isWayOut = true;
     return MakeButton(popup, std::move(name),
                       {.at = {61, 48}, .size = Size, .anchor = Anchor::Bottom, .label = caption});
 }

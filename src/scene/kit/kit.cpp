@@ -211,7 +211,9 @@ TwoLineButton MakeVideoButton(Node& parent, std::string name, Vec2 size, Anchor 
 KitButton MakeCloseButton(Node& parent, Vec2 at, Anchor anchor, std::string name)
 {
     Image& face = MakePicture(parent, std::move(name), "kit/close", {at, {}, anchor});
-    return {face.GetNode(), MakeTappable(face.GetNode()), face, nullptr, nullptr};
+    Button& button = MakeTappable(face.GetNode());
+    button.isWayOut = true;
+    return {face.GetNode(), button, face, nullptr, nullptr};
 }
 
 Button& MakeTappable(Node& node, SFXGroups sound)

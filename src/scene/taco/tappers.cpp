@@ -62,6 +62,7 @@ FreeTacoTapperPopup& BuildOffer(Stage& stage, Button& opener)
         MakeButton(popup.node, "close", {.at = {0, -134}, .size = {120, 38}, .look = Look::Violet, .labelled = true});
     close.OnClick([&offer] { offer.ClosePopup(); });
     offer.m_CancelButton = &close.button;
+    close.button.isWayOut = true;
     offer.m_CancelContent = close.label;
     for (const bool costumed : {false, true})
         BuildOnlooker(popup.node, costumed, opener, close.button);

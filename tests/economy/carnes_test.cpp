@@ -1,9 +1,13 @@
 #include "core/base/stored_text.h"
+#include "core/shared/sprite_resources.h"
+#include "core/text/language_data.h"
+#include "economy/carnes/carne_button_data.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "engine/text/text_style.h"
 #include "progression/perks/perk_manager.h"
 #include "support/taco_test.h"
+#include "ui/worlds/ui_center_on_child_vert.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
@@ -92,6 +96,43 @@ TEST_F(CarnesTest, TheRowsAddUpToTheTotal)
     expectTheSum("bought");
     Play("tap carne-3/buy\nwait 1");
     expectTheSum("levelled up");
+}
+
+TEST_F(CarnesTest, TheFirstRowShowsTheCarneItsStoryTellsOf)
+{
+    game.Set("V2_TacoLevel", "1#1#1#1#1#1");
+    Boot();
+    const CarneButtonData& first = *UICarneManager::Instance->m_ButtonsData.front();
+    std::set<int> told;
+    for (int opening = 0; opening < 12; ++opening) {
+        Play("tap carnes\nwait 1.5");
+        int carne = 0;
+        while (!PlainText(first.m_Description->Text()).starts_with(LanguageData::GetLanguage("Carnes", carne) + ":"))
+            ASSERT_LT(++carne, TacoBase::MAXCARNES);
+        EXPECT_EQ(first.m_CarneImage->sprite, SpriteResources::Instance->m_Carnes[carne]) << carne;
+        told.insert(carne);
+        Play("tap carne-list/close\nwait 1.5");
+    }
+    EXPECT_GT(told.size(), 1U);
+}
+
+// A row cut at the top of the list hides under its totals; one cut at the bottom shows that the list goes on.
+TEST_F(CarnesTest, TheListOpensWithAWholeRowAtItsTop)
+{
+    for (const char* levels : {"1#1#1#1", "1#1#1#1#1#1#1#1#1#1#1#1"}) {
+        game.Set("V2_TacoLevel", levels);
+        Boot();
+        Play("tap carnes\nwait 1.5");
+        const UICarneManager& list = *UICarneManager::Instance;
+        const Rect view = list.m_CenterOnChild->m_ScrollDependent->GetNode().WorldRect();
+        int cut = 0;
+        for (const CarneButtonData* row : list.m_ButtonsData) {
+            const Rect card = row->m_Holder->GetNode().WorldRect();
+            cut += card.Overlaps(view) && (card.min.y < view.min.y || card.max.y > view.max.y) ? 1 : 0;
+        }
+        EXPECT_LE(cut, 1) << levels;
+        Play("tap carne-list/close\nwait 1.5");
+    }
 }
 
 TEST_F(CarnesTest, ClosingTheListOverTheCityDoesNotBringThePlate)

@@ -61,6 +61,7 @@ void CarneButtonData::SetFlavorText()
 {
     const int carne = Random::Int(0, CarneManager::Instance->GetLastUnlockedCarne());
     m_StrLine1 = LanguageData::GetLanguage("Carnes", carne) + ": " + LanguageData::GetLanguage("FlavorCarnes", carne);
+    m_CarneImage->sprite = SpriteResources::Instance->m_Carnes[carne];
     UpdateInfo();
 }
 

@@ -59,7 +59,9 @@ void UICarneManager::UpdateCarneIcons()
 void UICarneManager::UpdateHighlightFrames()
 {
     for (CarneButtonData* row : m_ButtonsData) {
-        row->m_CarneImage->sprite = SpriteResources::Instance->m_Carnes[row->m_CarneID];
+        // The first row shows the carne that its story tells of.
+        if (row->m_CarneID != 0)
+            row->m_CarneImage->sprite = SpriteResources::Instance->m_Carnes[row->m_CarneID];
         if (row->m_CarneID < m_CarnesUnlocked)
             row->PurchasedCarne();
         else if (row->m_CarneID == m_CarnesUnlocked)

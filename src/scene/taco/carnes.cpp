@@ -88,14 +88,16 @@ CarneButtonData& MakeRow(Node& content, int carne)
     return row;
 }
 
-// For each row, the scroll value that puts it in the middle; the top of the list is 1.
+// For each row, the scroll value that brings it near the middle with a whole row at the top, so that the list never
+// rests with a row cut under its totals; the top of the list is 1.
 std::vector<float> SnapPoints(float viewHeight)
 {
     const float pitch = RowSize.y + RowSpacing;
     const float travel = Carnes * pitch - viewHeight;
+    const int rowsAbove = std::max(static_cast<int>((viewHeight / pitch - 1) / 2), 0);
     std::vector<float> points;
     for (int row = 0; row < Carnes; ++row)
-        points.push_back(1 - Clamp01(((static_cast<float>(row) + 0.5f) * pitch - viewHeight / 2) / travel));
+        points.push_back(1 - Clamp01(static_cast<float>(row - rowsAbove) * pitch / travel));
     return points;
 }
 

@@ -1,4 +1,5 @@
 #include "city_test.h"
+#include "core/shared/sprite_resources.h"
 #include "economy/city/block_data.h"
 #include "economy/city/ui_map_manager.h"
 #include "economy/city/visual_restaurant_controller.h"
@@ -15,6 +16,7 @@
 #include "economy/visitors/taco_phrases.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/quests/quest_manager.h"
+#include "scene/kit/kit.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_center_on_child.h"
@@ -146,6 +148,11 @@ TEST_F(CityScreenTest, SlotsAreOfferedOneAtATime)
     TapAndWait("restaurant/edit");
     TapAndWait("salsa");
     EXPECT_FALSE(game.CanTap("slot-1"));
+    const UIRestaurantEditManager& kitchen = *UIRestaurantEditManager::Instance;
+    const SpriteResources& sprites = *SpriteResources::Instance;
+    EXPECT_EQ(kitchen.m_SlotIcons[2]->sprite, sprites.m_IngrSlotStatus[0]) << "a slot not offered yet shows its lock";
+    EXPECT_EQ(kitchen.m_SlotButtonImages[2]->sprite, scene::ButtonSprite(scene::Look::Grey));
+    EXPECT_TRUE(game.Shows(std::to_string(Rest(0).GetSlotCost(2)))) << "and its price";
     TapAndWait("slot-0");
     EXPECT_FALSE(game.CanTap("slot-2"));
     TapAndWait("slot-1");

@@ -109,6 +109,7 @@ private:
     // Places in the shared table of button faces
     static constexpr int BuyButtonColor = 3;
     static constexpr int UseButtonColor = 6;
+    static constexpr int UnusableButtonColor = 4;
 
     Restaurant& Selected() const;
     void LoadLanguage();
@@ -123,7 +124,7 @@ private:
     std::string GetLuckyChanceStr() const;
     std::string GetHappinessIcon() const;
 
-    void DisplaySlot(int idx, bool show);
+    void DisplaySlot(int idx, bool offered);
     // An empty button sprite means that the slot has no button now.
     void DrawSlot(int idx, Sprite picture, Sprite button, const std::string& title, const std::string& content);
     void DisplaySlotLocked(int idx);

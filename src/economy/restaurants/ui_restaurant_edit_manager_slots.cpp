@@ -63,11 +63,14 @@ void UIRestaurantEditManager::UpdateSlotsInfo()
     UpdateGlobalPercentage();
 }
 
-void UIRestaurantEditManager::DisplaySlot(int idx, bool show)
+// A slot that is not offered yet shows its lock and its price in grey, until the one before it is bought.
+void UIRestaurantEditManager::DisplaySlot(int idx, bool offered)
 {
-    m_SlotIcons[idx]->SetEnabled(show);
-    if (!show)
-        DrawSlot(idx, {}, {}, "", "");
+    if (offered)
+        return;
+    DisplaySlotLocked(idx);
+    m_SlotButtonImages[idx]->sprite = SpriteResources::Instance->m_ButtonColors[UnusableButtonColor];
+    m_SlotButtons[idx]->interactable = false;
 }
 
 void UIRestaurantEditManager::DrawSlot(int idx, Sprite picture, Sprite button, const std::string& title,

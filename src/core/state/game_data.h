@@ -144,18 +144,19 @@ public:
     bool m_CheetosFound = false; // the clock was set back
     bool m_IsLegacy = true;      // the save came from the first format
     int m_TicksToNextDay = 0;
+    std::array<int, 3> m_PopupLayerIDs{}; // the render layer of each pop-up layer, from the shell that builds them
 
     // Tuning, from assets/balance/game.toml
     int m_MaxPremiumCoinPerDay = 0;
     int m_BonusPremiumCoinPerDay = 0;
-    int m_QuickDrawValue = 10;
+    int m_QuickDrawValue = 0;
     int m_TacoLevel = 0;
     int m_RelicReleaseCost = 0;
     int m_MinTicksForWelcomeScreen = 0;
     int m_NewDawnMinRestForAviso = 0;
-    int m_DoubleEventCost = 2;
-    int m_DoubleSuperPinataCost = 2;
-    int m_DoubleNormalPinataCost = 1;
+    int m_DoubleEventCost = 0;
+    int m_DoubleSuperPinataCost = 0;
+    int m_DoubleNormalPinataCost = 0;
     std::array<float, MAXPRESTIGELEVEL> m_PrestigeLevelsData{};
     float m_GoodLuckChances = 0;
     std::array<int, 3> m_LuckyChancesProbs{};
@@ -165,7 +166,6 @@ public:
     int m_ResetQuestCost = 0;
     int m_ExpeditionMult = 0;
     int m_SeedsBaseLine = 0;
-    std::array<int, 3> m_PopupLayerIDs{18, 19, 26};
 
 private:
     double BookTacos(double amount);

@@ -31,35 +31,9 @@ using enum QuestType;
 constexpr std::array ForcedQuests{DragTaco,         OpenPinata,     CollectTacoDrop,
                                   WakeUpRestaurant, ActivateFiesta, LevelUpRestaurant};
 
-constexpr int QuestWeight = 5;
-// A quest is not drawn when fewer coins or levels than this are left to be had.
-constexpr int ChiliCoinRequirement = 5;
-constexpr int RemainingUpgradesRequirement = 5;
-
-// How a quest's size follows the size of the city.
-constexpr float LvUpMultiplier = 0.3f;
-constexpr float UseIngredientDivider = 10;
-constexpr float WakeUpDivider = 10;
-constexpr float HappinessDivider = 15;
-constexpr float ActivateLuckyDivider = 30;
-
 int ForcedQuestsDone()
 {
     return std::max(SaveDataManager::Instance->GetQuestProgress(), 0);
-}
-
-float ScaleToCity(QuestType type, float size)
-{
-    const auto restaurants = static_cast<float>(CityBuilder::Instance->m_RestaurantCount);
-    switch (type) {
-    case LevelUpRestaurant: return size * LvUpMultiplier * (restaurants + 2);
-    case FindIngredientPinata: return size * static_cast<float>(Inventory::Instance->GetIngredientLimits(0));
-    case UseIngredient: return size / UseIngredientDivider * restaurants + 1;
-    case WakeUpRestaurant: return size / WakeUpDivider * restaurants + 1;
-    case IncreaseHappy: return size / HappinessDivider * restaurants + 1;
-    case ActivateLucky: return size / ActivateLuckyDivider * restaurants + 1;
-    default: return size;
-    }
 }
 
 } // namespace
@@ -199,12 +173,26 @@ void QuestManager::UpdateProbs()
             m_QuestProbs[Index(type)] = 0;
     };
     const GameData& game = *GameData::Instance;
-    std::ranges::fill(m_QuestProbs, QuestWeight);
-    excludeIf(FindChilicoinPinata, game.MaxChilicoinPerDay() - game.m_PremiumCoinThisDay <= ChiliCoinRequirement);
-    excludeIf(LevelUpRestaurant, CityBuilder::Instance->GetRemainingUpgrades() < RemainingUpgradesRequirement);
+    std::ranges::fill(m_QuestProbs, m_QuestWeight);
+    excludeIf(FindChilicoinPinata, game.MaxChilicoinPerDay() - game.m_PremiumCoinThisDay <= m_ChilicoinsLeftForQuest);
+    excludeIf(LevelUpRestaurant, CityBuilder::Instance->GetRemainingUpgrades() < m_UpgradesLeftForQuest);
     excludeIf(FindIngredientPinata, !m_IngredientPermission);
     excludeIf(UseIngredient, !m_IngredientPermission);
     excludeIf(m_CurQuestType, m_CurQuestType != NONE);
+}
+
+float QuestManager::ScaleToCity(QuestType type, float size) const
+{
+    const auto restaurants = static_cast<float>(CityBuilder::Instance->m_RestaurantCount);
+    switch (type) {
+    case LevelUpRestaurant: return size * m_CityGrowth.levelUps * (restaurants + 2);
+    case FindIngredientPinata: return size * static_cast<float>(Inventory::Instance->GetIngredientLimits(0));
+    case UseIngredient: return size / m_CityGrowth.ingredients * restaurants + 1;
+    case WakeUpRestaurant: return size / m_CityGrowth.wakeUps * restaurants + 1;
+    case IncreaseHappy: return size / m_CityGrowth.happiness * restaurants + 1;
+    case ActivateLucky: return size / m_CityGrowth.luck * restaurants + 1;
+    default: return size;
+    }
 }
 
 void QuestManager::FillData(QuestType type)

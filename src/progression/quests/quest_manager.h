@@ -82,10 +82,30 @@ public:
     bool m_IngredientPermission = true;
     bool m_OverlayDisplayed = false;
 
+    // How much heat one stage of a cycle's oven starts with and needs, and how fast it cools.
+    struct Oven {
+        int firstTap = 0;
+        int goal = 0;
+        float secondsPerDegree = 0;
+    };
+
     // Tuning
     int m_ChilicoinsPerQuest = 0;
     std::array<Quest, QuestTypeCount> m_Quests;
     std::array<int, 6> m_ForcedQuestsAmounts{};
+    int m_QuestWeight = 0; // of every type that is not left out
+    // A quest is left out when fewer coins or levels than these are left to be had.
+    int m_ChilicoinsLeftForQuest = 0;
+    int m_UpgradesLeftForQuest = 0;
+    // How a quest's size follows the number of restaurants R.
+    struct CityGrowth {
+        float levelUps = 0;                                          // size x this x (R + 2)
+        float ingredients = 0, wakeUps = 0, happiness = 0, luck = 0; // size x R / this + 1
+    } m_CityGrowth;
+    std::array<Oven, CycleLength> m_Ovens{};
+    int m_OvenTapHeat = 0;
+    int m_NeglectedOvenLoss = 0;    // degrees a tick, after neglect; otherwise one
+    float m_OvenNeglectedAfter = 0; // seconds without a tap
     bool DEBUGFORCEQUEST = false;
     QuestType DEBUGQUESTTYPE = QuestType::OpenPinata;
 
@@ -119,6 +139,7 @@ private:
     void SelectionProcedure();
     QuestType ChooseQuest();
     void UpdateProbs();
+    float ScaleToCity(QuestType type, float size) const;
     void FillData(QuestType type);
     bool ItsAForcedQuest() const;
     void IncreaseForcedQuests();

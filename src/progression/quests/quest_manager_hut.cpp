@@ -39,16 +39,7 @@ constexpr std::array<ProgressLook, QuestManager::QuestTypeCount> ProgressLooks{{
     {"lucky_chance", InlineGraphID::LUCKY},
 }};
 
-// The oven asks for more heat, and loses it faster, with each quest of a cycle.
-struct Oven {
-    int firstTap;
-    int goal;
-    float secondsPerDegree;
-};
-constexpr std::array<Oven, QuestManager::CycleLength> Ovens{{{40, 200, 0.075f}, {50, 250, 0.062f}, {60, 300, 0.05f}}};
-constexpr int ClickValue = 20;
-constexpr int NeglectedLoss = 5;
-constexpr float TimeWithoutClicks = 0.5f;
+// How often the oven picks its shaking, and how fast the finished quest's button blinks.
 constexpr float AnimCheckTime = 0.3f;
 constexpr float FlashInterval = 0.1f;
 
@@ -106,12 +97,12 @@ void QuestManager::SetFlashEnabled(bool enabled)
 void QuestManager::CompleteButtonClick()
 {
     if (m_CurStatus == QuestStatus::Complete)
-        IncreaseQuestBar(ClickValue);
+        IncreaseQuestBar(m_OvenTapHeat);
 }
 
 void QuestManager::IncreaseQuestBar(int amount)
 {
-    const Oven& oven = Ovens[m_QuestIteration];
+    const Oven& oven = m_Ovens[m_QuestIteration];
     m_MiniGameProgress = m_MiniGameProgress <= 0 ? oven.firstTap : m_MiniGameProgress + amount;
     m_CurTimeWithoutClicks = 0;
     AudioManager::Instance->StoppableSFXFromGroup(SFXGroups::OvenWorking);
@@ -148,9 +139,9 @@ void QuestManager::BlinkOvenButton(float dt)
 void QuestManager::CoolOven(float dt)
 {
     using AnimID = ChozaAnimController::AnimID;
-    const Oven& oven = Ovens[m_QuestIteration];
+    const Oven& oven = m_Ovens[m_QuestIteration];
     m_CurTimeWithoutClicks += dt;
-    const bool neglected = m_CurTimeWithoutClicks >= TimeWithoutClicks;
+    const bool neglected = m_CurTimeWithoutClicks >= m_OvenNeglectedAfter;
 
     m_CurAnimCheckTime += dt;
     if (m_CurAnimCheckTime >= AnimCheckTime) {
@@ -163,7 +154,7 @@ void QuestManager::CoolOven(float dt)
     m_CurTimeToDecrease += dt;
     if (m_CurTimeToDecrease >= oven.secondsPerDegree) {
         m_CurTimeToDecrease = 0;
-        m_MiniGameProgress = std::max(m_MiniGameProgress - (neglected ? NeglectedLoss : 1), 0);
+        m_MiniGameProgress = std::max(m_MiniGameProgress - (neglected ? m_NeglectedOvenLoss : 1), 0);
     }
     m_Controller->UpdateBarValue(static_cast<float>(m_MiniGameProgress) / static_cast<float>(oven.goal));
     if (m_MiniGameProgress == 0)

@@ -32,6 +32,31 @@ void ReadBalance(QuestManager& quests)
         if (quest.m_Values.empty())
             sizes.Reject("values", "needs at least one size");
     }
+
+    const Table types = balance.Sub("types");
+    quests.m_QuestWeight = types.Int("weight", Positive);
+    quests.m_ChilicoinsLeftForQuest = types.Int("chili_coins_left");
+    quests.m_UpgradesLeftForQuest = types.Int("level_ups_left");
+
+    const Table city = balance.Sub("city");
+    const Table dividers = city.Sub("dividers");
+    quests.m_CityGrowth = {.levelUps = city.Float("level_ups_per_restaurant", Positive),
+                           .ingredients = dividers.Float("UseIngredient", Positive),
+                           .wakeUps = dividers.Float("WakeUpRestaurant", Positive),
+                           .happiness = dividers.Float("IncreaseHappy", Positive),
+                           .luck = dividers.Float("ActivateLucky", Positive)};
+
+    const Table oven = balance.Sub("oven");
+    const std::vector<Table> stages = oven.Tables("stages", QuestManager::CycleLength);
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        QuestManager::Oven& stageOven = quests.m_Ovens[stage];
+        stageOven.goal = stages[stage].Int("goal", Positive);
+        stageOven.firstTap = stages[stage].Int("first_tap", {1, static_cast<double>(stageOven.goal)});
+        stageOven.secondsPerDegree = stages[stage].Float("seconds_per_degree", Positive);
+    }
+    quests.m_OvenTapHeat = oven.Int("tap", Positive);
+    quests.m_OvenNeglectedAfter = oven.Float("neglected_after");
+    quests.m_NeglectedOvenLoss = oven.Int("neglected_loss", Positive);
 }
 
 void BuildQuestCard(Node& hut, QuestManager& quests)

@@ -39,8 +39,6 @@ namespace {
 
 using platform::Prefs;
 
-constexpr int MaxTacoTapLevel = 3;
-
 SaveDataManager& Save()
 {
     return *SaveDataManager::Instance;
@@ -124,7 +122,7 @@ void GameData::GetSaveData(bool cheatFound)
     m_ChiliClonerActivated = save.GetChiliClonerStatus() > 0;
     m_AutoTapActivated = save.GetAutoTapStatus() > 0;
     m_TacoTapActivated = save.GetTacoTapActive() > 0;
-    m_TacoTapLevel = std::clamp(save.GetTacoTapStatus(), 0, MaxTacoTapLevel);
+    m_TacoTapLevel = std::clamp(save.GetTacoTapStatus(), 0, TopTacoTapLevel);
 
     m_CurCarne = save.GetCurCarne();
     TacoManager::Instance->UpdateCarne3D(m_CurCarne);

@@ -14,6 +14,7 @@
 #include "progression/events/event_manager.h"
 #include "services/adverts/ad_manager.h"
 #include "services/analytics/analytics_service.h"
+#include "services/store/premium_store_manager.h"
 #include "services/store/suggestable_item_popup.h"
 #include "tutorials/guide/guide_anim_controller.h"
 #include "tutorials/steps/tuto_free_taco_tapper.h"
@@ -27,13 +28,12 @@ namespace {
 using State = FreeTacoTapperState;
 using LessonStage = TUTOFreeTacoTapper::LocalStage;
 
-constexpr int TopLevel = 3;
 // The guide's line that says to tap instead of rolling.
 constexpr int TapHint = 5;
 
 int Level()
 {
-    return std::clamp(GameData::Instance->m_TacoTapLevel, 0, TopLevel);
+    return std::clamp(GameData::Instance->m_TacoTapLevel, 0, TopTacoTapLevel);
 }
 
 TUTOFreeTacoTapper& Lesson()
@@ -257,7 +257,7 @@ void FreeTacoTapper::FreeTacoTapperTick()
         Log::Info("clearing TacoTapper timer");
         return TransitionTo(State::COOLDOWN);
     }
-    if (Level() == TopLevel)
+    if (Level() == TopTacoTapLevel)
         AutoTapper::Instance->GiveTacos();
     ShowActiveTime();
 }

@@ -9,7 +9,7 @@ namespace zanto {
 class PremiumItem;
 
 inline constexpr int PremiumItemCount = 15;
-inline constexpr int TopTacoTapLevel = 3;
+inline constexpr int TopTacoTapLevel = 3; // the taco tapper is bought in three steps, each an item of the store
 
 // Grants the premium items, at once and free, and runs the one-day offer of the welcome pack.
 class PremiumStoreManager : public TacoBase, public Single<PremiumStoreManager> {

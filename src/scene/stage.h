@@ -96,7 +96,9 @@ public:
     T& One() const
     {
         T* found = m_Scene.Find<T>();
-        return found ? *found : (Missing(typeid(T).name()), *found);
+        if (!found)
+            Missing(typeid(T).name());
+        return *found;
     }
     Node& At(std::string_view path) const;
 

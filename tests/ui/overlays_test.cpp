@@ -1,6 +1,8 @@
 #include "core/state/game_data.h"
+#include "core/text/language_data.h"
 #include "engine/touch_router.h"
 #include "progression/events/event_manager.h"
+#include "scene/kit/kit.h"
 #include "support/game_test.h"
 #include "ui/belts/screen_button_controller.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
@@ -125,8 +127,51 @@ TEST_F(OverlaysTest, ARestaurantWithoutAFreeSlotLocksThePantryOnlyWhileItsKitche
 {
     Touch({"navigation/city", "edit"});
     EXPECT_FALSE(game.CanTap("kitchen-belt/pantry"));
+    Touch({"kitchen-belt/pantry/locked"});
+    EXPECT_TRUE(game.Shows(LanguageData::GetLanguage("Locks", "no_slot")));
     Touch({"close", "navigation/menu"});
     EXPECT_TRUE(game.CanTap("more/pantry"));
+}
+
+class LocksTest : public GameTest {
+protected:
+    void SetUp() override { Boot("early"); }
+};
+
+// Early on, each tile that the game keeps shut wears grey with a lock, and a tap on it says for a while what opens it.
+TEST_F(LocksTest, AShutTileLooksLockedAndSaysWhatOpensIt)
+{
+    struct Case {
+        std::vector<std::string_view> way;
+        const char* tile;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"navigation/hut"}, "hut-belt/ritual", "ritual"},
+        {{}, "hut-belt/perks", "perks"},
+        {{"navigation/city", "edit"}, "kitchen-belt/pantry", "pantry"},
+        {{}, "kitchen-belt/relics", "relics"},
+        {{"close", "navigation/menu"}, "more/ritual", "ritual"},
+        {{}, "more/relics", "relics"},
+    };
+    const Sprite grey = scene::ButtonSprite(scene::Look::Grey);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.tile);
+        for (const std::string_view button : test.way)
+            Touch({button});
+        EXPECT_FALSE(game.CanTap(test.tile));
+        const Node& tile = *Scene::Current().Root().Find(test.tile);
+        EXPECT_EQ(tile.Get<Image>()->sprite, grey);
+        EXPECT_TRUE(tile.Find("lock")->IsActiveInHierarchy()
+                    || tile.Find("icon")->Get<Image>()->sprite == Sprite("shell/locked"));
+
+        const std::string line = LanguageData::GetLanguage("Locks", test.line);
+        EXPECT_FALSE(game.Shows(line));
+        Touch({std::string(test.tile) + "/locked"});
+        EXPECT_TRUE(game.Shows(line));
+        game.Wait(5);
+        EXPECT_FALSE(game.Shows(line));
+    }
 }
 
 // The drawer comes out only where one of its buttons can open its screen.
@@ -239,6 +284,7 @@ TEST_F(OverlaysTest, ABlockedButtonStaysBlockedThroughTransitionsAndLooksAsBefor
     EXPECT_FALSE(game.CanTap("hut-belt/ritual"));
 
     more.EnableResetRitualButton(true);
+    game.Frame(); // the lock that a tap on the shut tile finds goes with the next frame
     EXPECT_TRUE(game.CanTap("hut-belt/ritual"));
     EXPECT_EQ(more.m_ButtonIcons[UIMoreButtons::ResetRitual]->material, nullptr);
     EXPECT_EQ(more.m_ButtonIcons[UIMoreButtons::ResetRitual]->color, Color::White());

@@ -8,6 +8,8 @@
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
+#include <optional>
+
 namespace zanto::scene {
 namespace {
 
@@ -19,6 +21,7 @@ struct GroupButton {
     const char* name;
     std::string icon;
     std::function<void()> action;
+    std::optional<Lock> lock = {}; // what can keep it shut
 };
 
 Node& MakeBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string name, bool backed)
@@ -58,6 +61,8 @@ std::vector<KitButton> AddGroup(Node& belt, SelectionCtrls id, int columns, cons
             MakeTile(belt, entry.name, entry.icon, {"Tiles", entry.name}, at, {pitch - 3, ButtonHeight});
         tile.OnClick(entry.action);
         MarkWhen(tile, [&group, index] { return group.m_activeIndx == index; });
+        if (entry.lock)
+            SayWhenLocked(tile, *entry.lock, [&group, index] { return group.IsBlocked(index); });
         group.m_Btns.push_back(&tile.button);
         group.m_BtnBG.push_back(&tile.face);
         group.m_BtnIcons.push_back(tile.icon);
@@ -84,21 +89,22 @@ void BuildHutBelt(Node& belt)
              {
                  {"quest", InlineIcon(QUEST), Open::Hut},
                  {"achievements", "icons/trophy", Open::Achievements},
-                 {"ritual", InlineIcon(RITUAL), Open::Ritual},
-                 {"perks", InlineIcon(PERK), Open::Perks},
+                 {"ritual", InlineIcon(RITUAL), Open::Ritual, Lock::Ritual},
+                 {"perks", InlineIcon(PERK), Open::Perks, Lock::Perks},
              });
 }
 
 void BuildKitchenBelt(Node& belt, Shell& shell)
 {
     constexpr int columns = 5;
-    const std::vector<KitButton> tiles = AddGroup(belt, SelectionCtrls::Kitchen, columns,
-                                                  {
-                                                      {"kitchen", InlineIcon(CHEFS), [] { Open::KitchenTab(0); }},
-                                                      {"salsa", InlineIcon(SALSABONUS), [] { Open::KitchenTab(1); }},
-                                                      {"pantry", InlineIcon(INGREDIENT), Open::SlotIngredients},
-                                                      {"relics", InlineIcon(RELIC), Open::SlotRelics},
-                                                  });
+    const std::vector<KitButton> tiles =
+        AddGroup(belt, SelectionCtrls::Kitchen, columns,
+                 {
+                     {"kitchen", InlineIcon(CHEFS), [] { Open::KitchenTab(0); }},
+                     {"salsa", InlineIcon(SALSABONUS), [] { Open::KitchenTab(1); }},
+                     {"pantry", InlineIcon(INGREDIENT), Open::SlotIngredients, Lock::Pantry},
+                     {"relics", InlineIcon(RELIC), Open::SlotRelics, Lock::Relics},
+                 });
     shell.kitchenInfo = Handle(tiles[0]);
     shell.kitchenSalsa = Handle(tiles[1]);
     shell.kitchenIngredients = Handle(tiles[2]);

@@ -6,6 +6,7 @@
 #include "ui/overlays/ui_overlay_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zanto::scene {
 namespace {
@@ -14,6 +15,7 @@ struct Entry {
     const char* name;
     std::string icon;
     void (*action)();
+    std::optional<Lock> lock = {}; // what can keep it shut
 };
 
 // The screen that each button opens.
@@ -28,10 +30,10 @@ std::array<Entry, UIMoreButtons::EntryCount> Entries()
     return {{
         {"stats", "icons/stats", Open::Statistics},
         {"medals", "icons/trophy", Open::Achievements},
-        {"perks", InlineIcon(PERK), Open::Perks},
-        {"relics", InlineIcon(RELIC), Open::Relics},
-        {"pantry", InlineIcon(INGREDIENT), Open::Ingredients},
-        {"ritual", InlineIcon(RITUAL), Open::Ritual},
+        {"perks", InlineIcon(PERK), Open::Perks, Lock::Perks},
+        {"relics", InlineIcon(RELIC), Open::Relics, Lock::Relics},
+        {"pantry", InlineIcon(INGREDIENT), Open::Ingredients, Lock::Pantry},
+        {"ritual", InlineIcon(RITUAL), Open::Ritual, Lock::Ritual},
     }};
 }
 
@@ -98,6 +100,8 @@ void BuildMoreButtons(Shell& shell, Node& parent)
         more.m_DisabledIcons[i] = Sprite("shell/locked");
         if (InRange(more.m_ButtonAlerts, i))
             more.m_ButtonAlerts[i] = &MakeAlertBadge(tile.node);
+        if (entry.lock)
+            SayWhenLocked(tile, *entry.lock, [&more, i] { return !more.m_ButtonsEnabled[i]; });
     }
 
     if (DebugMode())

@@ -1,11 +1,17 @@
 // Widgets that the shell lends to the features: tiles, counters, speech globes and mascots.
 #include "core/effects/flashing_image.h"
+#include "core/text/language_data.h"
 #include "core/tweens/image_anim.h"
+#include "economy/city/city_builder.h"
 #include "economy/counters/globe_text_stats.h"
 #include "economy/counters/globe_text_taco.h"
 #include "economy/counters/screen_counter.h"
+#include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
+#include "tutorials/steps/tuto_ingredients.h"
+#include "tutorials/steps/tuto_relics.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace zanto::scene {
 namespace {
@@ -29,7 +35,66 @@ void AddGlobeParts(SpeechGlobe& globe, bool spreadsRight, float textSize)
     globe.globeTimeToAppear = 0.15f;
 }
 
+// The line for a tap on a shut tile. A lesson can shut one for a while too, as can a kitchen with no empty slot.
+std::string WhatOpens(Lock lock)
+{
+    const TutorialManager& lessons = *TutorialManager::Instance;
+    const auto say = [](std::string_view key) { return LanguageData::GetLanguage("Locks", key); };
+    switch (lock) {
+    case Lock::Ritual: return say("ritual");
+    case Lock::Perks: return say("perks");
+    case Lock::Pantry:
+        if (!lessons.CanPurchaseIngredients())
+            return say(lessons.m_TUTOIngredients->GetCurTutoPart() == 0 ? "pantry" : "lesson");
+        break;
+    case Lock::Relics:
+        if (!lessons.RelicsDiscovered())
+            return say(lessons.m_TUTORelics->GetCurTutoPart() == 0 ? "relics" : "lesson");
+        if (!lessons.IsLessonRunning()
+            && CityBuilder::Instance->At(UIRestaurantEditManager::Instance->m_RestaurantSelected)
+                   .HAS_RESTAURANT_RELIC())
+            return say("relic_held");
+        break;
+    }
+    return say(lessons.IsLessonRunning() ? "lesson" : "no_slot");
+}
+
 } // namespace
+
+void SayWhenLocked(const KitButton& tile, Lock lock, std::function<bool()> locked)
+{
+    ReplaceLook(tile.face, Look::Purple, Look::Grey);
+    Image& badge = MakePicture(tile.node, "lock", "icons/lock", {{-2, -2}, {18, 18}, Anchor::TopRight});
+
+    // Over the tile, so that a touch that the tile refuses finds it.
+    Image& catcher = MakeBlocker(tile.node, "locked");
+    Button& tap = MakeTappable(catcher.GetNode());
+
+    const bool spreadsRight = tile.node.Position().x < 0;
+    auto& globe =
+        tile.node.AddChild("lock-globe", {{spreadsRight ? -8.0f : 8.0f, 4}, {}, Anchor::Top}).Add<GlobeTextStats>();
+    AddGlobeParts(globe, spreadsRight, 13 / GlobeTextStats::DrawnScale);
+    globe.m_GlobeText->GetNode().SetScale(GlobeTextStats::DrawnScale);
+    globe.maxCharsPerLine = 24;
+    globe.TTL = 4;
+
+    tap.OnClick([&globe, &row = *tile.node.Parent(), lock] {
+        for (GlobeTextStats* other : row.GetAll<GlobeTextStats>())
+            if (other != &globe)
+                other->KillMessage();
+        globe.MakeMessage(WhatOpens(lock));
+    });
+    // The panel's tiles wear a lock for an icon already.
+    EveryFrame(tile.node,
+               [&face = tile.face, &badge, &catcher, &globe, icon = tile.icon, lockIcon = Sprite("shell/locked"),
+                locked = std::move(locked)] {
+                   const bool shut = face.IsEnabled() && locked();
+                   catcher.GetNode().SetActive(shut);
+                   badge.GetNode().SetActive(shut && !(icon && icon->sprite == lockIcon));
+                   if (!shut && globe.IS_LIVING())
+                       globe.KillMessage();
+               });
+}
 
 KitButton MakeTile(Node& parent, std::string name, std::string_view icon, const Caption& caption, Vec2 at, Vec2 size)
 {

@@ -15,6 +15,7 @@ public:
     void DisableBtn(int indx, bool disable);
     void EnableBtns(bool enable);
     void OnTransition();
+    bool IsBlocked(int indx) const { return Has(indx) && m_blockedBtns[indx]; }
 
     std::vector<Button*> m_Btns;
     std::vector<Image*> m_BtnIcons;

@@ -53,9 +53,9 @@ TEST_F(LessonsTest, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
     game.Start();
     ASSERT_TRUE(game.WaitUntil([] { return Director().m_GlowIntro->IsActive(); }, 30));
     game.Wait(4);
-    EXPECT_FALSE(game.Shows("Swipe to roll"));
+    EXPECT_FALSE(game.Shows("Drag across to roll"));
     game.Wait(1.5);
-    EXPECT_TRUE(game.Shows("Swipe to roll"));
+    EXPECT_TRUE(game.Shows("Drag across to roll"));
 
     for (int quick = 0; quick < 3; ++quick)
         follower.Roll();

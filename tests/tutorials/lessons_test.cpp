@@ -4,8 +4,10 @@
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
+#include "economy/tappers/free_taco_tapper.h"
 #include "harness/lesson_follower.h"
 #include "progression/events/event_manager.h"
+#include "scene/tutorials/hand_anchor.h"
 #include "support/game_test.h"
 #include "tutorials/guide/guide_anim_controller.h"
 #include "tutorials/intro/intro_anim_manager.h"
@@ -198,6 +200,29 @@ TEST_F(LessonsTest, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
     game.Wait(1);
     ASSERT_TRUE(follower.Step());
     EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
+}
+
+// Restaurant 1 can be affordable before the tapper's lesson begins. Its hand and line wait for the lesson and the run.
+TEST_F(LessonsTest, TheWayToTheSecondRestaurantWaitsForTheTapper)
+{
+    LoadSave("unlocked");
+    Play("set V2_TUTOMainMecs I 9\nset V2_FreeTacoTapperTUTOEnd I 1\nset V2_RestaurantCount I 1\nset V2_Tacos S 1E+09");
+    Boot();
+    game.Wait(2);
+    const auto* cityHand = Scene::Current().Root().Find("lesson-hands/city")->Get<scene::HandAnchor>();
+    const char* toTheCity = "second restaurant! To the city!";
+    EXPECT_EQ(game.Get("V2_TUTOMainMecs"), "10");
+    EXPECT_FALSE(game.Shows(toTheCity));
+
+    Play("tap free-tapper\nwait 2");
+    EXPECT_TRUE(game.Shows("Tap, tap, tap!"));
+    EXPECT_FALSE(cityHand->IsPointing());
+    EXPECT_FALSE(game.Shows(toTheCity));
+
+    ASSERT_TRUE(game.WaitUntil([] { return !FreeTacoTapper::Instance->IsActive(); }, 60));
+    game.Wait(2);
+    EXPECT_TRUE(cityHand->IsPointing());
+    EXPECT_TRUE(game.Shows(toTheCity));
 }
 
 TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)

@@ -7,10 +7,12 @@
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/counters/ui_purple_manager.h"
+#include "economy/tappers/free_taco_tapper.h"
 #include "economy/visitors/taco_people_manager.h"
 #include "engine/engine.h"
 #include "tutorials/guide/mano_swipe.h"
 #include "tutorials/guide/mano_tap.h"
+#include "tutorials/steps/tuto_free_taco_tapper.h"
 #include "tutorials/tutorials.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
@@ -40,6 +42,14 @@ bool CanAffordRestaurant(int index)
 bool IsBoundToTortilla(int part)
 {
     return part >= Index(Intro) && part <= Index(WaitRestCost0);
+}
+
+// The tapper's lesson and then its run fill the taco screen with taps; the way to the city comes after them.
+bool TapperHoldsTheScreen()
+{
+    const TUTOFreeTacoTapper& lesson = *TutorialManager::Instance->m_TUTO_FreeTacoTapper;
+    return lesson.GetCurStageTutoPart() == TUTOFreeTacoTapper::LocalStage::ActivateReady
+        || FreeTacoTapper::Instance->IsActive();
 }
 
 void SayUntilDone(int phrase)
@@ -215,6 +225,11 @@ void TUTOMainMecs::OpenOtherLessons()
 // All three hands at once: each shows only where its gesture can be made.
 void TUTOMainMecs::PointAtSecondRestaurant(bool show)
 {
+    if (show && TapperHoldsTheScreen()) {
+        if (!std::exchange(m_SecondRestaurantWaits, true))
+            Start(PointAtSecondRestaurantOnceTapped());
+        return;
+    }
     Director().m_CityBtn_ManoTap->Display(show);
     Director().m_Rest0_ManoSwipe->Display(show);
     Director().m_BuyRest1_ManoTap->Display(show);
@@ -222,6 +237,15 @@ void TUTOMainMecs::PointAtSecondRestaurant(bool show)
         TacoPeopleManager::Instance->MakeTutorial(SecondRestaurantPhrase, false);
     else
         TacoPeopleManager::Instance->KillPermanentTuto();
+}
+
+Routine TUTOMainMecs::PointAtSecondRestaurantOnceTapped()
+{
+    while (TapperHoldsTheScreen())
+        co_await NextFrame();
+    m_SecondRestaurantWaits = false;
+    if (GetCurStageTutoPart() == WaitRestBuy1)
+        PointAtSecondRestaurant(true);
 }
 
 void TUTOMainMecs::IncidentCheck(Incident incident, int aux)

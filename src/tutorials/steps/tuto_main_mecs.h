@@ -56,6 +56,7 @@ private:
     void OfferFirstGift();
     void OpenOtherLessons();
     void PointAtSecondRestaurant(bool show);
+    Routine PointAtSecondRestaurantOnceTapped();
     void OnOverlay(bool opened, int overlay);
     void OnTacosEarned();
     void OnTacosSpent();
@@ -65,6 +66,7 @@ private:
     Routine HoldCarneList(float delay);
 
     bool m_OverlayOpened = false;
+    bool m_SecondRestaurantWaits = false;
     LocalStage m_ResetTutoPart = LocalStage::ResetSeq;
     float m_overlayDelayMult = 1.1f;
 };

@@ -27,13 +27,17 @@ TEST_F(TappersTest, TheFreeTapperTakesTapsThenRestsThenIsOfferedAgain)
     Free().StartFreeTacoTapper();
     game.Tap(Plate);
     EXPECT_EQ(TacosMade(), 1);
+    const char* countdown = "Next Taco Tapper";
+    EXPECT_FALSE(game.Shows(countdown));
 
     game.Wait(5);
     game.Tap(Plate);
     EXPECT_EQ(TacosMade(), 1);
     EXPECT_FALSE(game.CanTap("free-tapper"));
+    EXPECT_TRUE(game.Shows(countdown)) << "the hourglass says what it counts down to";
 
     game.Wait(4);
+    EXPECT_FALSE(game.Shows(countdown));
     Touch({"free-tapper", "tapper-offer/close"});
     EXPECT_EQ(Free().m_FreeTacoTapperCurState, State::AVAILABLE);
     Roll();

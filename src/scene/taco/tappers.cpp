@@ -82,6 +82,14 @@ void BuildFreeTapper(Stage& stage, Node& parent)
     tapper.m_FreeTacoTapperIcon = counter.m_ButtonIcon;
     tapper.m_IconSize = {44, 33};
     tapper.m_TacoTapperScreenCounter = &MakeScreenCounter(parent, "tapper-time", "treats/tapper-0", RunningPlace);
+
+    // The hourglass alone does not say what it counts down to. While the tapper runs its own counter says so.
+    Label& caption = MakeTitle(counter.GetNode(), "caption", {"FreeTacoTapper", "next"},
+                               {{-5, -2}, {130, 14}, Anchor::BottomRight, {1, 1}}, 11, Palette::Cream, Align::Right);
+    caption.style.wrap = false;
+    EveryFrame(counter.GetNode(), [&caption, &tapper, &holder = *counter.m_Holder] {
+        caption.SetEnabled(holder.IsEnabled() && tapper.m_FreeTacoTapperCurState == FreeTacoTapperState::COOLDOWN);
+    });
     tapper.m_Popup = &BuildOffer(stage, *counter.m_Button);
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/languages.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
+#include "economy/crowd/crowd_globe_text.h"
 #include "economy/restaurants/restaurant.h"
 #include "economy/tappers/free_taco_tapper.h"
 #include "harness/lesson_follower.h"
@@ -10,6 +11,7 @@
 #include "scene/tutorials/hand_anchor.h"
 #include "support/game_test.h"
 #include "tutorials/guide/guide_anim_controller.h"
+#include "tutorials/guide/pointing_hand.h"
 #include "tutorials/intro/intro_anim_manager.h"
 #include "tutorials/tutorials.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -223,6 +225,8 @@ TEST_F(LessonsTest, TheWayToTheSecondRestaurantWaitsForTheTapper)
     game.Wait(2);
     EXPECT_TRUE(cityHand->IsPointing());
     EXPECT_TRUE(game.Shows(toTheCity));
+    Play("tap navigation/city\nwait 1");
+    EXPECT_TRUE(Scene::Current().Root().Find("lesson-hands/swipe")->Get<scene::HandAnchor>()->IsPointing());
 }
 
 TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
@@ -233,6 +237,30 @@ TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
     EXPECT_FALSE(follower.Step());
     Play("tap navigation/menu\nwait 1");
     EXPECT_TRUE(follower.Step());
+}
+
+// The hand that asks for a drag along the street keeps below the heads of the people there, and so below what they say.
+TEST_F(LessonsTest, TheSwipeHandDragsTheStreetBelowWhatPeopleSay)
+{
+    LoadSave("unlocked");
+    Play("set V2_TUTOMainMecs I 10\nset V2_RestaurantCount I 1\nset V2_Tacos S 1E+09");
+    Play("await navigation/city\nwait 1\ntap navigation/city\nwait 1");
+    const Node& root = Scene::Current().Root();
+    const auto& anchor = *root.Find("lesson-hands/swipe")->Get<scene::HandAnchor>();
+    const Image& hand = *anchor.hand->m_HandImage;
+    int seen = 0;
+    for (int sample = 0; sample < 200; ++sample) {
+        game.Wait(0.1);
+        if (!anchor.IsPointing() || hand.color.a < 0.5f)
+            continue;
+        for (const CrowdGlobeText* globe : root.GetAll<CrowdGlobeText>()) {
+            if (!globe->IsVisible())
+                continue;
+            ++seen;
+            EXPECT_FALSE(hand.GetNode().WorldRect().Overlaps(globe->m_GlobeBody->GetNode().WorldRect()));
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(LessonsTest, ALateChefGiftLeavesTheSlotsOpen)

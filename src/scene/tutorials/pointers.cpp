@@ -53,10 +53,11 @@ Button* PurchaseButton(Stage& stage, int restaurant)
     return (*std::ranges::find(blocks, restaurant, &BlockData::m_RestaurantID))->m_PurchaseButton;
 }
 
-// It shows in the city until the strip has come to the second restaurant.
+// It shows in the city until the strip has come to the second restaurant. It drags along the street, below the
+// heads of the people there and what they say.
 ManoSwipe* MakeSwipeHand(Node& hands, const ManoTap& handAtGoal)
 {
-    HandAnchor& anchor = MakeAnchor(hands, "swipe", {0, 30});
+    HandAnchor& anchor = MakeAnchor(hands, "swipe", {0, -48});
     Image& image = MakeHandImage(anchor.GetNode(), "hand");
     auto& hand = image.GetNode().Add<ManoSwipe>();
     hand.m_HandImage = &image;

@@ -6,7 +6,14 @@
 
 #include <sstream>
 
+bool CrashReportInstalled();
+
 namespace zanto {
+namespace {
+
+[[maybe_unused]] const bool CrashReport = CrashReportInstalled();
+
+} // namespace
 
 std::string GameTest::Play(std::string_view script)
 {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 namespace zanto {
@@ -21,6 +22,15 @@ constexpr float IconGap = 0.06f;
 constexpr float KoreanWordGap = 0.12f;
 
 constexpr std::string_view IconCharacter = "\uFFFC";
+
+// The fonts are shared by every thread that uses them, and the library beneath them keeps only so many font files open:
+// laying out a text on one thread can close the file that another is reading a glyph's outline from. So whatever asks
+// a font for anything holds this lock: a worker only while it traces its glyphs, and not while it fills them.
+std::recursive_mutex& FontLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 // Metrics are not hinted, so one layout serves at every pixel density.
 PangoContext* Context()
@@ -162,6 +172,7 @@ struct TextBlock::Lines {
 
     explicit Lines(const TextRequest& request)
     {
+        const std::scoped_lock lock(FontLock());
         const TextStyle& style = request.style;
         PangoAttrList* attributes = pango_attr_list_new();
         std::string plain;
@@ -209,7 +220,11 @@ struct TextBlock::Lines {
         pango_attr_list_unref(attributes);
     }
 
-    ~Lines() { g_object_unref(layout); }
+    ~Lines()
+    {
+        const std::scoped_lock lock(FontLock());
+        g_object_unref(layout);
+    }
 
     static float Width(PangoLayoutLine* line)
     {
@@ -245,6 +260,7 @@ struct TextBlock::Lines {
 
 TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lines(std::make_unique<Lines>(m_Request))
 {
+    const std::scoped_lock lock(FontLock());
     const TextStyle& style = m_Request.style;
     const float least = std::min(style.minSize, style.size);
     for (LayOut(style.size); !Fits() && m_FontSize > least;)
@@ -255,8 +271,8 @@ TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lin
 
     // Labels are rasterised on the workers, but Pango is not made for threads: its Cairo font map belongs to the
     // thread that made it, and its fonts must be finalised there. So shaping and layout stay on this thread, and a
-    // block is immutable once made, so that a worker only reads its glyphs, traces their paths and fills them with
-    // Cairo, whose fonts may be shared between threads. Each Pango font makes its Cairo font lazily, which would
+    // block is immutable once made, so that a worker only reads its glyphs, traces their paths under the font lock and
+    // fills them with Cairo. Each Pango font makes its Cairo font lazily, which would
     // write to it from a worker: that is done here instead. The box of a missing glyph is drawn with a font that Pango
     // loads only when the box is drawn, so a block with one is rasterised on this thread. Lastly, whoever hands a
     // block to a worker must drop the last reference to it here (the texture cache gets its jobs back).
@@ -373,11 +389,13 @@ bool TextBlock::Fits() const
 
 int TextBlock::LineCount() const
 {
+    const std::scoped_lock lock(FontLock());
     return pango_layout_get_line_count(m_Lines->layout);
 }
 
 std::string TextBlock::LineText(int line) const
 {
+    const std::scoped_lock lock(FontLock());
     const PangoLayoutLine* laid = pango_layout_get_line_readonly(m_Lines->layout, line);
     return laid ? std::string(pango_layout_get_text(m_Lines->layout) + laid->start_index, std::size_t(laid->length))
                 : std::string();
@@ -385,6 +403,7 @@ std::string TextBlock::LineText(int line) const
 
 int TextBlock::ForeignGlyphs() const
 {
+    const std::scoped_lock lock(FontLock());
     int count = pango_layout_get_unknown_glyphs_count(m_Lines->layout);
     m_Lines->ForEachRun(m_Request.style, [&](const PangoGlyphItem& run, const Lines::Span& span, float, float) {
         PangoFontDescription* font = pango_font_describe(run.item->analysis.font);
@@ -410,24 +429,39 @@ Bitmap TextBlock::Rasterise(float pixelsPerUnit) const
     const float unitsPerPoint = m_FontSize / ShapingSize;
     cairo_scale(cairo, unitsPerPoint, unitsPerPoint);
 
-    const auto trace = [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
-        cairo_move_to(cairo, x * ShapingSize, baseline * ShapingSize);
-        if (!span.isIcon)
-            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    // Each run's outlines are copied out under the lock, and stroked and filled after it.
+    struct Run {
+        cairo_path_t* path;
+        Color color;
     };
+    std::vector<Run> runs;
+    {
+        const std::scoped_lock lock(FontLock());
+        m_Lines->ForEachRun(style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
+            if (span.isIcon)
+                return;
+            cairo_new_path(cairo);
+            cairo_move_to(cairo, x * ShapingSize, baseline * ShapingSize);
+            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            runs.push_back({cairo_copy_path(cairo), span.color});
+        });
+    }
+    cairo_new_path(cairo);
     const auto use = [&](Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); };
     if (style.outline > 0) {
-        m_Lines->ForEachRun(style, trace);
+        for (const Run& run : runs)
+            cairo_append_path(cairo, run.path);
         use(style.outlineColor);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cairo, 2 * style.outline * ShapingSize / style.size);
         cairo_stroke(cairo);
     }
-    m_Lines->ForEachRun(style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
-        trace(run, span, x, baseline);
-        use(span.color);
+    for (const Run& run : runs) {
+        cairo_append_path(cairo, run.path);
+        use(run.color);
         cairo_fill(cairo);
-    });
+        cairo_path_destroy(run.path);
+    }
     return bitmap;
 }
 

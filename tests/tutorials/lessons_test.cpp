@@ -1,5 +1,6 @@
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
+#include "core/text/language_data.h"
 #include "core/text/languages.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
@@ -261,6 +262,20 @@ TEST_F(LessonsTest, TheSwipeHandDragsTheStreetBelowWhatPeopleSay)
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+// The hut's button is shut until the hut's lesson, and the worlds' buttons while a lesson keeps the player in one.
+TEST_F(LessonsTest, AShutWorldButtonSaysWhatOpensIt)
+{
+    BootAt({{"V2_TUTOChoza", 0}});
+    EXPECT_FALSE(game.CanTap("navigation/hut"));
+    Touch({"navigation/hut/locked"});
+    EXPECT_TRUE(game.Shows(LanguageData::GetLanguage("Locks", "hut")));
+
+    UIDisplayController::Instance->UpdateLockState(LockNavBtns::TortillaOnly);
+    game.Wait(1);
+    Touch({"navigation/city/locked"});
+    EXPECT_TRUE(game.Shows(LanguageData::GetLanguage("Locks", "lesson")));
 }
 
 TEST_F(LessonsTest, ALateChefGiftLeavesTheSlotsOpen)

@@ -174,6 +174,16 @@ TEST_F(LocksTest, AShutTileLooksLockedAndSaysWhatOpensIt)
     }
 }
 
+TEST_F(LocksTest, ATapAgainSaysItAgainForAsLong)
+{
+    const std::string line = LanguageData::GetLanguage("Locks", "ritual");
+    Touch({"navigation/hut", "hut-belt/ritual/locked"});
+    game.Wait(2);
+    Touch({"hut-belt/ritual/locked"});
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows(line));
+}
+
 // The drawer comes out only where one of its buttons can open its screen.
 TEST_F(OverlaysTest, TheMenuOpensTheDrawerOnlyOverAScreenThatItsButtonsCanLeave)
 {

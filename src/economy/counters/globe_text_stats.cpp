@@ -51,6 +51,7 @@ void GlobeTextStats::KillMessage()
 {
     SpeechGlobe::KillMessage();
     living = false;
+    m_LifeTime = 0; // so that the next message has its whole time
 }
 
 } // namespace zanto

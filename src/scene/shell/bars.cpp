@@ -100,6 +100,14 @@ void BuildWorldButtons(Node& bar, Shell& shell)
     buttons.m_ChozaBg = &hut.face;
     buttons.m_ChozaIcon = hut.icon;
     UIDisplayController::Instance->m_ScreenBtnCtrl = &buttons;
+
+    // A lesson can shut the way to a world for a while; the hut stays shut until its own lesson opens it.
+    const auto shut = [&buttons](ButtonState world) {
+        return [&buttons, world] { return buttons.m_BlockedBtnState[Index(world)]; };
+    };
+    SayWhenLocked(taco, Lock::Lesson, shut(ButtonState::Taco));
+    SayWhenLocked(city, Lock::Lesson, shut(ButtonState::City));
+    SayWhenLocked(hut, Lock::Hut, shut(ButtonState::Choza));
 }
 
 void BuildNavigationBar(Node& bottom, Shell& shell)

@@ -51,7 +51,7 @@ void Hut();
 KitButton MakeTile(Node& parent, std::string name, std::string_view icon, const Caption& caption, Vec2 at, Vec2 size);
 // What keeps a tile shut. While `locked` holds, the tile wears grey with a lock, and a tap on it has a globe above it
 // say what opens it.
-enum class Lock { Perks, Relics, Pantry, Ritual };
+enum class Lock { Perks, Relics, Pantry, Ritual, Hut, Lesson };
 void SayWhenLocked(const KitButton& tile, Lock lock, std::function<bool()> locked);
 // A red mark on the button's corner, seen only while it flashes.
 FlashingImage& MakeAlertBadge(Node& button);

@@ -9,6 +9,7 @@
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
+#include "tutorials/steps/tuto_choza.h"
 #include "tutorials/steps/tuto_ingredients.h"
 #include "tutorials/steps/tuto_relics.h"
 #include "tutorials/tutorial_manager.h"
@@ -43,6 +44,11 @@ std::string WhatOpens(Lock lock)
     switch (lock) {
     case Lock::Ritual: return say("ritual");
     case Lock::Perks: return say("perks");
+    case Lock::Hut:
+        if (lessons.m_TUTOChoza->GetCurTutoPart() == 0)
+            return say("hut");
+        break;
+    case Lock::Lesson: break;
     case Lock::Pantry:
         if (!lessons.CanPurchaseIngredients())
             return say(lessons.m_TUTOIngredients->GetCurTutoPart() == 0 ? "pantry" : "lesson");
@@ -56,7 +62,7 @@ std::string WhatOpens(Lock lock)
             return say("relic_held");
         break;
     }
-    return say(lessons.IsLessonRunning() ? "lesson" : "no_slot");
+    return say(lessons.IsLessonRunning() || lock == Lock::Hut || lock == Lock::Lesson ? "lesson" : "no_slot");
 }
 
 } // namespace
@@ -79,9 +85,9 @@ void SayWhenLocked(const KitButton& tile, Lock lock, std::function<bool()> locke
     globe.TTL = 4;
 
     tap.OnClick([&globe, &row = *tile.node.Parent(), lock] {
-        for (GlobeTextStats* other : row.GetAll<GlobeTextStats>())
-            if (other != &globe)
-                other->KillMessage();
+        // Another tap says it again from the start.
+        for (GlobeTextStats* any : row.GetAll<GlobeTextStats>())
+            any->KillMessage();
         globe.MakeMessage(WhatOpens(lock));
     });
     // The panel's tiles wear a lock for an icon already.

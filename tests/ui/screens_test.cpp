@@ -1,4 +1,6 @@
+#include "core/state/game_data.h"
 #include "economy/counters/globe_text_stats.h"
+#include "engine/engine.h"
 #include "support/game_test.h"
 #include "ui/layout/aspect_adapters.h"
 #include "ui/layout/ui_ls_adapt_manager.h"
@@ -67,6 +69,41 @@ TEST_F(ScreensTest, TheMascotsTakeTurnsToSpeakAfterTwoIdles)
     game.Wait(26);
     EXPECT_FALSE(talk.m_CactusMessage->IS_LIVING());
     EXPECT_TRUE(talk.m_TacocamMessage->IS_LIVING());
+}
+
+TEST_F(ScreensTest, APriceThatCannotBePaidGreysItsButtonUntilItCan)
+{
+    struct Case {
+        std::initializer_list<std::string_view> way;
+        std::string_view button;
+        bool inCoins;
+    };
+    const Case cases[] = {
+        {{"navigation/store"}, "boosts/list/content/fiesta/take", true},
+        {{"carnes"}, "carne-10/buy", false},
+        {{"navigation/city"}, "panel-10/restaurant/buy", false},
+        {{"navigation/city", "panel-9/restaurant/edit"}, "level-up", false},
+        {{"navigation/city", "panel-9/restaurant/edit", "kitchen-belt/salsa"}, "slot-2", true},
+        {{"navigation/hut"}, "quest/skip", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        LoadSave("mid");
+        game.Set("V2_PremiumCoin", 1);
+        game.Set("V2_Tacos", "1000");
+        game.Unset("V2_BonusSlot29"); // the third salsa of the restaurant in view is still for sale
+        Boot();
+        Touch(test.way);
+        const Node* button = Scene::Current().Root().Find(test.button);
+        ASSERT_NE(button, nullptr);
+        const Image& face = *button->Get<Button>()->GetImage();
+        EXPECT_EQ(face.ink, Ink::Grey);
+
+        (test.inCoins ? GameData::Instance->m_PremiumCoinAmout = 10000 : Tacos() = 1e30);
+        game.Wait(0.1);
+        EXPECT_EQ(face.ink, Ink::Plain);
+        game.Crash();
+    }
 }
 
 TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)

@@ -60,6 +60,7 @@ void BuildBuyButton(Node& card, BlockData& block)
 {
     const KitButton buy = MakeButton(card, "buy", {.at = {0, -6}, .size = {220, 54}});
     block.m_PurchaseButton = &buy.button.OnClick([] { CityBuilder::Instance->BuyNextRestaurant(); });
+    GreyWhenShort(buy.button, buy.face, [] { return CityBuilder::Instance->CanAffordNextRestaurantForSale(); });
     block.m_PurchaseHeader = &MakeTitle(buy.node, "caption", {}, {{-58, 2}, {84, 36}}, 22);
     block.m_Cost = &MakeTitle(buy.node, "price", {}, {{44, 2}, {116, 30}}, 22, Palette::Maize);
     MakePlaque(buy.node, "for-sale", {"Label", "for_sale"}, {{0, 56}, NamePlace.size}, Look::Danger);

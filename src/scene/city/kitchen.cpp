@@ -3,7 +3,10 @@
 
 #include "core/effects/flashing_image.h"
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "economy/city/block_position_set.h"
+#include "economy/city/city_builder.h"
+#include "economy/restaurants/restaurant.h"
 #include "economy/restaurants/restaurant_interior_particle_controller.h"
 #include "economy/restaurants/salsa_button_data.h"
 #include "economy/restaurants/ui_kitchen_rest.h"
@@ -140,6 +143,8 @@ void BuildLevelSection(const Section& section, Kitchen& kitchen)
     kitchen.m_UpgradeButton = &upgrade.button.OnClick([&kitchen] { kitchen.UpgradeClick(); });
     kitchen.m_UpgradeButtonImage = &upgrade.face;
     ReplaceLook(upgrade.face, Look::Go, Look::Improve);
+    GreyWhenShort(upgrade.button, upgrade.face,
+                  [&kitchen] { return CityBuilder::Instance->CanAffordUpgrade(kitchen.m_RestaurantSelected); });
     kitchen.m_UpgradeHeader = &MakeTitle(upgrade.node, "caption", {}, {{0, 12}, {104, 18}}, 14);
     kitchen.m_UpgradePrice = &MakeTitle(upgrade.node, "price", {}, {{0, -7}, {106, 22}}, 17);
     kitchen.m_ArrowFlash = &MakeUpgradeArrow(upgrade.node);
@@ -204,6 +209,14 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
     kitchen.m_SlotButtons[slot] = &button.button.OnClick([&kitchen, slot] { kitchen.SlotClick(slot); });
     kitchen.m_SlotButtonImages[slot] = &button.face;
     ReplaceLook(button.face, Look::Go, Look::Premium);
+    GreyWhenShort(button.button, button.face, [&kitchen, slot] {
+        const Restaurant& restaurant = CityBuilder::Instance->At(kitchen.m_RestaurantSelected);
+        const GameData& game = *GameData::Instance;
+        if (!restaurant.m_BonusSlots[slot].m_IsUnlocked)
+            return game.CanAffordPremium(static_cast<float>(restaurant.GetSlotCost(slot)));
+        return !restaurant.HasSlotARelic(slot) || !restaurant.m_IsAwake
+            || game.CanAffordPremium(static_cast<float>(game.m_RelicReleaseCost));
+    });
     kitchen.m_SlotsTitle[slot] = &MakeTitle(button.node, "title", {}, {{0, 12}, {78, 18}}, 14);
     kitchen.m_SlotsContent[slot] = &MakeTitle(button.node, "content", {}, {{0, -7}, {80, 22}}, 15);
 

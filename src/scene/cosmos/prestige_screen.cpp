@@ -1,6 +1,7 @@
 // The store's prestige page: the barrel on offer, each restaurant's badge and what the levels bring.
 #include "scene/cosmos/prestige_screen.h"
 
+#include "core/state/game_data.h"
 #include "economy/city/map_button_data.h"
 #include "economy/city/ui_map_manager.h"
 #include "progression/prestige/prestige_barrel_popup.h"
@@ -44,6 +45,9 @@ void BuildOffer(Column& column, UIPrestigeManager& prestige, PrestigeBarrelPopup
     prestige.m_BtnPrestigeBarrel = &buy.button;
     prestige.m_BtnPrestigeBarrelImage = &buy.face;
     ReplaceLook(buy.face, Look::Go, Look::Premium);
+    GreyWhenShort(buy.button, buy.face, [&prestige] {
+        return GameData::Instance->CanAffordPremium(static_cast<float>(prestige.M_PrestigeCost()));
+    });
     prestige.m_BarrelPurchase = &MakeTitle(buy.node, "label", {}, {{-38, 2}, {84, 30}}, 17);
     prestige.m_BarrelCosts = &MakeTitle(buy.node, "price", {}, {{44, 2}, {72, 30}}, 17, Palette::Maize);
     prestige.m_SoldOut = &MakeTitle(buy.node, "sold-out", {"Label", "all_prestige"}, {{0, 2}, {160, 30}}, 16);

@@ -4,6 +4,7 @@
 #include "core/effects/flashing_image.h"
 #include "core/effects/text_mesh_animated.h"
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "progression/quests/quest_manager.h"
 #include "scene/hut/hut_garden.h"
 #include "scene/kit/balance.h"
@@ -89,6 +90,9 @@ void BuildQuestCard(Node& hut, QuestManager& quests)
     skip.OnClick([&quests] { quests.RefreshQuestClick(); });
     skip.node.SetActive(false);
     GreyWhenLocked(skip.button, Look::Premium);
+    GreyWhenShort(skip.button, skip.face, [] {
+        return GameData::Instance->CanAffordPremium(static_cast<float>(GameData::Instance->m_ResetQuestCost));
+    });
     quests.m_SkipQuestBtn = &skip.button;
     quests.m_SkipQuestBtn_Header = &MakeTitle(skip.node, "header", {}, {{0, 11}, {68, 16}}, 13);
     quests.m_SkipBtnContent = &MakeTitle(skip.node, "price", {}, {{0, -6}, {68, 20}}, 16);

@@ -64,6 +64,15 @@ void GreyWhenLocked(Button& button, Look look)
     });
 }
 
+void GreyWhenShort(const Button& button, Image& face, std::function<bool()> affordable)
+{
+    // From the parent, like the locks above. The ink leaves the face that the rules chose alone, and a button that they
+    // have switched off keeps the look they gave it.
+    EveryFrame(*face.GetNode().Parent(), [&button, &face, affordable = std::move(affordable)] {
+        face.ink = !button.interactable || affordable() ? Ink::Plain : Ink::Grey;
+    });
+}
+
 void ReplaceLook(Image& face, Look given, Look worn)
 {
     face.GetNode().Add<LookReplacer>(face, ButtonSprite(given), ButtonSprite(worn));

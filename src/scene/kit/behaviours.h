@@ -15,6 +15,8 @@ void EveryFrame(Node& node, std::function<void()> update);
 void UsableWhen(Node& button, std::function<bool()> condition);
 // Gives a button its look while it can be pressed, and a grey face while it cannot.
 void GreyWhenLocked(Button& button, Look look);
+// Greys the face of a button whose price the player cannot pay now. It still answers a tap, with what would help.
+void GreyWhenShort(const Button& button, Image& face, std::function<bool()> affordable);
 // The rules dress many a button from one shared table. This one wears `worn` whenever they give it `given`.
 void ReplaceLook(Image& face, Look given, Look worn);
 

@@ -1,5 +1,6 @@
 // What the store's lists hold: the four boosts and the fifteen premium items.
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "scene/kit/behaviours.h"
 #include "scene/store/store.h"
 #include "services/store/consumable_items.h"
@@ -191,6 +192,9 @@ void BuildBoostList(const List& list, UIStoreManager& store)
         const CardTexts texts{.name = {"BoostTitles", UIStoreManager::m_BoostSubgroups[i]}};
         const Card card = MakeRow(list.content, names[i], pictures[i], texts);
         ReplaceLook(card.button.face, Look::Go, Look::Premium);
+        GreyWhenShort(card.button.button, card.button.face, [&store, i] {
+            return GameData::Instance->CanAffordPremium(static_cast<float>(store.m_BoostItemsCosts[i]));
+        });
         card.node.SetSize({ListWidth, height});
         card.button.OnClick([&store, i] { store.BuyBoostClick(i); });
         store.m_ButtonRefs[i] = &card.button.button;

@@ -1,8 +1,10 @@
 // The recipes and the overlay that sells them.
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "economy/carnes/carne_button_data.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell.h"
 #include "scene/taco/taco_screen.h"
 #include "ui/worlds/ui_center_on_child_vert.h"
@@ -81,6 +83,9 @@ CarneButtonData& MakeRow(Node& content, int carne)
     buy.button.OnClick([&row] { row.Upgrade(); });
     row.m_Btn = &buy.button.button;
     row.m_Btn_BG = &buy.button.face;
+    GreyWhenShort(buy.button.button, buy.button.face, [&row] {
+        return GameData::Instance->CanAfford(CarneManager::Instance->GetCarneCost2(row.m_CarneID));
+    });
     row.m_Header_Btn = &buy.header;
     row.m_Content_Btn = &buy.content;
     row.m_Lock = &MakePicture(node, "lock", "icons/lock", {corner, {}, Anchor::Right});

@@ -70,9 +70,7 @@ def waist_up(person, pose, scale, gaze=0, waist=11, store=shared):
 
 
 def cook_frames():
-    cook = Person(
-        SKINS[2], chef_coat(CHILI), WHITE, long_sleeves=True, hair=short(BLACK), hat=toque(), features=moustache(BLACK)
-    )
+    """Each restaurant's own chef at work, the one that its kitchen shows."""
     level_spatula = at(0, 0, spatula(), turn=50, scale=0.8)
 
     def flipping(reach, x, y, thickness, turn):
@@ -108,8 +106,10 @@ def cook_frames():
         "serve0": Pose(right=(2, 7), held=plated_taco()),
         "serve1": Pose((-7, -2), (8, 2), eyes="happy", mouth="open", held=plated_taco()),
     }
-    for frame, pose in poses.items():
-        sprite(f"Chef_{frame}", (-24, -48, 48, 48), waist_up(cook, pose, 1))
+    for number, chef in enumerate(chefs()):
+        cook = replace(chef, prop=None)
+        for frame, pose in poses.items():
+            sprite(f"Chef{number:02}_{frame}", (-24, -48, 48, 48), waist_up(cook, pose, 1))
 
 
 def diner_frames():

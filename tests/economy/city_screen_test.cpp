@@ -1,6 +1,7 @@
 #include "city_test.h"
 #include "core/shared/sprite_resources.h"
 #include "economy/city/block_data.h"
+#include "economy/city/chef_controller.h"
 #include "economy/city/ui_map_manager.h"
 #include "economy/city/visual_restaurant_controller.h"
 #include "economy/crowd/barrel_balloon.h"
@@ -69,6 +70,21 @@ TEST_F(CityScreenTest, ARestaurantIsBoughtAndLevelledByTouch)
     TapAndWait("level-up");
     EXPECT_EQ(Rest(1).m_RestaurantLevel, 2);
     EXPECT_TRUE(PopUpManager::Instance->IsPopupActive());
+}
+
+TEST_F(CityScreenTest, EachRestaurantHasAChefOfItsOwnInTheStreet)
+{
+    Visit({Open, Open, Open});
+    // Numbered as the restaurants are, like the portraits of the kitchens.
+    std::set<std::string> cooks;
+    for (const ChefController* figure : Scene::Current().FindAll<ChefController>()) {
+        if (!figure->m_isChef || figure->m_RestaurantID > 2)
+            continue;
+        const std::string frame = figure->m_Image->sprite.Name();
+        EXPECT_TRUE(frame.starts_with(fmt::format("people/Chef{:02}_", figure->m_RestaurantID))) << frame;
+        cooks.insert(frame.substr(0, frame.find('_')));
+    }
+    EXPECT_EQ(cooks.size(), 3);
 }
 
 TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)

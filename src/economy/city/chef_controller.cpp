@@ -1,6 +1,7 @@
 #include "economy/city/chef_controller.h"
 
 #include "economy/city/city_builder.h"
+#include "economy/crowd/crowd_get_sprite.h"
 #include "engine/engine.h"
 #include "ui/worlds/ui_display_controller.h"
 
@@ -71,9 +72,10 @@ void ChefController::SleepAll()
     wakingUp = goToSleep = m_isAwake = false;
 }
 
-const char* ChefController::Prefix() const
+// The chef is the restaurant's own, the one that its kitchen shows.
+std::string ChefController::Prefix() const
 {
-    return m_isChef ? "Chef_" : "Rest_Person_";
+    return m_isChef ? CrowdGetSprite::ChefPrefix(m_RestaurantID) : "Rest_Person_";
 }
 
 bool ChefController::IsInSight() const

@@ -50,7 +50,7 @@ protected:
     void OnFrame(float dt) override;
 
 private:
-    const char* Prefix() const;
+    std::string Prefix() const;
     bool IsInSight() const;
     void Fade(float dt);
     void Draw();

@@ -34,4 +34,9 @@ std::string CrowdGetSprite::RelicPrefix(int id)
     return fmt::format("RLC{}_", id);
 }
 
+std::string CrowdGetSprite::ChefPrefix(int restaurant)
+{
+    return fmt::format("Chef{:02}_", restaurant);
+}
+
 } // namespace zanto

@@ -19,6 +19,8 @@ public:
     static std::string NormalPrefix(int number);
     static std::string SpecialPrefix(int id);
     static std::string RelicPrefix(int id);
+    // Each restaurant has a chef of its own, numbered from 0 as the restaurants are.
+    static std::string ChefPrefix(int restaurant);
     static int PersonOf(int number) { return (number - 1) % PeoplePerModel + 1; }
     static int ModelOf(int number) { return (number - 1) / PeoplePerModel + 1; }
 

@@ -54,6 +54,7 @@ std::vector<Sprite> CastSprites()
     const auto townsfolk = numbered(CrowdGetSprite::NormalPrefix, 1, Townsfolk);
     const auto characters = numbered(CrowdGetSprite::SpecialPrefix, 1, SpecialPeople);
     const auto mascots = numbered(CrowdGetSprite::RelicPrefix, 0, Mascots);
+    const auto chefs = numbered(CrowdGetSprite::ChefPrefix, 0, TacoBase::RESTSIZE);
     const std::pair<std::vector<std::string>, std::vector<std::string>> cast[]{
         {townsfolk,
          {"Idle", "Blink", "Walk", "Eating", "Speaking", "Protesting", "Special", "TacoEating", "PopupNormal"}},
@@ -61,7 +62,7 @@ std::vector<Sprite> CastSprites()
         {mascots, {"Idle", "Blink", "Walk", "Eating", "Speaking", "RelicSpecial", "PopupBotarga"}},
         {{CrowdGetSprite::SpecialPrefix(SpecialPeople + 1)},
          {"TacoEating", "GuideTuto0", "GuideTuto1", "GuideEclipse"}},
-        {{"Chef_"},
+        {chefs,
          {"ChefIdle", "ChefTakeOutSpatula", "ChefFlipping", "ChefPutDownSpatula", "ChefBeginWrap", "ChefWrapping",
           "ChefEndWrap", "ChefServeTaco"}},
         {{"Rest_Person_"}, {"RestIdle", "RestEating"}}};

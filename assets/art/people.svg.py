@@ -118,6 +118,19 @@ def diner_frames():
         sprite(f"Rest_Person_{frame}", (-18, -40, 36, 40), waist_up(diner, pose, 0.88, gaze=1.8))
 
 
+def cameo(bust):
+    """A portrait on a round plate: the bust ends in the plate's lower rim, not in a straight cut, and the head and hat
+    may stand above it."""
+    plate = oval_d(0, -32, 30)
+    window = "M-40-100H40V-32H30A30 30 0 0 1-30-32H-40z"
+    return join(
+        path(plate, "#dfe6fb", BOLD),
+        line(oval_d(0, -32, 25), BLUE, 1.2, "2 3"),
+        clip(window, bust),
+        line("M-30-32A30 30 0 0 0 30-32", PLUM, BOLD),
+    )
+
+
 def chef_portraits():
     def finer(drawing):
         return drawing.replace(f'stroke-width="{FINE}"', 'stroke-width=".85"')
@@ -125,7 +138,7 @@ def chef_portraits():
     for number, chef in enumerate(chefs()):
         bust = waist_up(replace(chef, prop=None), Pose((-2, 12), (2, 12)), 1.55, waist=16.5, store=join)
         at_work = waist_up(chef, Pose((-3, 7), (8, 3), mouth="open"), 2.75, waist=9, store=join)
-        sprite(f"chef-{number}", (-32, -64, 64, 64), bust)
+        sprite(f"chef-{number}", (-32, -64, 64, 64), cameo(bust))
         sprite(f"chef-big-{number}", (-60, -140, 120, 140), finer(at_work))
 
 

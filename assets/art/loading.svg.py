@@ -87,14 +87,44 @@ def saint_taco():
     )
 
 
-def curtain(top, bottom, trim):
-    border = [at(x, y, flower(trim, CREAM, 8, 0)) for y in (24, 544) for x in spread(20, 300, 8)]
+def drape(color, tie):
+    """The left-hand stage curtain, drawn aside and gathered low by a rope, clear of the pots."""
+    edge = "M0-4H76Q30 200 22 430Q36 480 60 530H0z"
+    folds = [line(f"M{x} -4Q{x * 0.42} 200 {x * 0.3} 430Q{x * 0.5} 480 {x * 0.8} 530", shade(color, 0.3), 3, opacity=0.8)
+             for x in (16, 34, 54)]
+    rope = tube("M-2 424Q12 440 28 428", tie, 5) + shine("M3 430q7 4 15 2", 1.4)
+    tassel = at(27, 432, path("M-4 0h8l3 16h-14z", tie, THIN), circle(0, 0, 4.5, tie, THIN))
+    return join(path(edge, color, BOLD), folds, shine("M62 8Q26 190 18 410", 3, 0.35), rope, tassel)
+
+
+def valance(color, fringe):
+    scallops = "".join(f"Q{x - 20} 74 {x - 40} 46" for x in range(320, 0, -40))
+    return join(
+        path(f"M-4-4H324V46{scallops}H-4z", color, BOLD),
+        line("M-4 30H324", shade(color, 0.3), 3),
+        [circle(x, 60, 3, fringe, THIN) for x in range(20, 320, 40)],
+        [at(x, 18, flower(fringe, CREAM, 8, THIN)) for x in range(20, 320, 40)],
+    )
+
+
+def stage_floor(lights):
+    return join(
+        path("M-4 522Q160 508 324 522V572H-4z", COCOA, BOLD),
+        line("M-4 534Q160 520 324 534", shade(COCOA, 0.35), 2),
+        [glow(x, 522, 16, lights, 0.7) + circle(x, 524, 3.5, lights, THIN) for x in spread(40, 280, 5)],
+    )
+
+
+def curtain(top, bottom, trim, tie):
+    """A stage between two acts: what the player looks at while the game changes scene behind it."""
     return join(
         rect(*SCREEN, gradient(top, bottom), 0),
         glow(160, 340, 190, trim, 0.45),
-        stars(44, 56, 512, seed=7),
-        border,
-        [line(f"M0 {y}H320", trim, 2, dash="2 7") for y in (44, 524)],
+        stars(44, 80, 500, seed=7),
+        stage_floor(MAIZE),
+        drape(trim, tie),
+        at(320, 0, drape(trim, tie), flip=True),
+        valance(shade(trim, 0.12), tie),
     )
 
 
@@ -108,8 +138,8 @@ sprite("sky", SCREEN, rect(*SCREEN, gradient(PURPLE, mix(PURPLE, ROSA, 0.6), ROS
 sprite("village", (0, 0, 320, 170), village())
 sprite("wreath", centred(224), wreath())
 sprite("taco", centred(150), saint_taco())
-sprite("curtain", SCREEN, curtain(NIGHT, PURPLE, ROSA))
-sprite("curtain-plus", SCREEN, curtain(WINE, PURPLE, GOLD))
+sprite("curtain", SCREEN, curtain(NIGHT, PURPLE, ROSA, MAIZE))
+sprite("curtain-plus", SCREEN, curtain(WINE, PURPLE, GOLD, ROSA))
 
 for index, make in enumerate(JARS):
     sprite(f"pot-{index}", centred(96, 106), pot(make, CLAY))

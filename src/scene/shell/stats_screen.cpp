@@ -12,7 +12,7 @@ namespace {
 
 using enum UIStatsManager::Row;
 
-constexpr float Ledge = 48; // the taco cam stands on it, clear of the figures
+constexpr float TacoCamRoom = 64; // below the last card, where the taco cam stands and speaks
 constexpr float TabsHeight = 44;
 constexpr float CardWidth = 300;
 constexpr float RowHeight = 26;
@@ -52,10 +52,10 @@ float AddSection(Node& content, UIStatsManager& stats, int section, float depth)
     return depth + HeadingRoom + height + 6;
 }
 
-void BuildTacoCam(Node& footer, StatsMessageController& talk)
+// The taco cam films from the end of the page, so that the figures have the whole sheet.
+void BuildTacoCam(Node& content, StatsMessageController& talk)
 {
-    MakePicture(footer, "ledge", "shell/belt", {{0, Ledge / 2}, {Band::Width, Ledge + 4}, Anchor::Bottom});
-    const Mascot cam = MakeMascot(footer, "taco-cam", 0.72f, SFXGroups::TacocamClick);
+    const Mascot cam = MakeMascot(content, "taco-cam", 0.72f, SFXGroups::TacocamClick);
     talk.m_TacoCamAnim = &cam.animation;
     talk.m_TacocamMessage = &cam.globe;
     cam.button.OnClick(
@@ -64,26 +64,25 @@ void BuildTacoCam(Node& footer, StatsMessageController& talk)
 
 void BuildStatsPage(Node& page, StatsMessageController& talk)
 {
-    constexpr float roomForTacoCam = 12;
     const Sheet fixed = MakeSheet(page, "statistics").SetVisible(false);
-    const List list = MakeList(fixed.node, "list", {{0, Ledge / 2}, {0, -Ledge}, Anchor::Fill});
+    const List list = MakeList(fixed.node, "list", FillParent);
     Node& content = list.content.AddChild("sections");
 
     auto& stats = fixed.node.Add<UIStatsManager>();
     float depth = 2;
     for (int section = 0; section < UIStatsManager::HeaderCount; ++section) {
         if (section == UIStatsManager::FirstAllTimeHeader)
-            stats.m_SmallSize = {CardWidth, depth + roomForTacoCam};
+            stats.m_SmallSize = {CardWidth, depth + TacoCamRoom};
         depth = AddSection(content, stats, section, depth);
     }
-    content.SetSize({CardWidth, depth + roomForTacoCam});
+    content.SetSize({CardWidth, depth + TacoCamRoom});
 
     stats.m_StaticCanvas = &fixed.canvas;
     stats.m_StaticGraphRay = &fixed.raycaster;
     stats.m_SliderCanvas = &content.Add<Canvas>();
     stats.m_SliderMovilCanvasRect = &content;
     stats.m_Scroll = &list.view;
-    BuildTacoCam(fixed.node, talk);
+    BuildTacoCam(content, talk);
 }
 
 void BuildTabs(const Overlay& overlay, UIStatsOverlayManager& frame)

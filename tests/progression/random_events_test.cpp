@@ -1,6 +1,7 @@
 #include "core/state/game_data.h"
 #include "economy/city/city_builder.h"
 #include "economy/roll/taco_manager.h"
+#include "economy/visitors/taco_people_manager.h"
 #include "engine/engine.h"
 #include "progression/events/event_manager.h"
 #include "progression/events/jarron_manager.h"
@@ -117,6 +118,24 @@ TEST_F(RandomEventsTest, TheTalismanOffersOneRetryAtEveryEvent)
         EXPECT_FALSE(game.CanTap("event/retry"));
         Play("tap event/accept");
     }
+}
+
+TEST_F(RandomEventsTest, WhatTheGuideWasSayingWhenTheJarsCameIsSaidAgainAfterThem)
+{
+    Boot();
+    Events().m_GoodLuckChances = {100};
+    Events().m_PositiveProbs = {1000000, 1, 0, 0, 0, 0, 0};
+    TacoPeopleManager& people = *TacoPeopleManager::Instance;
+    const std::string line = people.GetGuideTutorial(3);
+    people.MakeTutorial(3, false);
+    game.Wait(2);
+    ASSERT_TRUE(game.Shows(line));
+
+    PlayToResult(0);
+    game.Wait(8);
+    EXPECT_FALSE(game.Shows(line)) << "not behind the result";
+    Play("tap event/accept\nwait 2");
+    EXPECT_TRUE(game.Shows(line));
 }
 
 TEST_F(RandomEventsTest, AJarsWindowIsOpenAtBothEndsAndWrapsAround)

@@ -131,6 +131,26 @@ void TacoPeopleManager::UpdateGuideEclipse()
 }
 
 // A request that is still waiting goes too: nothing would ever send that guide down.
+void TacoPeopleManager::HoldGuideForEvent()
+{
+    const bool lineOfTheGuide = m_IsGuide && m_IsTutorial && !eclipse && m_TutIndex != TacoPhrases::ECLIPSE_LINE;
+    if (!lineOfTheGuide || (m_Phase != Phase::Rising && m_Phase != Phase::Up))
+        return;
+    StashTutorial(m_TutIndex, m_FiestaProfits, guideUpForever);
+    m_HeldForEvent = true;
+    guideUpForever = false;
+    m_Phase = Phase::Empty;
+    Initialize();
+}
+
+// Until the event has been shown and the taco screen is back, where the line was being said.
+bool TacoPeopleManager::HeldByEvent() const
+{
+    const EventManager& events = *EventManager::Instance;
+    const bool shown = !events.m_ProcessingEvent || events.GetCurState() == EventManager::EventManagerState::ONEVENT;
+    return m_HeldForEvent && (!shown || !UIDisplayController::Instance->IsTacoDisplayed());
+}
+
 void TacoPeopleManager::KillGuideEclipse()
 {
     if (m_StashedIndex == TacoPhrases::ECLIPSE_LINE)
@@ -155,8 +175,10 @@ void TacoPeopleManager::KillParticles()
 
 void TacoPeopleManager::OnFrame(float dt)
 {
-    if (shouldMakeTutorial && !personOnDisplay())
+    if (shouldMakeTutorial && !personOnDisplay() && !HeldByEvent()) {
+        m_HeldForEvent = false;
         ReplayStash();
+    }
 
     switch (m_Phase) {
     case Phase::Empty: return;

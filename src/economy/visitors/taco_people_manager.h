@@ -26,6 +26,10 @@ public:
     void StashTutorial(int line, const std::string& fiestaTacos, bool permanent);
     void SetupGoUp();
 
+    // A random event takes the screen: a line of the guide's that is being said goes, and is said again once the event
+    // has been shown, so that the player can read it.
+    void HoldGuideForEvent();
+
     void KillGuideEclipse();
     void KillPermanentTuto();
     void KillParticles();
@@ -66,6 +70,7 @@ private:
     enum class Phase { Empty, Rising, Up, Sinking };
 
     bool personOnDisplay() const { return m_Phase != Phase::Empty; }
+    bool HeldByEvent() const;
     void BringUpGuide(int line, bool pointing);
     void ReplayStash();
     void Rise(float dt);
@@ -96,6 +101,7 @@ private:
     int m_StashedIndex = 0;
     bool m_ShouldBePermanent = false;
     std::string m_FiestaTacos;
+    bool m_HeldForEvent = false; // the stashed line waits for the event to let go of the taco screen
 };
 
 } // namespace zanto

@@ -8,6 +8,7 @@
 #include "core/state/game_data.h"
 #include "core/time/time_manager.h"
 #include "economy/city/city_builder.h"
+#include "economy/visitors/taco_people_manager.h"
 #include "engine/engine.h"
 #include "progression/events/jarron_manager.h"
 #include "progression/events/zanta_suerte_popup.h"
@@ -224,6 +225,7 @@ Routine EventManager::DisplayEventLoading()
 
     PopUpManager::Instance->ProcessIntruderPopups();
     UIOverlayManager::Instance->ButtonClicked(OverlayID::Close);
+    TacoPeopleManager::Instance->HoldGuideForEvent();
     TutorialManager::Instance->DisplaySpace(true);
     JarronManager::Instance->ResetValues();
     co_await Seconds(2);

@@ -191,6 +191,9 @@ sprite("taco-awake", (-96, -56, 192, 134), taco_actor(True))
 sprite("bottle", centred(62, 136), bottle())
 sprite("drop", centred(20, 26), solid("M0-11C3-5 8 0 8 4a8 7.5 0 0 1-16 0c0-4 5-9 8-15z", CHILI, shine("M-4 3q0 3 2 4", 1.5), edge=THIN, depth=1.5))
 sprite("flame", centred(32), flame())
+sprite("sun", centred(120), resized(sun(), 3.4))
+sprite("raindrop", centred(12, 16), solid("M0-7C2-3 5 0 5 2.5a5 4.7 0 0 1-10 0c0-2.5 3-5.5 5-9.5z", SKY, edge=THIN, depth=1))
+sprite("bloom", centred(24), flower(ROSA, MAIZE, 10))
 
 for number, (colour, picture) in enumerate(BADGES):
     sprite(f"badge-{number}", centred(54), badge(colour, picture))

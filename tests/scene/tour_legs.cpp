@@ -15,6 +15,7 @@
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "economy/visitors/taco_people_manager.h"
 #include "harness/lesson_follower.h"
+#include "platform/adverts.h"
 #include "progression/achievements/achievement_alert_manager.h"
 #include "progression/achievements/achievement_base.h"
 #include "progression/achievements/achievement_manager.h"
@@ -137,6 +138,17 @@ void Adverts(Tour& tour)
     Answer(tour, "clip-end", "advert/screen/bottom/collect");
     Answer(tour, "success", "success/ok");
     tour.Look("tapper-running");
+
+    // The next adverts are the other films, in turn.
+    for (int film = 1; film < 3; ++film) {
+        platform::Adverts().ShowRewardedVideo();
+        const double third = platform::Adverts().Playing()->seconds / 3;
+        for (int shot = 0; shot < 3; ++shot) {
+            tour.game.Wait(shot == 0 ? third / 2 : third);
+            tour.Look(fmt::format("film-{}-{}", film, shot));
+        }
+        tour.Go("advert/screen/top/close");
+    }
 }
 
 void Pinatas(Tour& tour)

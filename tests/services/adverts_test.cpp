@@ -45,6 +45,18 @@ TEST_F(AdvertsTest, AVideoStartsTheFreeTapper)
     ExpectVideoPays("tapper-offer/watch", [] { return FreeTacoTapper::Instance->IsActive(); });
 }
 
+TEST_F(AdvertsTest, EachAdvertIsTheNextOfItsFilms)
+{
+    Boot();
+    for (const char* brand : {"Salsa Volcán", "Dulces ¡Pum!", "Agua Nopal", "Salsa Volcán"}) {
+        platform::Adverts().ShowRewardedVideo();
+        ASSERT_TRUE(platform::Adverts().Playing());
+        game.Wait(platform::Adverts().Playing()->seconds * 0.8);
+        EXPECT_TRUE(game.Shows(brand)) << brand;
+        Go({"advert/screen/top/close"});
+    }
+}
+
 TEST_F(AdvertsTest, AVideoDoublesAPinata)
 {
     BreakAPinata();

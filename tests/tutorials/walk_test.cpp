@@ -129,8 +129,8 @@ private:
     // What is no lesson but stands in the way: questions, prizes, piñatas, jars and the barrel.
     bool Answer()
     {
-        if (TryTap({"question/right", "event/accept", "ok", "no", "cancel", "suggestion/close", "links/close",
-                    "advert/screen/bottom/collect", "best-scores/close", "profile/achievements/close"}))
+        if (TryTap({"question/right", "event/accept", "ok", "no", "cancel", "suggestion/close", "tapper-offer/close",
+                    "links/close", "advert/screen/bottom/collect", "best-scores/close", "profile/achievements/close"}))
             return true;
         const PinataManager& pinatas = *PinataManager::Instance;
         if (TryTap({pinatas.m_SpecialPinataButton->GetNode().Path().c_str()}))

@@ -30,7 +30,7 @@ protected:
     void Welcome()
     {
         ASSERT_TRUE(Popups().TryDisplayWelcomeScreen());
-        game.Wait(0.5);
+        game.Wait(1);
     }
 };
 
@@ -93,6 +93,59 @@ TEST_F(PopupsTest, NothingTakesATapBeforeItIsShown)
     }
 }
 
+// A pop-up comes up where the player is already clicking: the second click of a double click, or the next of a run of
+// level-ups. A click in its first moments, before it can have been seen, is not an answer; one after that is.
+TEST_F(PopupsTest, APopupTakesNoClickUntilItCanHaveBeenSeen)
+{
+    struct Case {
+        const char* what;
+        const char* button;
+        std::function<void()> open;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"a suggestion", "suggestion/take",
+         [] { SuggestableItemPopup::Instance->SuggestItem(PremiumItemType::TalismanPinata); },
+         [] { return GameData::Instance->m_TalismanPinataActivated; }},
+        {"the offer of more tacos", "more-coins/go", [] { Popups().DisplayMoreCoinsPopup(Bot, CoinType::Tacos); },
+         [] { return UIOverlayManager::Instance->m_CurState == OverlayID::Store; }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        const Node& button = *Scene::Current().Root().Find(c.button);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Locate(button).has_value(); })) << c.what;
+        game.Wait(0.15); // drawn whole by now
+        const Vec2 spot = *game.Locate(button);
+        game.Tap(spot);
+        game.Wait(0.1);
+        EXPECT_FALSE(c.answered()) << c.what << " took a click from its first moments";
+        game.Wait(0.5);
+        game.Tap(spot);
+        game.Wait(1);
+        EXPECT_TRUE(c.answered()) << c.what << " took no click once it had settled";
+        game.Restart();
+        Boot();
+    }
+}
+
+// The player levels a restaurant up as quickly as he can click, until the tacos run out: the offer of more comes up
+// under his pointer, and his next click must not take him to the store.
+TEST_F(PopupsTest, ClickingOnPastTheLastAffordableLevelKeepsThePlayerWhereHeWas)
+{
+    game.Restart();
+    Boot("mid");
+    Tacos() = 0;
+    Go({"navigation/city", "panel-9/restaurant/edit"});
+    Play("await level-up");
+    const Vec2 levelUp = *game.FindButton("level-up");
+    game.Tap(levelUp);
+    game.Wait(0.3);
+    game.Tap(levelUp);
+    game.Wait(1);
+    EXPECT_NE(UIOverlayManager::Instance->m_CurState, OverlayID::Store);
+    EXPECT_TRUE(game.CanTap("more-coins/cancel"));
+}
+
 TEST_F(PopupsTest, AForcedRequestLeavesTheOldContentToItsCaller)
 {
     Popups().DisplayVideoAdTuto(false);
@@ -120,7 +173,7 @@ TEST_F(PopupsTest, OpeningCallsOffAPendingTurnOff)
 TEST_F(PopupsTest, ANoteAskedForWhileItsLayerClosesStillShows)
 {
     Popups().DisplayErrorPopup(ErrorType::CancelVideoAd);
-    game.Wait(0.5);
+    game.Wait(1);
     game.Tap("error/ok");
     Popups().DisplaySuccessPopup(ErrorType::Ignore);
     game.Wait(1);

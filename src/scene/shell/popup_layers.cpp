@@ -22,13 +22,17 @@ void AddFrameClips(Animator& animator, Image& dim, Image& frame)
         .Fade(dim, {{0, DimAlpha}, {end, 0, Ease::In}});
 }
 
-// The rules switch a pop-up's content on at a stroke; this softens that.
+// The rules switch a pop-up's content on at a stroke; this softens that. A pop-up can come up under a finger that was
+// already on its way down to what lay there before, so its buttons wait until it can have been seen.
 void FadeInWhenShown(Node& content, const Canvas& canvas)
 {
-    constexpr float seconds = 0.1f;
+    constexpr float fadeSeconds = 0.1f;
+    constexpr float settleSeconds = 0.4f;
     auto& group = content.Add<CanvasGroup>();
-    EveryFrame(content, [&group, &canvas] {
-        group.alpha = canvas.IsEnabled() ? Clamp01(group.alpha + Time::Delta() / seconds) : 0;
+    EveryFrame(content, [&group, &canvas, shownFor = 0.0f]() mutable {
+        shownFor = canvas.IsEnabled() ? shownFor + Time::Delta() : 0;
+        group.alpha = Clamp01(shownFor / fadeSeconds);
+        group.interactable = shownFor >= settleSeconds;
     });
 }
 

@@ -34,10 +34,11 @@ protected:
         Go({"granted/ok"});
     }
 
-    bool Suggests(PremiumItemType reported, bool goodEvent = false)
+    // `flag`: the event was good, or the level-up a carne's.
+    bool Suggests(PremiumItemType reported, bool flag = false, double price = 1e40)
     {
-        SuggestableItemPopup::Instance->TrySuggestItem(reported, 1e40, goodEvent);
-        game.Wait(0.6);
+        SuggestableItemPopup::Instance->TrySuggestItem(reported, price, flag);
+        game.Wait(1.2);
         const bool suggested = game.CanTap("suggestion/close");
         if (suggested)
             Go({"suggestion/close"});
@@ -196,7 +197,12 @@ TEST_F(PremiumStoreTest, TheBannerGoesWithTheWelcomePackHoweverItEnds)
 TEST_F(PremiumStoreTest, SuggestionsComeAtTheirPeriodsAndCountThroughAReload)
 {
     using enum PremiumItemType;
+    const auto setPeriods = [] {
+        SuggestableItemPopup::Instance->m_SuertesForSuerteT = 3;
+        SuggestableItemPopup::Instance->m_TapsForTacoTapper = 2;
+    };
     Boot();
+    setPeriods();
     EXPECT_FALSE(Suggests(TalismanSuerte, true));
     EXPECT_TRUE(Suggests(TalismanSuerte, false)) << "bad luck suggests at once and restarts the count";
     EXPECT_FALSE(Suggests(TalismanSuerte, true));
@@ -206,14 +212,34 @@ TEST_F(PremiumStoreTest, SuggestionsComeAtTheirPeriodsAndCountThroughAReload)
 
     Scene::Reload();
     game.Wait(5);
+    setPeriods();
     EXPECT_TRUE(Suggests(TalismanSuerte, true));
     EXPECT_TRUE(Suggests(TacoTap));
     EXPECT_FALSE(Suggests(TalismanSeed));
 }
 
+// Nearly every level-up leaves the next one out of reach; only every so many of those offer the cloner, counted apart
+// for restaurants and carnes, and one that leaves enough for the next is no such moment.
+TEST_F(PremiumStoreTest, TheTacoClonerComesAtEverySoManyLevelUpsThatLeaveThePlayerShort)
+{
+    using enum PremiumItemType;
+    Boot();
+    SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 2;
+    SuggestableItemPopup::Instance->m_CarnesLvUpForTacoC = 3;
+    EXPECT_FALSE(Suggests(TacoCloner));
+    EXPECT_FALSE(Suggests(TacoCloner, true));
+    EXPECT_TRUE(Suggests(TacoCloner));
+    EXPECT_FALSE(Suggests(TacoCloner, false, 0)) << "the next level is within reach";
+    EXPECT_FALSE(Suggests(TacoCloner, true));
+    EXPECT_FALSE(Suggests(TacoCloner));
+    EXPECT_TRUE(Suggests(TacoCloner, true));
+    EXPECT_TRUE(Suggests(TacoCloner));
+}
+
 TEST_F(PremiumStoreTest, ASuggestionReplacesWhatIsOnItsLayer)
 {
     Boot();
+    SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 1;
     PremiumStoreManager::Instance->ApplyTransactionComplete("ChiliCoin0");
     game.Wait(1);
     EXPECT_TRUE(Suggests(PremiumItemType::TacoCloner));
@@ -226,6 +252,7 @@ TEST_F(PremiumStoreTest, ASuggestionGrantsTheNextRungAndThenStops)
 {
     game.Set("V2_TacoTapStatus", 3);
     Boot();
+    SuggestableItemPopup::Instance->m_TapsForTacoTapper = 2;
     EXPECT_FALSE(Suggests(PremiumItemType::TacoTap));
     SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoTap);
     Go({"suggestion/take", "granted/ok"});

@@ -168,7 +168,8 @@ void CarneManager::UpgradeCarne(int carne)
     UpdateCarnesProduction();
     SpaceManager::Instance()->UpdateProgress();
     if (const double price = GetLvUpPurchasePrice(carne, level - 1); price != 0)
-        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne), false);
+        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne),
+                                                       /*isCarne=*/true);
     else
         Log::Info("free stuff: {}", price);
 }

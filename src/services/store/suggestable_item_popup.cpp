@@ -22,6 +22,8 @@ struct SuggestionCounters {
     int m_TappersThisRound = 0;
     int m_ChilisThisRound = 0;
     int m_SuertesThisRound = 0;
+    int m_RestLvUpsThisRound = 0;
+    int m_CarneLvUpsThisRound = 0;
     bool m_ResetFirstClick = true; // the seed talisman has not been suggested yet
 };
 
@@ -43,15 +45,20 @@ void SuggestableItemPopup::TrySuggestItem(PremiumItemType itemID, double dAux, b
     SuggestItem(static_cast<PremiumItemType>(Index(itemID) + std::clamp(rung, 0, TopTacoTapLevel)));
 }
 
-bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, bool goodEvent) const
+bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, bool flag) const
 {
     const GameData& game = *GameData::Instance;
     auto& counters = Lasting<SuggestionCounters>();
     const bool onFiesta = FiestaManager::Instance->m_OnFiesta;
 
     switch (reported) {
-    case PremiumItemType::TacoCloner:
-        return !game.m_TacoClonerActivated && TutorialManager::Instance->ChefsUnlocked() && !game.CanAfford(price);
+    case PremiumItemType::TacoCloner: {
+        // Nearly every level-up leaves the next one out of reach, so only every so many of those offer the cloner.
+        const bool isCarne = flag;
+        return !game.m_TacoClonerActivated && TutorialManager::Instance->ChefsUnlocked() && !game.CanAfford(price)
+            && (isCarne ? CompletesRound(counters.m_CarneLvUpsThisRound, m_CarnesLvUpForTacoC)
+                        : CompletesRound(counters.m_RestLvUpsThisRound, m_RestLvUpForTacoC));
+    }
     case PremiumItemType::TacoTap:
         return !(game.m_TacoTapLevel >= TopTacoTapLevel && game.m_AutoTapActivated)
             && SaveDataManager::Instance->GetFreeTacoTapperTUTOEnd()
@@ -66,7 +73,7 @@ bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, b
     case PremiumItemType::TalismanSuerte:
         if (game.m_TalismanZantaSuertePlusActivated || onFiesta)
             return false;
-        if (!goodEvent)
+        if (const bool goodEvent = flag; !goodEvent)
             counters.m_SuertesThisRound = m_SuertesForSuerteT - 1; // bad luck ends the round at once
         return CompletesRound(counters.m_SuertesThisRound, m_SuertesForSuerteT);
     case PremiumItemType::TalismanSeed:

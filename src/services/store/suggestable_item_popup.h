@@ -7,10 +7,11 @@ namespace zanto {
 class UIScaleFadeAnim;
 
 // Offers a permanent item at a moment when it would help. The game reports such moments; most are counted, and only
-// every few bring an offer. The taco cloner is offered at every one until it is taken.
+// every few bring an offer.
 class SuggestableItemPopup : public BasePopup, public Single<SuggestableItemPopup> {
 public:
-    // `dAux` is the price that the taco cloner would help with; `bAux` says that the lucky event was a good one.
+    // `dAux` is the price that the taco cloner would help with, and `bAux` says that it is a carne's; for the lucky
+    // events' talisman `bAux` says that the event was a good one.
     void TrySuggestItem(PremiumItemType itemID, double dAux = 0, bool bAux = false);
     void SuggestItem(PremiumItemType itemID);
     void ShowPopupContents();
@@ -54,7 +55,7 @@ protected:
     void OnFrame(float dt) override;
 
 private:
-    bool IsTheMoment(PremiumItemType reported, double price, bool goodEvent) const;
+    bool IsTheMoment(PremiumItemType reported, double price, bool flag) const;
 
     RoutineHandle m_Opening;
     bool m_Shown = false;

@@ -165,6 +165,9 @@ enum class SlotType { None, Ingredient, Relic, Perk, MAX };
 
 enum class DropType { Taco, Chilicoin, Happiness, MAX };
 
+// What a prestige level adds to its restaurant: salsa bonus, least happiness, chef levels or lucky chance.
+enum class PrestigeGrant { Salsa, Happiness, ChefLevels, Luck, MAX };
+
 enum class SpendType { BuyRestaurant, BuyCarne, BadEvent, UpgradeRestaurant, Other };
 
 enum class SpecialFX {

@@ -158,6 +158,8 @@ public:
     int m_DoubleSuperPinataCost = 0;
     int m_DoubleNormalPinataCost = 0;
     std::array<float, MAXPRESTIGELEVEL> m_PrestigeLevelsData{};
+    std::array<PrestigeGrant, MAXPRESTIGELEVEL> m_PrestigeLevelGrants{}; // what each level's value is
+    int m_PrestigePerFreeSlot = 0;
     float m_GoodLuckChances = 0;
     std::array<int, 3> m_LuckyChancesProbs{};
     int m_TacoDropsLucky = 0;

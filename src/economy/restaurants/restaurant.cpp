@@ -24,10 +24,6 @@
 namespace zanto {
 namespace {
 
-// The two prestige levels that promote the chef.
-constexpr int FirstChefPrestige = 4;
-constexpr int SecondChefPrestige = 8;
-
 std::string PrestigeKey(int restaurant)
 {
     return fmt::format("V2_R{}PRESTIGE", restaurant);
@@ -316,9 +312,13 @@ void Restaurant::ADD_PRESTIGE()
 {
     M_PrestigeLevel = std::min(M_PrestigeLevel + 1, MAXPRESTIGELEVEL);
     platform::Prefs().SetInt(PrestigeKey(m_ID), M_PrestigeLevel);
-    // A step of 0 still brings the perk's extra chef level.
-    for (const int promotion : {FirstChefPrestige, SecondChefPrestige})
-        LevelUpChef(M_PrestigeLevel == promotion ? static_cast<int>(PrestigeValue(promotion)) : 0, false);
+    // Every level that promotes the chef counts here, the ones not reached with a step of 0, which still brings the
+    // perk's extra chef level.
+    const auto& grants = GameData::Instance->m_PrestigeLevelGrants;
+    for (int level = 1; level <= MAXPRESTIGELEVEL; ++level) {
+        if (grants[level - 1] == PrestigeGrant::ChefLevels)
+            LevelUpChef(M_PrestigeLevel == level ? static_cast<int>(PrestigeValue(level)) : 0, false);
+    }
 
     if (CityBuilder::Instance->GetAllRestaurantsPrestige()
         && AchievementManager::Instance->TryUnlockAchievement(AchievementType::ALL_PRESTIGE_GET, 0))
@@ -331,24 +331,34 @@ float Restaurant::PrestigeValue(int level) const
     return M_PrestigeLevel >= level ? GameData::Instance->m_PrestigeLevelsData[level - 1] : 0;
 }
 
+// What the levels reached grant of one kind, together.
+float Restaurant::PrestigeGranted(PrestigeGrant grant) const
+{
+    const auto& grants = GameData::Instance->m_PrestigeLevelGrants;
+    float granted = 0;
+    for (int level = 1; level <= MAXPRESTIGELEVEL; ++level)
+        granted += grants[level - 1] == grant ? PrestigeValue(level) : 0;
+    return granted;
+}
+
 float Restaurant::M_PrestigeProdAdd() const
 {
-    return PrestigeValue(1) + PrestigeValue(3) + PrestigeValue(6) + PrestigeValue(9);
+    return PrestigeGranted(PrestigeGrant::Salsa);
 }
 
 int Restaurant::M_PrestigeMinHappiness() const
 {
-    return static_cast<int>(PrestigeValue(2)) + static_cast<int>(PrestigeValue(7));
+    return static_cast<int>(PrestigeGranted(PrestigeGrant::Happiness));
 }
 
 int Restaurant::M_PrestigeMinChefLevel() const
 {
-    return static_cast<int>(PrestigeValue(FirstChefPrestige)) + static_cast<int>(PrestigeValue(SecondChefPrestige));
+    return static_cast<int>(PrestigeGranted(PrestigeGrant::ChefLevels));
 }
 
 float Restaurant::GetPrestigeLuckyChance() const
 {
-    return PrestigeValue(5) + PrestigeValue(10);
+    return PrestigeGranted(PrestigeGrant::Luck);
 }
 
 int Restaurant::AddPrestigeOT() const

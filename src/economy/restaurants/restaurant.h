@@ -235,6 +235,7 @@ private:
     void ReadRecordIfNotBuilt();
     void ChangeLevel(bool up);
     float PrestigeValue(int level) const;
+    float PrestigeGranted(PrestigeGrant grant) const;
 
     void SetRemainingTicks(int ticks);
     void EndPeriodIn(int ticks);

@@ -22,23 +22,22 @@
 namespace zanto {
 namespace {
 
-// Every third prestige level makes one more slot free.
-constexpr int PrestigePerFreeSlot = 3;
 constexpr int NoCountdown = -1;
 // Bonuses are stored with two decimals, so one taken off may differ by a hair from the one that was added.
 constexpr double RoundingSlack = 0.005;
 
+// Three ingredients, by their names in the catalogue, that make a salsa when one restaurant holds them all.
 struct SalsaRecipe {
-    std::array<int, 3> ingredients;
+    std::array<std::string_view, 3> ingredients;
     AchievementType achievement;
     std::optional<GSAchvType> serviceAchievement;
 };
 
 constexpr SalsaRecipe SalsaRecipes[] = {
-    {{6, 4, 12}, AchievementType::AVOCADO_TOMATO_LIME, GSAchvType::GUACAMOLE},
-    {{0, 1, 20}, AchievementType::CILANTRO_ONION_LEMON, std::nullopt},
-    {{10, 17, 25}, AchievementType::TOMATILLO_GARLIC_JALAPENO, GSAchvType::THE_GREEN_ONE},
-    {{4, 1, 15}, AchievementType::TOMATO_ONION_SERRANO, std::nullopt},
+    {{"avocado", "tomato", "lime"}, AchievementType::AVOCADO_TOMATO_LIME, GSAchvType::GUACAMOLE},
+    {{"cilantro", "onion", "lemon"}, AchievementType::CILANTRO_ONION_LEMON, std::nullopt},
+    {{"tomatillo", "garlic", "jalapeño"}, AchievementType::TOMATILLO_GARLIC_JALAPENO, GSAchvType::THE_GREEN_ONE},
+    {{"tomato", "onion", "serrano"}, AchievementType::TOMATO_ONION_SERRANO, std::nullopt},
 };
 
 bool IsRunning(const BonusSlot& slot)
@@ -74,7 +73,7 @@ bool HoldsUnknownItem(const BonusSlot& slot)
 
 int Restaurant::GetSlotCost(int slot) const
 {
-    return M_PrestigeLevel >= (slot + 1) * PrestigePerFreeSlot ? 0 : m_SlotPrices[slot];
+    return M_PrestigeLevel >= (slot + 1) * GameData::Instance->m_PrestigePerFreeSlot ? 0 : m_SlotPrices[slot];
 }
 
 void Restaurant::UnlockSlot(int slotID)
@@ -252,8 +251,10 @@ void Restaurant::ApplyIngredient(const BonusSlot& slot)
 
 void Restaurant::ReportSalsaRecipes()
 {
-    for (const auto& [ids, achievement, serviceAchievement] : SalsaRecipes) {
-        if (!HasSpecificSalsa(ids[0], ids[1], ids[2]))
+    const InventoryData& catalogue = *InventoryData::Instance;
+    for (const auto& [names, achievement, serviceAchievement] : SalsaRecipes) {
+        const auto id = [&catalogue](std::string_view name) { return catalogue.GetIngredientID(name); };
+        if (!HasSpecificSalsa(id(names[0]), id(names[1]), id(names[2])))
             continue;
         if (AchievementManager::Instance->TryUnlockAchievement(achievement, 0) && serviceAchievement)
             GameSaveManager::Instance->TryUnlockAchievement(*serviceAchievement);

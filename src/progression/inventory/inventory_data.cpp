@@ -43,6 +43,12 @@ int InventoryData::GetSpriteID(SlotType type, int idx) const
     }
 }
 
+int InventoryData::GetIngredientID(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_Ingredients, name, &Ingredient::name);
+    return found == m_Ingredients.end() ? -1 : found->m_ID;
+}
+
 int InventoryData::GetIngredientCost(int id) const
 {
     return Lookup(m_Ingredients, id).m_Cost;

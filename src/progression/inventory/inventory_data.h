@@ -39,6 +39,8 @@ public:
     int GetIDWithListOrder(InventoryItemType type, int orderList) const;
     int GetSpriteID(SlotType type, int idx) const;
 
+    // The ingredient of that name, or -1.
+    int GetIngredientID(std::string_view name) const;
     int GetIngredientCost(int id) const;
     IngredientType GetIngredientType(int id) const;
     float GetIngredientBonus(int id) const;

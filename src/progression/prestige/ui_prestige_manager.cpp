@@ -13,22 +13,17 @@ namespace {
 
 constexpr int OnSaleLook = 3; // of the shared button colours
 
-enum class Bonus { Salsa, Happiness, ChefLevels, Luck };
-
-constexpr std::array<Bonus, TacoBase::MAXPRESTIGELEVEL> LevelBonuses{
-    Bonus::Salsa, Bonus::Happiness, Bonus::Salsa,      Bonus::ChefLevels, Bonus::Luck,
-    Bonus::Salsa, Bonus::Happiness, Bonus::ChefLevels, Bonus::Salsa,      Bonus::Luck};
-
-std::string BonusLine(Bonus bonus, float value)
+std::string BonusLine(PrestigeGrant bonus, float value)
 {
     const auto icon = TacoBase::GetInlineStr;
     const std::string percent = TacoBase::GetStringColorized(ToPercent(value), DorvoColor::GREENPASTEL);
     switch (bonus) {
-    case Bonus::Salsa: return icon(InlineGraphID::SALSABONUS) + "+" + percent;
-    case Bonus::Happiness:
+    case PrestigeGrant::Salsa: return icon(InlineGraphID::SALSABONUS) + "+" + percent;
+    case PrestigeGrant::Happiness:
         return icon(InlineGraphID::HAPPY_2) + TacoBase::GetStringColorized(ToStoredText(value), DorvoColor::PINK);
-    case Bonus::ChefLevels: return icon(InlineGraphID::LEVEL) + ToStoredText(value);
-    case Bonus::Luck: return icon(InlineGraphID::LUCKY) + percent;
+    case PrestigeGrant::ChefLevels: return icon(InlineGraphID::LEVEL) + ToStoredText(value);
+    case PrestigeGrant::Luck: return icon(InlineGraphID::LUCKY) + percent;
+    case PrestigeGrant::MAX: break;
     }
     return {};
 }
@@ -65,7 +60,8 @@ void UIPrestigeManager::ShowBadge(int id)
 std::string UIPrestigeManager::DescribeLevel(int level)
 {
     return LanguageData::GetLanguage("PrestigeDes", level - 1) + "\n" + LanguageData::GetLanguage(STR_LABEL, "bonus:")
-        + BonusLine(LevelBonuses[level - 1], GameData::Instance->m_PrestigeLevelsData[level - 1]);
+        + BonusLine(GameData::Instance->m_PrestigeLevelGrants[level - 1],
+                    GameData::Instance->m_PrestigeLevelsData[level - 1]);
 }
 
 int UIPrestigeManager::M_PrestigeCost() const

@@ -12,6 +12,7 @@
 #include "scene/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zanto::scene {
 namespace {
@@ -42,7 +43,16 @@ void ReadBalance(GameData& game)
     ReadInto(game.m_TacoDropProbs, drops, "weights");
     ReadInto(game.m_TacoDropMults, drops, "rolls");
 
-    ReadInto(game.m_PrestigeLevelsData, balance.Sub("prestige"), "levels");
+    const Table prestige = balance.Sub("prestige");
+    ReadInto(game.m_PrestigeLevelGrants, prestige, "grants");
+    ReadInto(game.m_PrestigeLevelsData, prestige, "levels");
+    game.m_PrestigePerFreeSlot = prestige.Int("levels_per_free_slot", Positive);
+    for (std::size_t level = 0; level < game.m_PrestigeLevelsData.size(); ++level) {
+        const bool counted = game.m_PrestigeLevelGrants[level] == PrestigeGrant::Happiness
+            || game.m_PrestigeLevelGrants[level] == PrestigeGrant::ChefLevels;
+        if (counted && game.m_PrestigeLevelsData[level] != std::floor(game.m_PrestigeLevelsData[level]))
+            prestige.Reject("levels", fmt::format("gives level {} a part of a happiness or a chef level", level + 1));
+    }
     game.m_ExpeditionMult = balance.Sub("cosmos").Int("expedition_cost", Positive);
     game.m_SeedsBaseLine = balance.Sub("cosmos").Int("seed_base_line");
     game.m_QuickDrawValue = balance.Sub("achievements").Int("quick_draw", Positive);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // Readers for the shapes that balance values take in the rules. Like Table's own, they reject what does not fit.
 namespace zanto::scene {
@@ -27,16 +28,38 @@ inline Vec2 ReadPair(const Table& table, std::string_view key, Limits limits = N
     return {pair[0], pair[1]};
 }
 
-// A member of an enumeration, written by its name. MAX is no member.
+// The member of an enumeration that `name` names. MAX is no member.
 template <class Enum>
-Enum ReadNamed(const Table& table, std::string_view key)
+std::optional<Enum> NamedMember(std::string_view name)
 {
-    const std::string name = table.Text(key);
     for (int value = 0; !EnumName(static_cast<Enum>(value)).empty(); ++value) {
         if (name != "MAX" && EnumName(static_cast<Enum>(value)) == name)
             return static_cast<Enum>(value);
     }
+    return std::nullopt;
+}
+
+// A member of an enumeration, written by its name.
+template <class Enum>
+Enum ReadNamed(const Table& table, std::string_view key)
+{
+    if (const std::optional<Enum> member = NamedMember<Enum>(table.Text(key)))
+        return *member;
     table.Reject(key, "is not a known name");
+}
+
+// Fills a table of fixed length from a list of names of that length.
+template <class Enum, std::size_t Count>
+requires std::is_enum_v<Enum>
+void ReadInto(std::array<Enum, Count>& values, const Table& table, std::string_view key)
+{
+    const std::vector<std::string> names = table.Texts(key, Count);
+    for (std::size_t i = 0; i < Count; ++i) {
+        const std::optional<Enum> member = NamedMember<Enum>(names[i]);
+        if (!member)
+            table.Reject(key, fmt::format("holds \"{}\", which is not a known name", names[i]));
+        values[i] = *member;
+    }
 }
 
 } // namespace zanto::scene

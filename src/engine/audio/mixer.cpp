@@ -5,11 +5,13 @@
 #include "engine/base/log.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace zanto {
 namespace {
@@ -26,25 +28,18 @@ float Limited(float sample)
     return over <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(over / (1 - knee)), sample);
 }
 
-// On a machine without sound the drivers fill standard error with their search for some.
-class Hush {
-public:
-    Hush()
-    {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    Hush(const Hush&) = delete;
-    ~Hush()
-    {
-        dup2(m_Kept, STDERR_FILENO);
-        close(m_Kept);
-    }
-
-private:
-    int m_Kept = dup(STDERR_FILENO);
-};
+// On a machine without sound the driver's library fills standard error with its search for a card, through a hook of
+// its own that every thread shares. Its lines go to the log instead, below the level that is written by default.
+void IntoTheLog(const char* file, int line, const char* function, int error, const char* format, ...)
+{
+    std::array<char, 512> text{};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Info("sound driver: {}:{} ({}) {}{}", file, line, function, text.data(),
+              error != 0 ? fmt::format(": {}", snd_strerror(error)) : "");
+}
 
 } // namespace
 
@@ -100,7 +95,8 @@ Mixer::Mixer()
     format.callback = [](void* self, Uint8* bytes, int size) {
         static_cast<Mixer*>(self)->Mix(reinterpret_cast<float*>(bytes), size / static_cast<int>(2 * sizeof(float)));
     };
-    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    snd_lib_error_set_handler(IntoTheLog);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (m_Device == 0) {
         Log::Info("playing without sound: {}", SDL_GetError());

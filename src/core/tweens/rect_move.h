@@ -5,16 +5,15 @@
 namespace zanto {
 
 // Moves a rectangle of a canvas.
-class RecTMove : public Tween {
+class RecTMove : public NodeTween<NodeValue::Position> {
 public:
     void MoveTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }
-    void MoveTo(Vec2 to, float duration);
+    void MoveTo(Vec2 to, float duration) { BeginHere(m_RecTransformTarget, to, duration); }
 
     Node* m_RecTransformTarget = nullptr; // the component's own node when not set
 
 private:
-    Node& Target();
-    void Apply(Vec2 value) override;
+    void Apply(Vec2 value) override { Write(m_RecTransformTarget, value); }
 };
 
 } // namespace zanto

@@ -5,16 +5,15 @@
 namespace zanto {
 
 // Scales an object of the world.
-class TransformScale : public Tween {
+class TransformScale : public NodeTween<NodeValue::Scale> {
 public:
     void MoveTo(Vec2 from, Vec2 to, float duration) { Begin(from, to, duration); }
-    void MoveTo(Vec2 to, float duration);
+    void MoveTo(Vec2 to, float duration) { BeginHere(m_TransformTarget, to, duration); }
 
     Node* m_TransformTarget = nullptr; // the component's own node when not set
 
 private:
-    Node& Target();
-    void Apply(Vec2 value) override;
+    void Apply(Vec2 value) override { Write(m_TransformTarget, value); }
 };
 
 } // namespace zanto

@@ -18,6 +18,12 @@ namespace zanto {
 namespace {
 
 enum class Interruption { None, Restart, Crash, Background, Fidget };
+constexpr auto NamesOf(Interruption)
+{
+    using enum Interruption;
+    return std::to_array<MemberName<Interruption>>(
+        {{None, "None"}, {Restart, "Restart"}, {Crash, "Crash"}, {Background, "Background"}, {Fidget, "Fidget"}});
+}
 
 constexpr std::array LessonKeys{
     "V2_TUTOMainMecs", "V2_FreeTacoTapperTUTOEnd", "V2_TUTOPinata",     "V2_TUTOEdit",       "V2_TUTOIngredients",

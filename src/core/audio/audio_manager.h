@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/taco_base.h"
+#include "engine/base/enums.h"
 
 #include <vector>
 
@@ -24,6 +25,23 @@ enum class MusicID {
     PerkSpace,
     None,
 };
+constexpr auto NamesOf(MusicID)
+{
+    using enum MusicID;
+    return std::to_array<MemberName<MusicID>>({{IntroMainTheme, "IntroMainTheme"},
+                                               {MainTheme, "MainTheme"},
+                                               {MainThemeIdle, "MainThemeIdle"},
+                                               {IntroMainThemeFlutes, "IntroMainThemeFlutes"},
+                                               {MainThemeFlutes, "MainThemeFlutes"},
+                                               {MainThemeActivity, "MainThemeActivity"},
+                                               {ZantaSuerteIntro, "ZantaSuerteIntro"},
+                                               {ZantaSuerte, "ZantaSuerte"},
+                                               {FiestaTheme, "FiestaTheme"},
+                                               {ResetTheme, "ResetTheme"},
+                                               {PerkSpaceIntro, "PerkSpaceIntro"},
+                                               {PerkSpace, "PerkSpace"},
+                                               {None, "None"}});
+}
 
 // Plays the music and the sound effects. One track is current; tracks cross-fade, intros hand over to their theme, and
 // the variations of the main theme take turns without losing the beat. Effects play on the first free source of a pool.

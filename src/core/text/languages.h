@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/enums.h"
+
 #include <optional>
 
 // The three ways in which languages are numbered.
@@ -10,6 +12,20 @@ enum class GameLanguages { EN, ES, FR, PT, PTBR, DE, IT, JA, KO, ZH_CN, ZH_TW, M
 
 // The columns of the dictionary.
 enum class eImplementedLanguages { EN, ES, FR, PT, DE, IT, JA, KO, ZH_CN, ZH_TW };
+constexpr auto NamesOf(eImplementedLanguages)
+{
+    using enum eImplementedLanguages;
+    return std::to_array<MemberName<eImplementedLanguages>>({{EN, "EN"},
+                                                             {ES, "ES"},
+                                                             {FR, "FR"},
+                                                             {PT, "PT"},
+                                                             {DE, "DE"},
+                                                             {IT, "IT"},
+                                                             {JA, "JA"},
+                                                             {KO, "KO"},
+                                                             {ZH_CN, "ZH_CN"},
+                                                             {ZH_TW, "ZH_TW"}});
+}
 
 // The languages that fonts are kept for.
 enum class eSupportedLanguage { EN, ES, FR, IT, AR, NL, DE, JA, KO, PT, RU, TR, ZH_CN, ZH_TW, MAX };

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/base/enums.h"
 #include "engine/component.h"
 
 namespace zanto {
 
 // Which currencies the bar shows. Stars are the medals.
 enum class EcoDisplayState { None, ChiliCoins, Chili_Seeds, Chili_Stars, All };
+constexpr auto NamesOf(EcoDisplayState)
+{
+    using enum EcoDisplayState;
+    return std::to_array<MemberName<EcoDisplayState>>({{None, "None"},
+                                                       {ChiliCoins, "ChiliCoins"},
+                                                       {Chili_Seeds, "Chili_Seeds"},
+                                                       {Chili_Stars, "Chili_Stars"},
+                                                       {All, "All"}});
+}
 
 // The currency bar: decides which of its three labels are shown and where. ScoreDisplay writes them.
 class UIPurpleManager : public Component, public Single<UIPurpleManager> {

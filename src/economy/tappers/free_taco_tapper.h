@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/taco_base.h"
+#include "engine/base/enums.h"
 
 #include <array>
 
@@ -10,6 +11,12 @@ class FreeTacoTapperPopup;
 class ScreenCounter;
 
 enum class FreeTacoTapperState { AVAILABLE, ACTIVE, COOLDOWN };
+constexpr auto NamesOf(FreeTacoTapperState)
+{
+    using enum FreeTacoTapperState;
+    return std::to_array<MemberName<FreeTacoTapperState>>(
+        {{AVAILABLE, "AVAILABLE"}, {ACTIVE, "ACTIVE"}, {COOLDOWN, "COOLDOWN"}});
+}
 
 // A free spell in which a tap makes a taco. The first one is a gift and later ones cost a video; the cooldown between
 // them is counted from the start of the spell.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enums.h"
 #include "engine/component.h"
 
 #include <array>
@@ -9,7 +10,18 @@
 namespace zanto {
 
 enum class RestaurantStates { ForSale, Awake, Asleep, Tortilla, MAX };
+constexpr auto NamesOf(RestaurantStates)
+{
+    using enum RestaurantStates;
+    return std::to_array<MemberName<RestaurantStates>>(
+        {{ForSale, "ForSale"}, {Awake, "Awake"}, {Asleep, "Asleep"}, {Tortilla, "Tortilla"}});
+}
 enum class RestaurantEvents { Purchase, Tutorial, MAX };
+constexpr auto NamesOf(RestaurantEvents)
+{
+    using enum RestaurantEvents;
+    return std::to_array<MemberName<RestaurantEvents>>({{Purchase, "Purchase"}, {Tutorial, "Tutorial"}});
+}
 
 // Draws what people say from the localised phrases. A request that cannot be met is answered with "E: IOR" (index out
 // of range), "E: SOR" (special person out of range) or "E: NSP" (no phrases for that special person).

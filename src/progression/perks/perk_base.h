@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/enums.h"
+
 namespace zanto {
 
 class PerkManager;
@@ -31,6 +33,34 @@ enum class PerkKind {
     PerkFasterCombos,
     PerkSolarPowered,
 };
+constexpr auto NamesOf(PerkKind)
+{
+    using enum PerkKind;
+    return std::to_array<MemberName<PerkKind>>({{PerkFiestaPlus, "PerkFiestaPlus"},
+                                                {PerkGourmetPlus, "PerkGourmetPlus"},
+                                                {PerkTacoStorm, "PerkTacoStorm"},
+                                                {PerkPinataHaste, "PerkPinataHaste"},
+                                                {PerkBiggerPantry, "PerkBiggerPantry"},
+                                                {PerkCosmicGenerator, "PerkCosmicGenerator"},
+                                                {PerkSpaceExplorer, "PerkSpaceExplorer"},
+                                                {PerkChiliQuest, "PerkChiliQuest"},
+                                                {PerkChefManager, "PerkChefManager"},
+                                                {PerkFreeRecipe, "PerkFreeRecipe"},
+                                                {PerkEmpireBonus, "PerkEmpireBonus"},
+                                                {PerkNeighborBonus, "PerkNeighborBonus"},
+                                                {PerkAfterHoursBonus, "PerkAfterHoursBonus"},
+                                                {PerkCheaperRestaurants, "PerkCheaperRestaurants"},
+                                                {PerkTacoDropPlus, "PerkTacoDropPlus"},
+                                                {PerkChiliCoinDrop, "PerkChiliCoinDrop"},
+                                                {PerkHappyChefs, "PerkHappyChefs"},
+                                                {PerkLuckytopia, "PerkLuckytopia"},
+                                                {PerkFreeRestaurant, "PerkFreeRestaurant"},
+                                                {PerkSunCityBonus, "PerkSunCityBonus"},
+                                                {PerkAchieverBonus, "PerkAchieverBonus"},
+                                                {PerkCheaperRecipes, "PerkCheaperRecipes"},
+                                                {PerkFasterCombos, "PerkFasterCombos"},
+                                                {PerkSolarPowered, "PerkSolarPowered"}});
+}
 
 // The permanent upgrade that one planet carries.
 struct PerkBase {

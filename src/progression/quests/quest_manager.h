@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/taco_base.h"
+#include "engine/base/enums.h"
 #include "engine/component.h"
 
 #include <array>
@@ -27,6 +28,22 @@ enum class QuestType {
     ActivateLucky,
     NONE,
 };
+constexpr auto NamesOf(QuestType)
+{
+    using enum QuestType;
+    return std::to_array<MemberName<QuestType>>({{LevelUpRestaurant, "LevelUpRestaurant"},
+                                                 {OpenPinata, "OpenPinata"},
+                                                 {FindChilicoinPinata, "FindChilicoinPinata"},
+                                                 {FindIngredientPinata, "FindIngredientPinata"},
+                                                 {UseIngredient, "UseIngredient"},
+                                                 {DragTaco, "DragTaco"},
+                                                 {WakeUpRestaurant, "WakeUpRestaurant"},
+                                                 {CollectTacoDrop, "CollectTacoDrop"},
+                                                 {ActivateFiesta, "ActivateFiesta"},
+                                                 {IncreaseHappy, "IncreaseHappy"},
+                                                 {ActivateLucky, "ActivateLucky"},
+                                                 {NONE, "NONE"}});
+}
 
 enum class QuestStatus { Disabled, Initialize, Selecting, InProgress, Complete, Animating, Collect };
 

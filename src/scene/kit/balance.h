@@ -28,22 +28,11 @@ inline Vec2 ReadPair(const Table& table, std::string_view key, Limits limits = N
     return {pair[0], pair[1]};
 }
 
-// The member of an enumeration that `name` names. MAX is no member.
-template <class Enum>
-std::optional<Enum> NamedMember(std::string_view name)
-{
-    for (int value = 0; !EnumName(static_cast<Enum>(value)).empty(); ++value) {
-        if (name != "MAX" && EnumName(static_cast<Enum>(value)) == name)
-            return static_cast<Enum>(value);
-    }
-    return std::nullopt;
-}
-
 // A member of an enumeration, written by its name.
 template <class Enum>
 Enum ReadNamed(const Table& table, std::string_view key)
 {
-    if (const std::optional<Enum> member = NamedMember<Enum>(table.Text(key)))
+    if (const std::optional<Enum> member = EnumNamed<Enum>(table.Text(key)))
         return *member;
     table.Reject(key, "is not a known name");
 }
@@ -55,7 +44,7 @@ void ReadInto(std::array<Enum, Count>& values, const Table& table, std::string_v
 {
     const std::vector<std::string> names = table.Texts(key, Count);
     for (std::size_t i = 0; i < Count; ++i) {
-        const std::optional<Enum> member = NamedMember<Enum>(names[i]);
+        const std::optional<Enum> member = EnumNamed<Enum>(names[i]);
         if (!member)
             table.Reject(key, fmt::format("holds \"{}\", which is not a known name", names[i]));
         values[i] = *member;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/taco_base.h"
+#include "engine/base/enums.h"
 #include "scene/kit/palette.h"
 #include "scene/stage.h"
 
@@ -21,6 +22,20 @@ struct Caption {
 
 // Green goes ahead, violet declines, maize improves, rosa is premium or costs chili coins, grey cannot be used now.
 enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple };
+constexpr auto NamesOf(Look)
+{
+    using enum Look;
+    return std::to_array<MemberName<Look>>({{Go, "Go"},
+                                            {Improve, "Improve"},
+                                            {Premium, "Premium"},
+                                            {Grey, "Grey"},
+                                            {Violet, "Violet"},
+                                            {Turquoise, "Turquoise"},
+                                            {Danger, "Danger"},
+                                            {Orange, "Orange"},
+                                            {Blue, "Blue"},
+                                            {Purple, "Purple"}});
+}
 
 // Structure
 // A canvas and a raycaster inside the parent's picture, to show and hide as one.
@@ -49,6 +64,12 @@ enum class Surface {
     Dark,  // a deep purple inset, for amounts and icons
     Pill   // fully rounded and outlined, white until tinted
 };
+constexpr auto NamesOf(Surface)
+{
+    using enum Surface;
+    return std::to_array<MemberName<Surface>>(
+        {{Frame, "Frame"}, {Card, "Card"}, {Well, "Well"}, {Dark, "Dark"}, {Pill, "Pill"}});
+}
 Sprite SurfaceSprite(Surface surface);
 Image& MakeSurface(Node& parent, std::string name, Surface surface, const Place& place);
 // The purple tiled wall behind full-screen lists.

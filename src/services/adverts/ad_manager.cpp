@@ -10,6 +10,31 @@
 
 namespace zanto {
 
+// What the log calls the platform's own members; the platform names none.
+namespace platform {
+
+constexpr auto NamesOf(AdEvent)
+{
+    using enum AdEvent;
+    return std::to_array<MemberName<AdEvent>>({{InitializationCompleted, "InitializationCompleted"},
+                                               {RewardedOpened, "RewardedOpened"},
+                                               {RewardedClosed, "RewardedClosed"},
+                                               {RewardedAvailable, "RewardedAvailable"},
+                                               {RewardedUnavailable, "RewardedUnavailable"},
+                                               {RewardedEarned, "RewardedEarned"},
+                                               {RewardedShowFailed, "RewardedShowFailed"},
+                                               {RewardedClicked, "RewardedClicked"},
+                                               {InterstitialReady, "InterstitialReady"},
+                                               {InterstitialLoadFailed, "InterstitialLoadFailed"},
+                                               {InterstitialOpened, "InterstitialOpened"},
+                                               {InterstitialClicked, "InterstitialClicked"},
+                                               {InterstitialShowSucceeded, "InterstitialShowSucceeded"},
+                                               {InterstitialShowFailed, "InterstitialShowFailed"},
+                                               {InterstitialClosed, "InterstitialClosed"}});
+}
+
+} // namespace platform
+
 using platform::AdEvent;
 using platform::Adverts;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/singleton_as_component.h"
+#include "engine/base/enums.h"
 
 #include <array>
 
@@ -8,7 +9,22 @@ namespace zanto {
 
 // The members of both are also preference keys.
 enum class AdsTimers { FirstTimeAd_Timer, Session_Timer, Interstitials_Timer, LastPurchase_Timer, RewardedAds };
+constexpr auto NamesOf(AdsTimers)
+{
+    using enum AdsTimers;
+    return std::to_array<MemberName<AdsTimers>>({{FirstTimeAd_Timer, "FirstTimeAd_Timer"},
+                                                 {Session_Timer, "Session_Timer"},
+                                                 {Interstitials_Timer, "Interstitials_Timer"},
+                                                 {LastPurchase_Timer, "LastPurchase_Timer"},
+                                                 {RewardedAds, "RewardedAds"}});
+}
 enum class SaveKeys { Purchases, Sessions, DistinguishedTimerActive };
+constexpr auto NamesOf(SaveKeys)
+{
+    using enum SaveKeys;
+    return std::to_array<MemberName<SaveKeys>>(
+        {{Purchases, "Purchases"}, {Sessions, "Sessions"}, {DistinguishedTimerActive, "DistinguishedTimerActive"}});
+}
 
 // Paces the interstitials by play time. Players who take premium items ("distinguished") or watch many rewarded videos
 // ("rewarded fans") get longer gaps.

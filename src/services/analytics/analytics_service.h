@@ -2,6 +2,7 @@
 
 #include "core/base/enums.h"
 #include "core/base/singleton_as_component.h"
+#include "engine/base/enums.h"
 
 #include <map>
 #include <string>
@@ -15,7 +16,19 @@ using AnalyticParams = std::map<AnalyticParam, std::string>;
 class AnalyticsService : public SingletonAsComponent<AnalyticsService> {
 public:
     enum class AnalyticsEnvironment { development, production };
+    friend constexpr auto NamesOf(AnalyticsEnvironment)
+    {
+        using enum AnalyticsEnvironment;
+        return std::to_array<MemberName<AnalyticsEnvironment>>(
+            {{development, "development"}, {production, "production"}});
+    }
     enum class PermissionStatus { unknown, granted, denied };
+    friend constexpr auto NamesOf(PermissionStatus)
+    {
+        using enum PermissionStatus;
+        return std::to_array<MemberName<PermissionStatus>>(
+            {{unknown, "unknown"}, {granted, "granted"}, {denied, "denied"}});
+    }
 
     static constexpr const char* USER_CONSENT_KEY = "QSV-user-consent";
     static constexpr const char* ANALYTIC_PREFIX = "V1_";

@@ -9,6 +9,17 @@
 
 namespace zanto {
 
+// What the log calls the platform's own members; the platform names none.
+namespace platform {
+
+constexpr auto NamesOf(AuthState)
+{
+    using enum AuthState;
+    return std::to_array<MemberName<AuthState>>({{Authenticating, "Authenticating"}, {Authenticated, "Authenticated"}});
+}
+
+} // namespace platform
+
 using platform::Cloud;
 using platform::CloudEvent;
 using platform::CloudRecord;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/singleton_as_component.h"
+#include "engine/base/enums.h"
 
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,12 @@ enum class NotificationPermission;
 
 // The first restaurant closes, the last one closes, and three reminders to return.
 enum class NotifType { FRC, LRC, RTN_0, RTN_1, RTN_2 };
+constexpr auto NamesOf(NotifType)
+{
+    using enum NotifType;
+    return std::to_array<MemberName<NotifType>>(
+        {{FRC, "FRC"}, {LRC, "LRC"}, {RTN_0, "RTN_0"}, {RTN_1, "RTN_1"}, {RTN_2, "RTN_2"}});
+}
 
 // The template of a notification. Title and body are keys in the text group "Notifications".
 struct Notif {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enums.h"
 #include "tutorials/tuto_base.h"
 
 namespace zanto {
@@ -8,6 +9,12 @@ namespace zanto {
 class TUTOFreeTacoTapper : public TUTOBase {
 public:
     enum class LocalStage { Intro, ActivateReady, Deactivate, Ended };
+    friend constexpr auto NamesOf(LocalStage)
+    {
+        using enum LocalStage;
+        return std::to_array<MemberName<LocalStage>>(
+            {{Intro, "Intro"}, {ActivateReady, "ActivateReady"}, {Deactivate, "Deactivate"}, {Ended, "Ended"}});
+    }
 
     enum class DimmerStage { ActivateTacoTapper };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enums.h"
 #include "tutorials/tuto_base.h"
 
 namespace zanto {
@@ -26,6 +27,25 @@ public:
         FinishPreReset,
         ResetSeq
     };
+    friend constexpr auto NamesOf(LocalStage)
+    {
+        using enum LocalStage;
+        return std::to_array<MemberName<LocalStage>>({{Intro, "Intro"},
+                                                      {DisplayPopup, "DisplayPopup"},
+                                                      {WaitOverlayOpen, "WaitOverlayOpen"},
+                                                      {WaitCarneBuy, "WaitCarneBuy"},
+                                                      {WaitOverlayClose, "WaitOverlayClose"},
+                                                      {WaitRestCost0, "WaitRestCost0"},
+                                                      {WaitCityClick0, "WaitCityClick0"},
+                                                      {WaitRestBuy0, "WaitRestBuy0"},
+                                                      {GiftPopup, "GiftPopup"},
+                                                      {MoveTutos, "MoveTutos"},
+                                                      {WaitRestCost1, "WaitRestCost1"},
+                                                      {WaitRestBuy1, "WaitRestBuy1"},
+                                                      {Transition1, "Transition1"},
+                                                      {FinishPreReset, "FinishPreReset"},
+                                                      {ResetSeq, "ResetSeq"}});
+    }
 
     enum class DimmerStage { WaitOpenOverlay, CarneBuy, CloseOverlay, CityButton, BuyRestButton };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enums.h"
 #include "tutorials/steps/kitchen_lesson.h"
 
 namespace zanto {
@@ -18,6 +19,19 @@ public:
         WaitForRestClose,
         RestClosed
     };
+    friend constexpr auto NamesOf(LocalStage)
+    {
+        using enum LocalStage;
+        return std::to_array<MemberName<LocalStage>>({{WaitRestBuy, "WaitRestBuy"},
+                                                      {DisplayPopup, "DisplayPopup"},
+                                                      {WaitSlotBuy, "WaitSlotBuy"},
+                                                      {WaitForRelicsOpen, "WaitForRelicsOpen"},
+                                                      {Finished, "Finished"},
+                                                      {WaitForRelicSelect, "WaitForRelicSelect"},
+                                                      {WaitForRelicActivate, "WaitForRelicActivate"},
+                                                      {WaitForRestClose, "WaitForRestClose"},
+                                                      {RestClosed, "RestClosed"}});
+    }
 
     TUTORelics();
 

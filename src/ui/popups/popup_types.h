@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/enums.h"
+
 #include <functional>
 #include <string>
 
@@ -7,6 +9,11 @@ namespace zanto {
 
 // Bot carries the main pop-up, Mid one raised over it, Top results and errors.
 enum class PopUpLayer { Bot, Mid, Top };
+constexpr auto NamesOf(PopUpLayer)
+{
+    using enum PopUpLayer;
+    return std::to_array<MemberName<PopUpLayer>>({{Bot, "Bot"}, {Mid, "Mid"}, {Top, "Top"}});
+}
 inline constexpr int PopUpLayerCount = 3;
 
 enum class PopUpSize { px300, px370, px480, px540, px630, px762 };

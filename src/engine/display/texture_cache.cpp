@@ -1,5 +1,6 @@
 #include "engine/display/texture_cache.h"
 
+#include <cassert>
 #include <utility>
 
 namespace zanto {
@@ -81,12 +82,16 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
     if (changed) {
         // The old copies stay on show until their replacements come.
         m_Workers.DropWaiting();
+        const auto dropped = [this](Copy& copy) {
+            if (copy.IsReady())
+                return false;
+            SetStage(copy, Stage::Ordered);
+            return true;
+        };
         for (auto& [drawing, copies] : m_Sprites)
-            std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
+            std::erase_if(copies, dropped);
         for (auto& [request, copies] : m_Texts)
-            std::erase_if(copies, [](const Copy& copy) { return !copy.IsReady(); });
-        m_Urgent = m_Needed = 0;
-        m_Pixels = 0;
+            std::erase_if(copies, dropped);
     }
     m_Lacking = m_LackingText = m_Blurred = false;
     for (const auto until = Clock::now() + UploadTime; Clock::now() < until;) {
@@ -97,14 +102,36 @@ bool TextureCache::BeginFrame(float pixelsPerUnit)
     }
     if (++m_Frame % SweepFrames == 0)
         Evict();
+    CheckWaits();
     return changed;
 }
 
 void TextureCache::Keep(const Drawing& drawing, float magnify)
 {
-    const int level = LevelOf(magnify);
-    if (!std::exchange(Request(drawing, Ink::Plain, level, false).kept, true))
-        m_Pixels -= AreaOf(drawing, level);
+    Request(drawing, Ink::Plain, LevelOf(magnify), false).kept = true;
+}
+
+void TextureCache::SetStage(Copy& copy, Stage stage)
+{
+    m_Waits.Count(copy.stage, -1);
+    m_Waits.Count(stage, 1);
+    copy.stage = stage;
+}
+
+void TextureCache::CheckWaits() const
+{
+#ifndef NDEBUG
+    Waits counted;
+    const auto count = [&](const auto& table) {
+        for (const auto& [key, copies] : table) {
+            for (const Copy& copy : copies)
+                counted.Count(copy.stage, 1);
+        }
+    };
+    count(m_Sprites);
+    count(m_Texts);
+    assert(counted == m_Waits && "a copy changed stage behind SetStage's back");
+#endif
 }
 
 std::vector<TextureCache::Copy>& TextureCache::CopiesOf(const Drawing& drawing)
@@ -144,14 +171,14 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
     const auto known = std::ranges::find_if(
         copies, [&](const Copy& copy) { return copy.ink == ink && copy.level == level && copy.density == m_Density; });
     if (known == copies.end()) {
-        copies.push_back({.ink = ink, .level = level, .density = m_Density, .urgent = urgent, .lastUsed = m_Frame});
-        m_Pixels += AreaOf(drawing, level);
-        m_Urgent += urgent;
+        Copy& copy = copies.emplace_back(Copy{.ink = ink, .level = level, .density = m_Density, .lastUsed = m_Frame});
+        if (urgent)
+            SetStage(copy, Stage::Urgent);
         m_Workers.Add(job, urgent);
-        return copies.back();
+        return copy;
     }
-    if (urgent && !known->IsReady() && !std::exchange(known->urgent, true)) {
-        ++m_Urgent;
+    if (urgent && !known->IsReady() && known->stage == Stage::Ordered) {
+        SetStage(*known, Stage::Urgent);
         m_Workers.Hurry(job);
     }
     return *known;
@@ -159,43 +186,37 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
 
 void TextureCache::Receive(RasterJob job)
 {
+    std::vector<Copy>* copies = nullptr;
     if (job.text) {
-        const auto found = m_Texts.find(job.text->Request());
-        if (found == m_Texts.end())
-            return;
-        auto& copies = found->second;
-        const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
-            return !copy.IsReady() && copy.level == job.level
-                && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
-        });
-        if (waiting == copies.end())
-            return;
-        m_Urgent -= waiting->urgent;
-        m_Needed -= waiting->needed;
-        waiting->bitmap = std::move(job.result);
-        std::erase_if(copies, [&](const Copy& copy) { return copy.density != m_Density; });
-        return;
+        if (const auto found = m_Texts.find(job.text->Request()); found != m_Texts.end())
+            copies = &found->second;
+    } else if (const auto found = m_Sprites.find(job.drawing); found != m_Sprites.end()) {
+        copies = &found->second;
     }
-    auto& copies = m_Sprites[job.drawing];
-    const auto waiting = std::ranges::find_if(copies, [&](const Copy& copy) {
+    if (!copies)
+        return;
+    // A text's copies are all plain.
+    const auto waiting = std::ranges::find_if(*copies, [&](const Copy& copy) {
         return !copy.IsReady() && copy.ink == job.ink && copy.level == job.level
             && copy.density * ScaleOf(copy.level) == job.pixelsPerUnit;
     });
-    if (waiting == copies.end())
+    if (waiting == copies->end())
         return;
-    m_Urgent -= waiting->urgent;
+    SetStage(*waiting, Stage::Made);
     waiting->opaque = job.opaque;
     waiting->outline = job.outline;
     waiting->bitmap = std::move(job.result);
-    std::erase_if(copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
+    // What stood in for it from another density goes.
+    std::erase_if(*copies, [&](const Copy& copy) { return copy.ink == job.ink && copy.density != m_Density; });
 }
 
 void TextureCache::WaitForUrgent(Clock::time_point deadline, bool sharp)
 {
     // A frame that lacks only texts does not wait for the sprites that were asked for ahead, which may take long.
-    const int& waiting = sharp || m_Lacking ? m_Urgent : m_Needed;
+    const bool all = sharp || m_Lacking;
+    const auto waiting = [&] { return all ? m_Waits.urgent : m_Waits.needed; };
     // Rather than idle, this thread takes a share of the texts.
-    while (waiting > 0 && Clock::now() < deadline) {
+    while (waiting() > 0 && Clock::now() < deadline) {
         if (auto job = m_Workers.Take({}))
             Receive(std::move(*job));
         else if (!m_Workers.HelpWithText()) {
@@ -204,6 +225,7 @@ void TextureCache::WaitForUrgent(Clock::time_point deadline, bool sharp)
         }
     }
     m_Lacking = m_LackingText = m_Blurred = false;
+    CheckWaits();
 }
 
 void TextureCache::Upload(Copy& copy, Bitmap bitmap)
@@ -234,21 +256,34 @@ TextureCache::OwnTexture TextureCache::SpareOrNewTexture(int width, int height)
     return texture;
 }
 
-std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawing, Ink ink, int level)
+int TextureCache::Distance(const Copy& copy, int level) const
 {
-    // A copy up to an octave too large is as good as the right one; anything else only stands in.
-    const auto badness = [&](const Copy& copy) {
-        const int above = copy.level - level;
-        return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
-    };
+    // A copy up to an octave too large is as good as the right one; one too small shows its blur.
+    const int above = copy.level - level;
+    return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
+}
+
+std::pair<TextureCache::Copy*, int> TextureCache::Nearest(std::vector<Copy>& copies, Ink ink, int level)
+{
     Copy* best = nullptr;
-    for (Copy& copy : CopiesOf(drawing)) {
-        if (copy.IsReady() && copy.ink == ink && (!best || badness(copy) < badness(*best)))
+    int nearest = 0;
+    for (Copy& copy : copies) {
+        if (!copy.IsReady() || copy.ink != ink)
+            continue;
+        if (const int distance = Distance(copy, level); !best || distance < nearest) {
             best = &copy;
+            nearest = distance;
+        }
     }
     if (best)
         best->lastUsed = m_Frame;
-    return {best, best && badness(*best) <= 2};
+    return {best, nearest};
+}
+
+std::pair<TextureCache::Copy*, bool> TextureCache::Nearest(const Drawing& drawing, Ink ink, int level)
+{
+    const auto [best, distance] = Nearest(CopiesOf(drawing), ink, level);
+    return {best, best && distance <= 2};
 }
 
 void TextureCache::Expect(Sprite sprite, Ink ink, float magnify)
@@ -277,18 +312,9 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
 std::pair<TextureCache::Copy*, bool> TextureCache::NearestText(std::vector<Copy>& copies, int level, float magnify)
 {
     // A larger copy serves a label that is being scaled, but one at rest is drawn at its own size, which is crisper.
-    const auto badness = [&](const Copy& copy) {
-        const int above = copy.level - level;
-        return (above >= 0 ? above : 3 - 2 * above) + (copy.density == m_Density ? 0 : 100);
-    };
-    Copy* best = nullptr;
-    for (Copy& copy : copies) {
-        if (copy.IsReady() && (!best || badness(copy) < badness(*best)))
-            best = &copy;
-    }
+    Copy* best = Nearest(copies, Ink::Plain, level).first;
     if (!best)
         return {nullptr, false};
-    best->lastUsed = m_Frame;
     const int above = best->level - level;
     return {best, best->density == m_Density && (above == 0 || (above > 0 && magnify != 1))};
 }
@@ -307,20 +333,20 @@ std::pair<TextureCache::Copy*, bool> TextureCache::Text(const std::shared_ptr<co
     const auto waiting = std::ranges::find_if(
         copies, [&](const Copy& copy) { return !copy.IsReady() && copy.level == level && copy.density == m_Density; });
     if (waiting != copies.end()) {
-        if (!std::exchange(waiting->urgent, true)) {
-            ++m_Urgent;
+        if (waiting->stage == Stage::Ordered) {
+            SetStage(*waiting, Stage::Urgent);
             m_Workers.Hurry(job);
         }
         return found;
     }
-    copies.push_back({.level = level, .density = m_Density, .lastUsed = m_Frame});
+    Copy& copy = copies.emplace_back(Copy{.level = level, .density = m_Density, .lastUsed = m_Frame});
     if (!block->RasterisesOffThread()) {
-        copies.back().bitmap = block->Rasterise(pixelsPerUnit);
-        SwapRedAndBlue(copies.back().bitmap);
+        copy.bitmap = block->Rasterise(pixelsPerUnit);
+        SwapRedAndBlue(copy.bitmap);
+        SetStage(copy, Stage::Made);
         return NearestText(copies, level, magnify);
     }
-    copies.back().urgent = true;
-    ++m_Urgent;
+    SetStage(copy, Stage::Urgent);
     m_Workers.Add(job, true);
     // The vector may have moved.
     return NearestText(copies, level, magnify);
@@ -347,8 +373,8 @@ TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBloc
     if (!best) {
         // Text() has just ordered it.
         for (Copy& copy : m_Texts[block->Request()]) {
-            if (!copy.IsReady() && copy.level == TextLevelOf(magnify) && copy.density == m_Density)
-                m_Needed += !std::exchange(copy.needed, true);
+            if (copy.stage == Stage::Urgent && copy.level == TextLevelOf(magnify) && copy.density == m_Density)
+                SetStage(copy, Stage::Needed);
         }
     }
     if (!best)
@@ -368,7 +394,15 @@ void TextureCache::Evict()
                       [&](const Copy& copy) { return copy.IsReady() && m_Frame - copy.lastUsed > TextLifeFrames; });
         text = text->second.empty() ? m_Texts.erase(text) : std::next(text);
     }
-    if (m_Pixels <= Budget)
+    // Sprites held or on order at this density, beside the kept copies
+    double held = 0;
+    for (const auto& [drawing, copies] : m_Sprites) {
+        for (const Copy& copy : copies) {
+            if (!copy.kept && copy.density == m_Density)
+                held += AreaOf(*drawing, copy.level);
+        }
+    }
+    if (held <= Budget)
         return;
 
     std::vector<std::pair<long long, double>> ages;
@@ -379,19 +413,19 @@ void TextureCache::Evict()
         }
     }
     std::ranges::sort(ages);
-    double excess = m_Pixels - Budget * 0.9;
+    double excess = held - Budget * 0.9;
     const auto last = std::ranges::find_if(ages, [&](const auto& age) { return (excess -= age.second) <= 0; });
     const long long cutOff = std::min(last == ages.end() ? m_Frame : last->first, m_Frame - InUseFrames);
 
     double sparedPixels = 0;
     for (auto& [drawing, copies] : m_Sprites) {
         for (auto copy = copies.begin(); copy != copies.end();) {
-            if (!copy->IsReady() || copy->kept || copy->lastUsed > cutOff || m_Pixels <= Budget * 0.9) {
+            if (!copy->IsReady() || copy->kept || copy->lastUsed > cutOff || held <= Budget * 0.9) {
                 ++copy;
                 continue;
             }
             if (copy->density == m_Density)
-                m_Pixels -= AreaOf(*drawing, copy->level);
+                held -= AreaOf(*drawing, copy->level);
             if (const double pixels = copy->pixels.x * copy->pixels.y;
                 copy->texture && sparedPixels + pixels <= SparePixels) {
                 sparedPixels += pixels;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace zanto {
@@ -60,12 +61,30 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using OwnTexture = std::unique_ptr<SDL_Texture, Destroy>;
+    // How far a copy has come. Every change goes through SetStage, which keeps the counts of what frames wait for.
+    enum class Stage : std::uint8_t {
+        Ordered, // ahead of need
+        Urgent,  // a frame asked for it
+        Needed,  // a text that a frame had nothing to show for
+        Made,
+    };
+    // The copies on order that frames wait for: the urgent ones, and those of them that are needed.
+    struct Waits {
+        int urgent = 0;
+        int needed = 0;
+
+        void Count(Stage stage, int sign)
+        {
+            urgent += sign * (stage == Stage::Urgent || stage == Stage::Needed);
+            needed += sign * (stage == Stage::Needed);
+        }
+        bool operator==(const Waits&) const = default;
+    };
     struct Copy {
         Ink ink = Ink::Plain;
         int level = 0;
         float density = 0; // of the screen that it was made for
-        bool urgent = false;
-        bool needed = false; // a text that a frame had nothing to show for
+        Stage stage = Stage::Ordered;
         bool opaque = false;
         Outline outline;
         bool kept = false;
@@ -81,7 +100,14 @@ private:
         bool IsReady() const { return Texture() || !bitmap.pixels.empty(); }
     };
 
-    // The best copy for a level, or null, and whether it is good enough to keep.
+    void SetStage(Copy& copy, Stage stage);
+    // In builds with assertions: whether the counts agree with the copies.
+    void CheckWaits() const;
+    // How much worse than the right copy for a level this one is: up to 2 is as good, anything else only stands in.
+    int Distance(const Copy& copy, int level) const;
+    // The ready copy of an ink that comes nearest to a level, and its distance.
+    std::pair<Copy*, int> Nearest(std::vector<Copy>& copies, Ink ink, int level);
+    // The best copy of a sprite for a level, or null, and whether it is good enough to keep.
     std::pair<Copy*, bool> Nearest(const Drawing& drawing, Ink ink, int level);
     Copy& Request(const Drawing& drawing, Ink ink, int level, bool urgent);
     std::vector<Copy>& CopiesOf(const Drawing& drawing);
@@ -100,9 +126,7 @@ private:
     bool m_Premultiplied = true;
     float m_Density = 0;
     long long m_Frame = 0;
-    double m_Pixels = 0; // held or on order, without the kept copies
-    int m_Urgent = 0;
-    int m_Needed = 0;
+    Waits m_Waits;
     bool m_Lacking = false;
     bool m_LackingText = false;
     bool m_Blurred = false;

@@ -53,6 +53,38 @@ TEST_F(PopupsTest, ALayerIsBusyFromItsOpeningToTheEndOfItsOutro)
 }
 
 // Pop-ups fade in: in the frame in which one is switched on, none of it is drawn yet, and a tap must not reach it.
+// A pop-up's content comes when its frame has arrived and goes as it leaves: a whole frame seen for longer than a
+// glance would be a dialog with nothing in it.
+TEST_F(PopupsTest, AnEmptyFrameIsSeenOnlyInPassing)
+{
+    const Image& frame = *Popups().m_PopupBGs[Index(Bot)];
+    const auto framesSeenWhole = [&](double seconds) {
+        int whole = 0;
+        for (double time = 0; time < seconds; time += Time::Delta()) {
+            game.Frame();
+            whole += frame.GetNode().Scale().x >= 0.95f && frame.color.a >= 0.9f;
+        }
+        return whole;
+    };
+    const float wait = Open(Bot);
+    EXPECT_LE(framesSeenWhole(wait), 2) << "before its content";
+    Popups().HidePopup(Bot, true);
+    EXPECT_LE(framesSeenWhole(PopUpManager::m_Delay), 2) << "after its content";
+}
+
+TEST_F(PopupsTest, TheGuidesFrameShowsHeIsAboutToSpeakUntilHeDoes)
+{
+    TutorialManager& director = *TutorialManager::Instance;
+    const Node* found = Scene::Current().Root().Find("about-to-speak");
+    ASSERT_NE(found, nullptr);
+    const Node& dots = *found;
+    director.DisplayGuidePopup(7, director.m_TUTOChefs, GiftType::none, true, false);
+    game.Wait(0.4);
+    EXPECT_TRUE(dots.IsActiveInHierarchy()) << "while he comes in";
+    ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("lesson/next"); }, 3));
+    EXPECT_FALSE(dots.IsActiveInHierarchy());
+}
+
 TEST_F(PopupsTest, NothingTakesATapBeforeItIsShown)
 {
     struct Case {

@@ -12,13 +12,15 @@ constexpr float DimAlpha = 0.7f;
 void AddFrameClips(Animator& animator, Image& dim, Image& frame)
 {
     constexpr float end = PopUpManager::m_Delay;
+    // The content comes when the intro ends and goes when the outro begins, so the frame is still arriving when it
+    // comes, and is gone soon after it: an empty frame would read as a dialog with nothing in it.
     animator.AddClip("PopupIntro", end)
-        .Scale(frame.GetNode(), {{0, 0.4f}, {end, 1, Ease::Back}})
-        .Fade(frame, {{0, 0}, {end / 3, 1}})
+        .Scale(frame.GetNode(), {{0, 0.3f}, {end, 1, Ease::In}})
+        .Fade(frame, {{0, 0}, {end / 2, 1}})
         .Fade(dim, {{0, 0}, {end, DimAlpha, Ease::Out}});
     animator.AddClip("PopupOutro", end)
-        .Scale(frame.GetNode(), {{0, 1}, {end, 0.4f, Ease::In}})
-        .Fade(frame, {{end / 3, 1}, {end, 0}})
+        .Scale(frame.GetNode(), {{0, 1}, {end / 2, 0.6f, Ease::In}})
+        .Fade(frame, {{0, 1}, {end / 2, 0}})
         .Fade(dim, {{0, DimAlpha}, {end, 0, Ease::In}});
 }
 

@@ -6,6 +6,7 @@
 #include "scene/kit/kit.h"
 #include "scene/shell/shell.h"
 #include "scene/tutorials/guide_figure.h"
+#include "tutorials/gift/city_gift_popup.h"
 #include "tutorials/guide/guide_anim_controller.h"
 #include "tutorials/guide/tutorial_popup.h"
 #include "tutorials/tutorial_manager.h"
@@ -90,6 +91,34 @@ TutorialPopup& BuildPage(Stage& stage, TutorialManager& director)
     return page;
 }
 
+// While the guide comes in beside his frame, before his first page, the frame shows that he is about to speak: empty,
+// it would read as a dialog with nothing in it.
+void BuildAboutToSpeak(const TutorialManager& director, const TutorialPopup& page)
+{
+    constexpr int Dots = 3;
+    constexpr float Period = 0.9f;
+    const PopUpManager& popups = *PopUpManager::Instance;
+    constexpr int bottom = Index(PopUpLayer::Bot);
+    Node& frame = popups.m_PopupBGs[bottom]->GetNode();
+    Node& dots = frame.AddChild("about-to-speak", {{0, 0}, {96, 36}});
+    std::vector<Node*> pips;
+    for (int i = 0; i < Dots; ++i) {
+        Image& pip = MakePicture(dots, fmt::format("pip-{}", i), "space/dot", {{(i - 1) * 30.0f, 0}, {24, 24}});
+        pip.color = Palette::Rosa;
+        pips.push_back(&pip.GetNode());
+    }
+    EveryFrame(frame, [&director, &page, &popups, &dots, pips, time = 0.0f]() mutable {
+        const Animator& layer = *popups.m_Animators[bottom];
+        const Canvas* gift = popups.m_CityGiftPP ? popups.m_CityGiftPP->m_CityGiftCanvas : nullptr;
+        const bool waiting = director.m_OnTutorial && popups.m_IsDisplaying[bottom] && layer.IsIn("PopupIntro")
+            && !layer.IsPlaying() && !page.m_TutoSmallCanvas->IsEnabled() && !(gift && gift->IsEnabled());
+        dots.SetActive(waiting);
+        time = waiting ? time + Time::Delta() : 0;
+        for (int i = 0; i < Dots; ++i)
+            pips[i]->SetY(7 * std::max(std::sin((time / Period - i / 6.0f) * 2 * std::numbers::pi_v<float>), 0.0f));
+    });
+}
+
 } // namespace
 
 void BuildGuideTalks(Stage& stage, TutorialManager& director)
@@ -97,6 +126,7 @@ void BuildGuideTalks(Stage& stage, TutorialManager& director)
     director.m_PopupsData = Talks();
     director.m_GuideController = &BuildPerch();
     director.m_Popup = &BuildPage(stage, director);
+    BuildAboutToSpeak(director, *director.m_Popup);
 }
 
 } // namespace zanto::scene

@@ -2,6 +2,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/text/ui_font_changer_subscriptor.h"
 #include "core/tweens/image_anim.h"
+#include "economy/counters/globe_text_stats.h"
 #include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/popups/language_change_popup.h"
@@ -152,6 +153,9 @@ void BuildFooter(Node& body, UIOptionsManager& options)
     // The cactus grows into the room that a long screen leaves.
     const float scale = Lerp(0.68f, 1.3f, (Screen::Size().y - Screen::ReferenceSize.y) / 100);
     const Mascot cactus = MakeMascot(body, "cactus", scale, SFXGroups::CactusClick);
+    // The cactus has the width of the screen beside it: it speaks in long lines, and so in few, which keep its globe
+    // clear of the buttons above it.
+    cactus.globe.maxCharsPerLine = 34;
     talk.m_CactusAnim = &cactus.animation;
     talk.m_CactusMessage = &cactus.globe;
     cactus.button.OnClick(

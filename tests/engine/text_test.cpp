@@ -119,6 +119,51 @@ TEST_F(LabelTest, EachCjkLanguageHasItsOwnGlyphFormsAndReadingTextIsLighterThanT
     EXPECT_EQ(TextBlock({"Taco 骨"}).ForeignGlyphs(), 0);
 }
 
+// Where the pixels of a block are drawn, from its top left corner with y up.
+Rect Inked(const TextBlock& block, float pixelsPerUnit)
+{
+    const Bitmap bitmap = block.Rasterise(pixelsPerUnit);
+    Rect inked{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x] >> 24 == 0)
+                continue;
+            const Vec2 at{static_cast<float>(x) / pixelsPerUnit - block.Margin(),
+                          block.Margin() - static_cast<float>(y) / pixelsPerUnit};
+            inked = {{std::min(inked.min.x, at.x), std::min(inked.min.y, at.y - 1 / pixelsPerUnit)},
+                     {std::max(inked.max.x, at.x + 1 / pixelsPerUnit), std::max(inked.max.y, at.y)}};
+        }
+    }
+    return inked;
+}
+
+TEST_F(LabelTest, TheInkIsWhereTheGlyphsAreDrawnAndNotTheRoomAboveAndBelowThem)
+{
+    Load();
+    constexpr float PixelsPerUnit = 4;
+    const std::pair<const char*, TextRequest> cases[]{
+        {"capitals", {"TACO", {.size = 20}}},
+        {"descenders", {"jalapeño gigante", {.size = 20}}},
+        {"centred lines", {"Roll the tortilla to make a taco", {.size = 16, .align = Align::Centre}, {90, 0}}},
+        {"shrunk", {"Roll the tortilla to make a taco", {.size = 16}, {100, 30}}},
+        {"Japanese", {"骨と直", {.size = 18, .font = {.language = "ja"}}}},
+        {"typed", {.text = "TACO taco", .style = {.size = 20}, .visibleCharacters = 4}},
+    };
+    for (const auto& [name, request] : cases) {
+        const TextBlock block(request);
+        const Rect ink = block.Ink();
+        const Rect inked = Inked(block, PixelsPerUnit);
+        for (const auto& [got, drawn] : {std::pair{ink.min, inked.min}, std::pair{ink.max, inked.max}}) {
+            EXPECT_NEAR(got.x, drawn.x, 0.5f) << name;
+            EXPECT_NEAR(got.y, drawn.y, 0.5f) << name;
+        }
+    }
+    // Capitals leave the room above them and the room for descenders empty.
+    const TextBlock capitals({"TACO", {.size = 20}});
+    EXPECT_LT(capitals.Ink().Height(), 0.8f * capitals.Size().y);
+    EXPECT_TRUE(TextBlock({.text = "TACO", .visibleCharacters = 0}).Ink().Size() == Vec2{});
+}
+
 TEST_F(LabelTest, APhraseBreakIsNeitherDrawnNorCounted)
 {
     Load();

@@ -7,6 +7,8 @@
 #include "ui/screens/stats_message_controller.h"
 #include "ui/screens/ui_stats_overlay_manager.h"
 
+#include <gmock/gmock.h>
+
 namespace zanto {
 namespace {
 
@@ -104,6 +106,24 @@ TEST_F(ScreensTest, APriceThatCannotBePaidGreysItsButtonUntilItCan)
         EXPECT_EQ(face.ink, Ink::Plain);
         game.Crash();
     }
+}
+
+// A globe that grows over the buttons above the cactus hides one caption whole and another in part: the check for
+// labels that do not fit reports the text run onto the caption that still shows.
+TEST_F(ScreensTest, ALongSpeechRunsOntoTheButtonsAboveTheMascotAndIsReported)
+{
+    Boot("tour");
+    Touch({"top-bar/options"});
+    GlobeTextStats& globe = *UIStatsOverlayManager::Instance->m_StatsMessageController->m_CactusMessage;
+    globe.MakeMessage(
+        "Free hugs for all! Anyone? Anybody at all? No? Not even one? Not today, nor tomorrow, nor ever?");
+    game.Wait(4);
+    ASSERT_TRUE(globe.IS_LIVING());
+    const std::vector<std::string> found = game.Overflows();
+    EXPECT_THAT(
+        found,
+        testing::Contains(testing::HasSubstr("runs onto options/sheet/body/cards/content/services/links/label")));
+    EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("cloud/label"))));
 }
 
 TEST_F(ScreensTest, OnlyAScreenLongerThanNineBySixteenIsAdapted)

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/display/window.h"
+#include "engine/draw/art_library.h"
 #include "engine/draw/passes.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
@@ -9,6 +10,7 @@
 #include "platform/virtual_clock.h"
 
 #include <charconv>
+#include <map>
 
 namespace zanto::harness {
 namespace {
@@ -92,20 +94,106 @@ bool IsCover(const Sighting& sighting)
         && VisiblePart(sighting).Width() >= Screen::Size().x - 1;
 }
 
-std::vector<const Label*> LabelsOnScreen()
+// Where a point of a picture's rectangle lies in its drawing, along one axis: a nine-sliced one keeps its borders at
+// their own size, shrunk alike when the rectangle is too small for them, and stretches its middle.
+float InDrawing(float at, float min, float max, float low, float high, float size, float fit)
 {
-    std::vector<std::pair<const Label*, Vec2>> seen;
+    if (low + high <= 0)
+        return (at - min) / (max - min) * size;
+    const float middleMin = min + low * fit;
+    const float middleMax = max - high * fit;
+    if (at <= middleMin)
+        return (at - min) / fit;
+    if (at >= middleMax)
+        return size - (max - at) / fit;
+    return low + (at - middleMin) / (middleMax - middleMin) * (size - low - high);
+}
+
+// Whether a picture drawn over `area`, a rectangle of the screen, shows nothing of what lies below it there: an
+// opaque panel that a label lies under, say. Only upright pictures drawn as a whole are looked at.
+bool Hides(const Sighting& sighting, const Rect& area)
+{
+    const auto* image = dynamic_cast<const Image*>(sighting.node.roles.graphic);
+    if (!image || !image->IsEnabled() || sighting.alpha * image->color.a < 1 || image->ink != Ink::Plain
+        || image->material || image->fillAmount < 1 || image->flipX || image->flipY || sighting.toScreen.xAxis.y != 0
+        || sighting.toScreen.yAxis.x != 0 || !(sighting.toScreen.Determinant() > 0)
+        || VisiblePart(sighting).Intersection(area) != area)
+        return false;
+    const Rect& rect = sighting.rect;
+    const Rect local = sighting.toScreen.Inverse().Bounds(area);
+    if (local.Intersection(rect) != local)
+        return false;
+    if (!image->sprite)
+        return image->solid;
+    const Drawing& drawing = *image->sprite.GetDrawing();
+    if (image->keepAspect && !drawing.IsSliced())
+        return false;
+
+    // Each drawing is looked at once, at a pixel a unit.
+    static std::map<const Drawing*, Bitmap> pictures;
+    auto [known, isNew] = pictures.try_emplace(&drawing);
+    if (isNew)
+        known->second = Rasterise(drawing, 1);
+    const Bitmap& picture = known->second;
+
+    const Vec2 low = drawing.sliceMin;
+    const Vec2 high = drawing.sliceMax;
+    const auto room = [](float length, float borders) { return borders > 0 ? length / borders : 1; };
+    const float fit = std::min({1.0f, room(rect.Width(), low.x + high.x), room(rect.Height(), low.y + high.y)});
+    const auto column = [&](float x) {
+        return InDrawing(x, rect.min.x, rect.max.x, low.x, high.x, drawing.size.x, fit) / drawing.size.x
+            * static_cast<float>(picture.width);
+    };
+    // Rows are counted from the top.
+    const auto row = [&](float y) {
+        return (1 - InDrawing(y, rect.min.y, rect.max.y, low.y, high.y, drawing.size.y, fit) / drawing.size.y)
+            * static_cast<float>(picture.height);
+    };
+    const int left = std::max(0, static_cast<int>(std::floor(column(local.min.x))));
+    const int right = std::min(picture.width, static_cast<int>(std::ceil(column(local.max.x))));
+    const int top = std::max(0, static_cast<int>(std::floor(row(local.max.y))));
+    const int bottom = std::min(picture.height, static_cast<int>(std::ceil(row(local.min.y))));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (picture.pixels[static_cast<std::size_t>(y) * picture.width + x] >> 24 != 0xff)
+                return false;
+        }
+    }
+    return true;
+}
+
+struct LabelSeen {
+    const Label* label;
+    Vec2 centre;
+    Rect ink;            // the visible part of its glyphs, on the screen
+    bool hidden = false; // under an opaque picture drawn after it
+    // Set in a box, and not at a point as the amounts that fly to their counters are, which pass over what lies on
+    // their way.
+    bool IsLaidOut() const { return label->GetNode().Size() != Vec2{}; }
+};
+
+std::vector<LabelSeen> LabelSightings()
+{
+    std::vector<LabelSeen> seen;
     WalkPasses(Scene::Current(), [&](const Sighting& sighting) {
         if (IsCover(sighting))
-            std::erase_if(seen, [&](const auto& below) { return VisiblePart(sighting).Contains(below.second); });
+            std::erase_if(seen, [&](const auto& below) { return VisiblePart(sighting).Contains(below.centre); });
+        for (LabelSeen& below : seen)
+            below.hidden = below.hidden || (below.ink.Width() > 0 && Hides(sighting, below.ink));
         const auto* label = dynamic_cast<const Label*>(sighting.node.roles.graphic);
         if (label && label->IsEnabled() && !label->Text().empty() && sighting.alpha * label->color.a > FaintestSeen
             && sighting.toScreen.Determinant() != 0 && sighting.IsOnScreen())
-            seen.emplace_back(label, VisiblePart(sighting).Centre());
+            seen.push_back({label, VisiblePart(sighting).Centre(),
+                            sighting.toScreen.Bounds(label->InkIn(sighting.rect)).Intersection(sighting.clip)});
     });
+    return seen;
+}
+
+std::vector<const Label*> LabelsOnScreen()
+{
     std::vector<const Label*> labels;
-    for (const auto& [label, centre] : seen)
-        labels.push_back(label);
+    for (const LabelSeen& seen : LabelSightings())
+        labels.push_back(seen.label);
     return labels;
 }
 
@@ -429,9 +517,22 @@ std::vector<std::string> Driver::Overflows()
 {
     Start();
     std::vector<std::string> found;
-    for (const Label* label : LabelsOnScreen()) {
-        if (label->Overflows())
-            found.push_back(fmt::format("{}: {}", label->GetNode().Path(), PlainText(label->Text())));
+    const std::vector<LabelSeen> labels = LabelSightings();
+    for (const LabelSeen& seen : labels) {
+        const Label& label = *seen.label;
+        if (label.Overflows())
+            found.push_back(fmt::format("{}: {}", label.GetNode().Path(), PlainText(label.Text())));
+        // Glyphs that run onto another label's of the same screen by more than a sliver, where both show.
+        const std::string path = label.GetNode().Path();
+        for (const LabelSeen& other : labels) {
+            const Rect both = seen.ink.Intersection(other.ink);
+            const std::string otherPath = other.label->GetNode().Path();
+            if (&other < &seen && !other.hidden && !seen.hidden && seen.IsLaidOut() && other.IsLaidOut()
+                && both.Width() > 1 && both.Height() > 1
+                && path.substr(0, path.find('/')) == otherPath.substr(0, otherPath.find('/')))
+                found.push_back(fmt::format("{}: {} runs onto {}: {}", label.GetNode().Path(), PlainText(label.Text()),
+                                            other.label->GetNode().Path(), PlainText(other.label->Text())));
+        }
     }
     return found;
 }

@@ -101,7 +101,9 @@ public:
     // Without tags.
     std::vector<std::string> Texts();
     bool Shows(std::string_view partOfText);
-    // "path: text" for each label on the screen that does not fit its box.
+    // "path: text" for each label on the screen that does not fit its box, and "path: text runs onto path: text" for
+    // each set in a box whose glyphs meet those of another on the same screen, unless an opaque picture hides either
+    // whole.
     std::vector<std::string> Overflows();
     // Where the middle of a node is on the screen; nothing while it is not drawn.
     std::optional<Vec2> Locate(const Node& node);

@@ -381,10 +381,10 @@ void TextBlock::Rebalance()
 
 bool TextBlock::Fits() const
 {
-    // The room above the first line's capitals and below the last line may stick out.
-    const float height = m_Size.y - 0.25f * m_FontSize;
+    // The room above a single line's capitals and below it may stick out; wrapped lines keep within the box.
+    const float height = m_Size.y - (LineCount() == 1 ? 0.25f * m_FontSize : 0);
     const Vec2 box = m_Request.box;
-    return (box.x <= 0 || m_Size.x <= box.x + 0.5f) && (box.y <= 0 || height <= box.y);
+    return (box.x <= 0 || m_Size.x <= box.x + 0.5f) && (box.y <= 0 || height <= box.y + 0.01f);
 }
 
 int TextBlock::LineCount() const
@@ -399,6 +399,30 @@ std::string TextBlock::LineText(int line) const
     const PangoLayoutLine* laid = pango_layout_get_line_readonly(m_Lines->layout, line);
     return laid ? std::string(pango_layout_get_text(m_Lines->layout) + laid->start_index, std::size_t(laid->length))
                 : std::string();
+}
+
+Rect TextBlock::Ink() const
+{
+    Rect ink{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    const auto cover = [&ink](const Rect& part) {
+        ink = {{std::min(ink.min.x, part.min.x), std::min(ink.min.y, part.min.y)},
+               {std::max(ink.max.x, part.max.x), std::max(ink.max.y, part.max.y)}};
+    };
+    m_Lines->ForEachRun(
+        m_Request.style, [&](const PangoGlyphItem& run, const Lines::Span& span, float x, float baseline) {
+            PangoRectangle glyphs;
+            pango_glyph_string_extents(run.glyphs, run.item->analysis.font, &glyphs, nullptr);
+            if (span.isIcon || glyphs.width <= 0 || glyphs.height <= 0)
+                return;
+            const float unitsPerPango = m_FontSize / ShapingSize / PANGO_SCALE;
+            const Vec2 topLeft{x * m_FontSize + static_cast<float>(glyphs.x) * unitsPerPango,
+                               -baseline * m_FontSize - static_cast<float>(glyphs.y) * unitsPerPango};
+            const Vec2 size = Vec2{static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)} * unitsPerPango;
+            cover({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}});
+        });
+    for (const Icon& icon : m_Icons)
+        cover(icon.rect);
+    return ink.min.x <= ink.max.x ? ink : Rect{};
 }
 
 int TextBlock::ForeignGlyphs() const

@@ -30,6 +30,9 @@ public:
 
     const TextRequest& Request() const { return m_Request; }
     Vec2 Size() const { return m_Size; }
+    // What the glyphs and icons cover, without the outline round them, from the top left corner; empty for a text that
+    // shows nothing.
+    Rect Ink() const;
     float FontSize() const { return m_FontSize; }
     int LineCount() const;
     // The characters of a line as laid out, with its trailing blank.

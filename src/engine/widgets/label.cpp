@@ -52,15 +52,31 @@ bool Label::Overflows() const
     return Block(GetNode().Size()).Overflows();
 }
 
+namespace {
+
+// The top left corner of a block in its rectangle.
+Vec2 PlaceBlock(const TextBlock& block, const TextStyle& style, const Rect& rect)
+{
+    const Vec2 spare = rect.Size() - block.Size();
+    return Vec2{rect.min.x + spare.x * static_cast<float>(style.align) / 2,
+                rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
+}
+
+} // namespace
+
+Rect Label::InkIn(const Rect& rect) const
+{
+    const TextBlock& block = Block(rect.Size());
+    const Rect ink = block.Ink();
+    const Vec2 corner = PlaceBlock(block, style, rect);
+    return ink.Size() == Vec2{} ? ink : Rect{corner + ink.min, corner + ink.max};
+}
+
 void Label::Draw(Painter& painter, const Rect& rect) const
 {
     if (m_Text.empty() || color.a <= 0)
         return;
-    const auto place = [&](const TextBlock& block) {
-        const Vec2 spare = rect.Size() - block.Size();
-        return Vec2{rect.min.x + spare.x * static_cast<float>(style.align) / 2,
-                    rect.max.y - spare.y * static_cast<float>(style.vAlign) / 2};
-    };
+    const auto place = [&](const TextBlock& block) { return PlaceBlock(block, style, rect); };
     const TextBlock& block = Block(rect.Size());
     const TextBlock* shown =
         painter.Text(m_Block, place(block), color.a, m_StandIn.get(), m_StandIn ? place(*m_StandIn) : Vec2{});

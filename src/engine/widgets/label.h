@@ -23,6 +23,9 @@ public:
     int LineCount() const;
     // The text does not fit its rectangle even at the smallest size.
     bool Overflows() const;
+    // Where the glyphs and icons are drawn, without their outline, in `rect` of this label's node; empty when none
+    // show.
+    Rect InkIn(const Rect& rect) const;
 
     void Draw(Painter& painter, const Rect& rect) const override;
 

@@ -108,8 +108,8 @@ int Play(const Options& options)
 
 int main(int argc, char** argv)
 {
-    if (zanto::platform::ShowsOnlyAMessage(argc, argv))
-        return 0;
+    if (const auto status = zanto::platform::ShowsOnlyAMessage(argc, argv))
+        return *status;
     zanto::platform::DropUnreadableLocale();
     zanto::Options options;
     CLI::App app("Zanto Taco, an idle game about a taco business.", "zanto-taco");

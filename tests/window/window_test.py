@@ -34,13 +34,20 @@ class WindowAttributes(ctypes.Structure):
         ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
-def shown_windows():
-    """Every window on show. A message window's title may be in a form that xdotool cannot match, so it goes by none."""
+def x_library():
     x = ctypes.cdll.LoadLibrary("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x.XDefaultRootWindow.restype = ctypes.c_ulong
-    display = ctypes.c_void_p(x.XOpenDisplay(None))
+    return x
+
+
+def shown_windows(name=None):
+    """Every window on show. A message window's title may be in a form that xdotool cannot match, so it goes by none."""
+    x = x_library()
+    display = ctypes.c_void_p(x.XOpenDisplay(name))
+    if not display:
+        return []
     root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
     x.XQueryTree(display, ctypes.c_ulong(x.XDefaultRootWindow(display)), ctypes.byref(root), ctypes.byref(parent),
                  ctypes.byref(children), ctypes.byref(count))
@@ -323,31 +330,30 @@ class WindowTest(unittest.TestCase):
 
         game = BIN / "zanto-taco"
         headless = {key: value for key, value in os.environ.items() if not key.endswith("DISPLAY")}
-        # The rest get as far as the game's own window, drawn where nobody sees it, so no message window is asked of them:
-        # one came too late, now and then, in this harness after the game's window had been open (never by hand).
-        unseen = {**os.environ, "SDL_VIDEODRIVER": "offscreen"}
+        # The rest get as far as the game's own window first. Its closing may leave the X server without a client, which
+        # then starts afresh and refuses the message window's connection for a moment.
         cases = [
             ("no display", [game, "--data-dir", self.data], headless),
             ("--nonsense", [game, "--data-dir", self.data, "--nonsense"], None),
-            ("/proc/nowhere", [game, "--data-dir", "/proc/nowhere"], unseen),
-            ("game.toml", [copy_of_game("a", lambda assets: (assets / "balance/game.toml").write_text("[")), "--data-dir", self.data], unseen),
-            ("carnes.svg", [copy_of_game("b", lambda assets: (assets / "art/carnes.svg").write_text("<svg>")), "--data-dir", self.data], unseen),
-            ("carnes", [copy_of_game("c", lambda assets: (assets / "art/carnes.svg").unlink()), "--data-dir", self.data], unseen),
-            ("MainTheme", [copy_of_game("d", lambda assets: (assets / "audio/music/MainTheme.ogg").unlink()), "--data-dir", self.data], unseen),
+            ("/proc/nowhere", [game, "--data-dir", "/proc/nowhere"], None),
+            ("game.toml", [copy_of_game("a", lambda assets: (assets / "balance/game.toml").write_text("[")), "--data-dir", self.data], None),
+            ("carnes.svg", [copy_of_game("b", lambda assets: (assets / "art/carnes.svg").write_text("<svg>")), "--data-dir", self.data], None),
+            ("carnes", [copy_of_game("c", lambda assets: (assets / "art/carnes.svg").unlink()), "--data-dir", self.data], None),
+            ("MainTheme", [copy_of_game("d", lambda assets: (assets / "audio/music/MainTheme.ogg").unlink()), "--data-dir", self.data], None),
         ]
         directory_save = self.scratch / "directory"
         (directory_save / "prefs.db").mkdir(parents=True)
         full = self.scratch / "full"
         self.prepare(full)
         cases += [
-            ("prefs.db", [game, "--data-dir", directory_save], unseen),
+            ("prefs.db", [game, "--data-dir", directory_save], None),
             ("disk I/O error", [game, "--data-dir", full], "full disk"),  # unseen too
         ]
         if os.geteuid() != 0:  # root may write whatever the bits say
             read_only = self.scratch / "read-only"
             self.prepare(read_only)
             (read_only / "prefs.db").chmod(0o444)
-            cases.append(("read-only", [game, "--data-dir", read_only], unseen))
+            cases.append(("read-only", [game, "--data-dir", read_only], None))
 
         before = self.playtest(self.data, "dump")
         for blamed, command, environment in cases:
@@ -357,21 +363,41 @@ class WindowTest(unittest.TestCase):
 
         self.start()
         self.find_window()
-        self.assertStartIsRefused([game, "--data-dir", self.data], unseen, "already running")
+        self.assertStartIsRefused([game, "--data-dir", self.data], None, "already running")
 
-    def find_message(self):
+    def test_a_message_window_waits_a_moment_for_a_display_that_is_starting_afresh(self):
+        number = next(n for n in range(250, 350) if not Path(f"/tmp/.X{n}-lock").exists())
+        display = f":{number}"
+        start = subprocess.Popen([BIN / "zanto-taco", "--nonsense"], env={**os.environ, "DISPLAY": display},
+                                 stderr=subprocess.PIPE, text=True)
+        self.addCleanup(start.kill)
+        self.assertIn("--nonsense", start.stderr.readline())
+        time.sleep(0.5)
+        self.assertIsNone(start.poll(), "the game did not wait for the display")
+        server = subprocess.Popen(["Xvfb", display, "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+                                  stderr=subprocess.DEVNULL)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.kill)
+        self.answer(self.find_message(display.encode()), display)
+        start.communicate(timeout=PATIENCE)
+        self.assertEqual(start.returncode, 1)
+
+    def find_message(self, display=None):
         """The one window on show that is not the game's."""
         deadline = time.monotonic() + PATIENCE
-        while not (others := [window for window in shown_windows() if window != getattr(self, "window", None)]):
+        while not (others := [window for window in shown_windows(display) if window != getattr(self, "window", None)]):
             self.assertLess(time.monotonic(), deadline, "no message window")
             time.sleep(0.2)
         self.assertEqual(len(others), 1)
         return others[0]
 
-    def answer(self, message):
+    def answer(self, message, display=None):
         """Clicks OK, at the middle of the bottom edge: the keyboard may still be the game window's."""
-        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", message).split())
-        xdotool("mousemove", "--window", message, int(geometry["WIDTH"]) // 2, int(geometry["HEIGHT"]) - 28, "click", 1)
+        on = {"env": {**os.environ, "DISPLAY": display}} if display else {}
+        run = lambda *words: subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True,
+                                            timeout=PATIENCE, **on).stdout
+        geometry = dict(line.split("=") for line in run("getwindowgeometry", "--shell", message).split())
+        run("mousemove", "--window", message, int(geometry["WIDTH"]) // 2, int(geometry["HEIGHT"]) - 28, "click", 1)
 
     def assertStartIsRefused(self, command, environment, blamed):
         """One line on standard error, and the same in a message window wherever there is a display."""

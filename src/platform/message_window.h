@@ -15,4 +15,10 @@ void ShowMessageWindow(MessageKind kind, const std::string& text);
 // message, and the status that it should end with comes back.
 std::optional<int> ShowsOnlyAMessage(int argc, char** argv);
 
+// The window is as wide as its longest line, so the text is broken into lines of at most `columns`, an East Asian wide
+// character counting two. A line breaks at a space, or beside a Chinese or Japanese character, but never before a
+// closing mark nor after an opening one; a word longer than a line is cut where the line is full. Line breaks of the
+// text stay.
+std::string WrapForMessageWindow(std::string_view text, int columns);
+
 } // namespace zanto::platform

@@ -34,11 +34,20 @@ class WindowAttributes(ctypes.Structure):
         ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
+class Image(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + [
+        ("data", ctypes.POINTER(ctypes.c_char))] + [
+        (name, ctypes.c_int) for name in ("byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad", "depth",
+                                          "bytes_per_line", "bits_per_pixel")]
+
+
 def x_library():
     x = ctypes.cdll.LoadLibrary("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 + [ctypes.c_ulong, ctypes.c_int]
+    x.XGetImage.restype = ctypes.POINTER(Image)
     return x
 
 
@@ -60,6 +69,18 @@ def shown_windows(name=None):
     x.XFree(children)
     x.XCloseDisplay(display)
     return shown
+
+
+def picture(window):
+    """What a window shows, as its pixels' bytes."""
+    x = x_library()
+    display = ctypes.c_void_p(x.XOpenDisplay(None))
+    attributes = WindowAttributes()
+    x.XGetWindowAttributes(display, ctypes.c_ulong(int(window)), ctypes.byref(attributes))
+    image = x.XGetImage(display, int(window), 0, 0, attributes.width, attributes.height, 0xFFFFFFFF, 2).contents
+    pixels = ctypes.string_at(image.data, image.bytes_per_line * image.height)
+    x.XCloseDisplay(display)
+    return pixels
 
 
 def xdotool(*words):
@@ -332,10 +353,11 @@ class WindowTest(unittest.TestCase):
         headless = {key: value for key, value in os.environ.items() if not key.endswith("DISPLAY")}
         # The rest get as far as the game's own window first. Its closing may leave the X server without a client, which
         # then starts afresh and refuses the message window's connection for a moment.
+        far = "/proc/nowhere/" + "/".join(["a-folder-with-a-name-that-runs-on"] * 6)
         cases = [
             ("no display", [game, "--data-dir", self.data], headless),
             ("--nonsense", [game, "--data-dir", self.data, "--nonsense"], None),
-            ("/proc/nowhere", [game, "--data-dir", "/proc/nowhere"], None),
+            (far, [game, "--data-dir", far], None),
             ("game.toml", [copy_of_game("a", lambda assets: (assets / "balance/game.toml").write_text("[")), "--data-dir", self.data], None),
             ("carnes.svg", [copy_of_game("b", lambda assets: (assets / "art/carnes.svg").write_text("<svg>")), "--data-dir", self.data], None),
             ("carnes", [copy_of_game("c", lambda assets: (assets / "art/carnes.svg").unlink()), "--data-dir", self.data], None),
@@ -382,6 +404,28 @@ class WindowTest(unittest.TestCase):
         start.communicate(timeout=PATIENCE)
         self.assertEqual(start.returncode, 1)
 
+    def test_a_message_window_shows_every_script_of_the_game_whatever_the_locale(self):
+        text = "\n".join(["¡Ay, no! Ça n'a pas été sauvé.", "セーブできませんでした。", "게임을 저장하지 못했어요.",
+                          "游戏没能保存。", "遊戲沒能存檔。"])
+        # A connection of the test's own keeps the X server from starting afresh whenever a message window has gone:
+        # only the game waits for that, not the run that shows its message.
+        x = x_library()
+        held = ctypes.c_void_p(x.XOpenDisplay(None))
+        self.addCleanup(x.XCloseDisplay, held)
+        seen = {}
+        for locale in ("C.UTF-8", "C", "xx_XX.UTF-8"):
+            with self.subTest(locale):
+                environment = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
+                message = subprocess.Popen([BIN / "zanto-taco", "--message-window", "warning", text],
+                                           env={**environment, "LANG": locale} if locale != "C.UTF-8" else {**environment, "LC_ALL": locale})
+                window = self.find_message()
+                time.sleep(1)
+                seen[locale] = picture(window)
+                # Where the text is missing, the button is not where a click would find it.
+                xdotool("windowkill", window)
+                message.wait(PATIENCE)
+                self.assertTrue(seen[locale] == seen["C.UTF-8"], "the locale changed what the window shows")
+
     def find_message(self, display=None):
         """The one window on show that is not the game's."""
         deadline = time.monotonic() + PATIENCE
@@ -398,6 +442,8 @@ class WindowTest(unittest.TestCase):
                                             timeout=PATIENCE, **on).stdout
         geometry = dict(line.split("=") for line in run("getwindowgeometry", "--shell", message).split())
         run("mousemove", "--window", message, int(geometry["WIDTH"]) // 2, int(geometry["HEIGHT"]) - 28, "click", 1)
+        # However long the message, the window fits on the screen.
+        self.assertLessEqual(int(geometry["WIDTH"]), 640)
 
     def assertStartIsRefused(self, command, environment, blamed):
         """One line on standard error, and the same in a message window wherever there is a display."""

@@ -519,9 +519,11 @@ std::size_t std::hash<zanto::TextRequest>::operator()(const zanto::TextRequest& 
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig holds on to each font it has matched by an offset, which the leak checker cannot follow.
+// Fontconfig holds on to each font it has matched by an offset, which the leak checker cannot follow. The D-Bus
+// library keeps what it read on its first connection, the one that SDL's video makes, until the process ends: only the
+// application may shut it down, and only once nothing else in the process uses it.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1";
 }
 #endif

@@ -10,6 +10,10 @@
 // and then, on a loaded machine, is otherwise gone with the process.
 namespace {
 
+// The sanitizers report a crash themselves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const bool Installed = false;
+#else
 void ReportAndDie(int signal)
 {
     char pid[16];
@@ -31,10 +35,6 @@ void ReportAndDie(int signal)
     std::raise(signal);
 }
 
-// The sanitizers report a crash themselves.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-const bool Installed = false;
-#else
 const bool Installed = [] {
     for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         std::signal(signal, ReportAndDie);

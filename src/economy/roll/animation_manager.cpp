@@ -57,8 +57,9 @@ bool AnimationManager::CalcRotation(Vec2 position)
         return true;
 
     m_RollingValue = 0;
+    TacoManager::Instance->CompleteTaco();
     ShowRoll();
-    FinishTaco();
+    SendHalfTaco();
     return false;
 }
 
@@ -77,8 +78,9 @@ void AnimationManager::TacoScrollReduction()
 void AnimationManager::TrowByTap(Vec2 position)
 {
     Aim(position - m_TapInitialPos);
+    TacoManager::Instance->CompleteTaco();
     MovePointHolder();
-    FinishTaco();
+    SendHalfTaco();
 }
 
 void AnimationManager::Aim(Vec2 travel)
@@ -94,9 +96,8 @@ float AnimationManager::ProgressOf(Vec2 travel) const
     return std::min((distance - m_MinDirDist) / (m_MaxDistance - m_MinDistance), 1.0f);
 }
 
-void AnimationManager::FinishTaco()
+void AnimationManager::SendHalfTaco()
 {
-    TacoManager::Instance->CompleteTaco();
     ThrowTaco(m_TriggerRot - Upwards);
     m_TVC->SetTextures();
 }

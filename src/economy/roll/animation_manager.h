@@ -54,7 +54,7 @@ private:
 
     void Aim(Vec2 travel);
     float ProgressOf(Vec2 travel) const;
-    void FinishTaco();
+    void SendHalfTaco();
     void ShowRoll();
     void MovePointHolder();
 

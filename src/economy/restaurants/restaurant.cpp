@@ -119,12 +119,13 @@ bool Restaurant::LevelUpRestaurant()
 {
     if (m_RestaurantLevel > MAXRESTAURANTLEVEL)
         return false;
-    ChangeLevel(true);
+    m_RestaurantLevel = m_RestaurantSave.UpdateRestaurantLevel(true);
     // The first thirty achievements are the restaurants' own.
     AchievementManager::Instance->TryUnlockAchievement(static_cast<AchievementType>(m_ID), m_RestaurantLevel);
     UIOverlayManager::Instance->m_isLevelUp = true;
     UIOverlayManager::Instance->m_LevelUpRestID = m_ID;
     ManagerFX::Instance->PlayFX(SpecialFX::LEVELUP_UI_RESTAURANT, 0);
+    SettleLevel();
     QuestManager::Instance->UpdateQuestStatus(QuestType::LevelUpRestaurant, 1);
     AudioManager::Instance->PlaySFXFromGroup(SFXGroups::RestaurantLevelUp);
     return true;
@@ -134,14 +135,14 @@ bool Restaurant::DowngradeRestaurant()
 {
     if (m_RestaurantLevel < 2)
         return false;
-    ChangeLevel(false);
+    m_RestaurantLevel = m_RestaurantSave.UpdateRestaurantLevel(false);
     ManagerFX::Instance->PlayFX(SpecialFX::LEVELDOWN_RESTAURANT, m_ID);
+    SettleLevel();
     return true;
 }
 
-void Restaurant::ChangeLevel(bool up)
+void Restaurant::SettleLevel()
 {
-    m_RestaurantLevel = m_RestaurantSave.UpdateRestaurantLevel(up);
     Save();
     CalcProduction();
     SpaceManager::Instance()->UpdateProgress();

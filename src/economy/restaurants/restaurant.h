@@ -233,7 +233,7 @@ private:
     void Save();
     void Save(bool awake);
     void ReadRecordIfNotBuilt();
-    void ChangeLevel(bool up);
+    void SettleLevel();
     float PrestigeValue(int level) const;
     float PrestigeGranted(PrestigeGrant grant) const;
 

@@ -25,17 +25,17 @@ void CrowdManager::FakeStart()
 {
     if (initialized)
         return;
-    initialized = true;
-    ratio = m_CrowdCanvases[0]->Size().x / baseWidth;
     m_canvasIdx.fill(NoRestaurant);
     for (int i = 0; i < PanelCount; ++i) {
         m_CrowdPanels[i]->SetRestaurant(&CityBuilder::Instance->At(i));
         m_CrowdPanels[i]->InitializeCrowd();
     }
     BarrelManager::Instance->FakeStart();
-    cgt_Ref->FakeStart();
     m_CurrentCanvas = m_SliderGoal->GetGoalIndex();
+    ratio = m_CrowdCanvases[0]->Size().x / baseWidth;
+    initialized = true;
     CanvasOrder();
+    cgt_Ref->FakeStart();
     RestartPhraseTimer();
 }
 

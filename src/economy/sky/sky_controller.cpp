@@ -61,6 +61,8 @@ Routine SkyController::CrossFade()
         {m_SkyBottomColor, m_SkyBottomColor->color, Scenery(m_SkyType, m_CurIndex).m_SkyBottomColor}};
     for (Image* picture : {m_SkySpriteTrans, m_CitySpriteTrans})
         fades.push_back({picture, Color::White().WithAlpha(0), Color::White()});
+    for (Image* lit : m_LightningDependencies)
+        lit->SetEnabled(true);
     for (const auto* lit : {&m_LightningDependencies, &m_Windows, &m_PrestigeWindows}) {
         for (Image* image : *lit)
             fades.push_back({image, image->color, SpriteResources::Instance->m_SkyTints[m_CurIndex]});

@@ -1,3 +1,4 @@
+#include "core/text/language_data.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "economy/roll/combo_manager.h"
@@ -6,6 +7,7 @@
 #include "progression/inventory/inventory.h"
 #include "progression/pinatas/pinata_manager.h"
 #include "progression/pinatas/pinata_physics.h"
+#include "progression/pinatas/pinata_popup.h"
 #include "progression/pinatas/talisman_pinata.h"
 #include "support/taco_test.h"
 #include "ui/popups/pop_up_manager.h"
@@ -122,6 +124,19 @@ TEST_F(PinatasTest, EveryPrizeIsPaidAndCanBeDoubled)
         }
     }
     EXPECT_EQ(data.m_NormalPinatasOpened, data.m_SuperPinatasOpened);
+}
+
+TEST_F(PinatasTest, TheGoldenPopupKeepsNoWordOfAnEarlierPrizeAndNamesAChefAsTheOthersDo)
+{
+    Boot();
+    PinataPopup& popup = *Pinatas().m_Popup;
+    popup.FillCarnavalData(Index(BoostPrize::Carnaval), 3);
+    popup.FillNewDawnData(Index(BoostPrize::NewDawn));
+    EXPECT_EQ(popup.m_DynamicPrizeInfo->Text(), "");
+    EXPECT_EQ(popup.m_DynamicPrizeText->Text(), "");
+
+    popup.FillPopupChefUpgrade(Index(NPinataPrize::ChefUpgrade), 0, PinataType::Golden);
+    EXPECT_EQ(popup.m_DescriptionPrizeText->Text(), LanguageData::GetLanguage("EventPopups", "chef_upgrade"));
 }
 
 TEST_F(PinatasTest, AFiestaIsAsRichAsItsPinataAndItsDoubling)

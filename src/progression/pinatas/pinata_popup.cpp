@@ -97,7 +97,11 @@ void PinataPopup::FillPopupZantoTipData(int prize, InlineGraphID icon, float amo
 
 void PinataPopup::FillPopupChefUpgrade(int prize, int restaurant, PinataType type)
 {
-    ShowPrize(prize, type);
+    // The golden piñata has no chef of its own: it keeps its header and tells of the chef as the others do.
+    if (type == PinataType::Golden)
+        Describe(m_PinataNames[prize]);
+    else
+        ShowPrize(prize, type);
     m_PrizeIcon->sprite = SpriteResources::Instance->m_RestChefs[restaurant];
     ShowPlate(NamePlate, "restaurant:", CityBuilder::Instance->GetRestaurantName(restaurant));
 }
@@ -108,6 +112,8 @@ void PinataPopup::FillNewDawnData(int prize)
     m_DescriptionBoostText->SetText(m_DescriptionPrizeText->Text());
     m_DescriptionPrizeText->SetText("");
     m_RectInfoHolder->SetActive(false);
+    m_DynamicPrizeInfo->SetText("");
+    m_DynamicPrizeText->SetText("");
 }
 
 void PinataPopup::FillCarnavalData(int prize, int amount)
@@ -121,8 +127,13 @@ void PinataPopup::ShowPrize(int prize, PinataType type)
     const char* name = type == PinataType::Golden ? m_BoostNames[prize] : m_PinataNames[prize];
     m_PrizeHeader->SetText(
         LanguageData::GetLanguage(type == PinataType::Choza ? "SuperPrizeHeaders" : "PrizeHeaders", name));
-    m_DescriptionPrizeText->SetText(LanguageData::GetLanguage("EventPopups", name));
     m_PrizeIcon->sprite = PrizeIcons(type)[prize];
+    Describe(name);
+}
+
+void PinataPopup::Describe(const char* name)
+{
+    m_DescriptionPrizeText->SetText(LanguageData::GetLanguage("EventPopups", name));
     m_LoneCoinButton->SetEnabled(false);
 }
 

@@ -95,6 +95,7 @@ protected:
 
 private:
     void ShowPrize(int prize, PinataType type);
+    void Describe(const char* name);
     Routine ShowPrize(int kind);
     void ShowPlate(int size, const char* caption, const std::string& value);
     void LabelFreeButton(bool available);

@@ -5,12 +5,16 @@
 #include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "economy/roll/taco_manager.h"
+#include "engine/draw/canvas.h"
 #include "progression/expedition/taco_statue_manager.h"
 #include "progression/inventory/inventory.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/pinatas/pinata_manager.h"
 #include "progression/ritual/reset_anim_manager.h"
+#include "services/store/more_coins_popup.h"
+#include "services/store/suggestable_item_popup.h"
 #include "tutorials/tutorial_manager.h"
+#include "ui/popups/pop_up_manager.h"
 
 #include <fmt/ostream.h>
 
@@ -103,6 +107,7 @@ void Diary::Observe(double seconds)
     NoteRun();
     NoteIncome(seconds);
     NoteDeeds();
+    NoteInterruptions();
     if (m_Visits.size() == 1) {
         if (IsAnythingOnOffer() || TutorialManager::Instance->IsInIntroSequece())
             m_LastOffer = m_Played;
@@ -180,6 +185,21 @@ void Diary::NoteDeeds()
     m_LastActive = m_LastDeed = m_Played;
 }
 
+void Diary::NoteInterruptions()
+{
+    const int events = GameData::Instance->m_ZantaSuertesTriggered;
+    const bool suggestion = SuggestableItemPopup::Instance->m_CanvasFreeTacoTapperPopup->IsEnabled();
+    const bool shortage = PopUpManager::Instance->m_MoreCoinsPP->m_MoreCoinsCanvas->IsEnabled();
+    if (m_Played <= Hour) {
+        m_FirstHour.jars += std::max(0, events - std::max(m_EventsSeen, 0));
+        m_FirstHour.suggestions += suggestion && !m_SuggestionShown;
+        m_FirstHour.shortages += shortage && !m_ShortageShown;
+    }
+    m_EventsSeen = events;
+    m_SuggestionShown = suggestion;
+    m_ShortageShown = shortage;
+}
+
 void Diary::WriteSummary() const
 {
     for (std::size_t run = 0; run < m_Runs.size(); ++run) {
@@ -195,6 +215,8 @@ void Diary::WriteSummary() const
     }
     fmt::print(m_Out, "first sitting: at most {:.0f} s with nothing on offer, {:.0f} s with nothing taken\n",
                m_LongestDearth, m_LongestLull);
+    fmt::print(m_Out, "first hour: {} jar games, {} suggestions, {} offers of more\n", m_FirstHour.jars,
+               m_FirstHour.suggestions, m_FirstHour.shortages);
     fmt::print(m_Out, "most tacos held: {:.2g}\n", m_MostTacos);
 }
 

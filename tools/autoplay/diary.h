@@ -55,6 +55,7 @@ private:
     void NoteRun();
     void NoteIncome(double seconds);
     void NoteDeeds();
+    void NoteInterruptions();
 
     harness::Driver& m_Game;
     std::ostream& m_Out;
@@ -75,6 +76,16 @@ private:
     int m_Coins = 0;
     int m_Sleeping = 0;
     std::array<int, 7> m_Counters{};
+    // What came up in the first hour of play without being asked for, and the player's shortfalls that opened the
+    // offer of more. Each is counted as it appears.
+    struct Interruptions {
+        int jars = 0;
+        int suggestions = 0;
+        int shortages = 0;
+    } m_FirstHour;
+    int m_EventsSeen = -1;
+    bool m_SuggestionShown = false;
+    bool m_ShortageShown = false;
 };
 
 } // namespace zanto::autoplay

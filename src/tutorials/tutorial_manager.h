@@ -171,6 +171,9 @@ public:
     Camera* m_IntroCamera = nullptr;
     Camera* m_3DTacoCamera = nullptr;
     std::uint64_t m_TortillaLayers = 0; // what the view of space keeps: the night, the tortilla and an event's jars
+    // What stands on the taco table by day, and the filling of the taco on it.
+    std::vector<Node*> m_TableCrockery;
+    Node* m_TableFilling = nullptr;
 
 protected:
     void OnFrame(float dt) override;
@@ -194,6 +197,7 @@ private:
     Routine WaitForSwipes();
     void SetGameCamerasEnabled(bool enabled);
     void ShowGlow();
+    void DressTheTable();
 
     TUTOBase* m_Caller = nullptr;
     bool m_OkPressed = false;

@@ -169,8 +169,19 @@ Routine TutorialManager::WaitForSwipes()
 }
 
 // The glow grows a size with each roll, but not while it is still growing from the last.
+// The moon of the night has no plate under it, and no filling until the player has made it a taco.
+void TutorialManager::DressTheTable()
+{
+    const bool night = m_IntroCamera->IsEnabled();
+    for (Node* piece : m_TableCrockery)
+        piece->SetActive(!night);
+    if (m_TableFilling)
+        m_TableFilling->SetActive(!(night && m_OnIntroSequence));
+}
+
 void TutorialManager::OnFrame(float dt)
 {
+    DressTheTable();
     if (!m_OnIntroSequence || !m_InputAllowed)
         return;
     const double drags = GameData::Instance->m_UserDrags;

@@ -57,6 +57,11 @@ TEST_F(LessonsTest, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
     game.Set("QSV-user-consent", 1);
     game.Start();
     ASSERT_TRUE(game.WaitUntil([] { return Director().m_GlowIntro->IsActive(); }, 30));
+    // The moon has the table to itself until it is a taco.
+    const auto dressed = [] { return std::ranges::count_if(Director().m_TableCrockery, &Node::IsActive); };
+    ASSERT_EQ(Director().m_TableCrockery.size(), 5);
+    EXPECT_EQ(dressed(), 0);
+    EXPECT_FALSE(Director().m_TableFilling->IsActive());
     game.Wait(4);
     EXPECT_FALSE(game.Shows("Drag across to roll"));
     game.Wait(1.5);
@@ -69,6 +74,8 @@ TEST_F(LessonsTest, TheIntroCountsOneRollPerGlowAndHintsWhenLeftAlone)
 
     Play("swipe 160 370 160 170\nwait 1.2\nswipe 160 370 160 170\nawait lesson/next 6");
     EXPECT_EQ(game.Get("CreatedData"), "DONE");
+    EXPECT_EQ(dressed(), 5);
+    EXPECT_TRUE(Director().m_TableFilling->IsActive());
 }
 
 TEST_F(LessonsTest, TheIntroAfterAResetShowsTheCountAndGivesTheGameBack)
@@ -175,6 +182,17 @@ TEST_F(LessonsTest, ADelayedHighlightIsDroppedOnceItsPartHasPassed)
     game.Wait(2);
     EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
     EXPECT_FALSE(Director().m_DimmerCtrl->m_Canvas->IsEnabled());
+}
+
+TEST_F(LessonsTest, TheVisitorsStayInTheLightOfALessonOnTheTacoScreenAlone)
+{
+    BootAt({{"V2_TUTOMainMecs", 2}, {"V2_TUTOZantaSuerte", 0}});
+    const DimmerCtrl& dimmer = *Director().m_DimmerCtrl;
+    ASSERT_TRUE(game.WaitUntil([&] { return dimmer.m_Dark->alpha > 0; }));
+    game.Wait(0.1);
+    EXPECT_EQ(dimmer.m_LitCanvas->layer, dimmer.m_LitLayer);
+    Play("tap carnes\nwait 1");
+    EXPECT_EQ(dimmer.m_LitCanvas->layer, std::nullopt);
 }
 
 TEST_F(LessonsTest, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)

@@ -279,19 +279,13 @@ void BuildHint(TutorialManager& director, Node& sheet, Vec2 tortilla)
     director.m_Hand->AddClip("Empty", 0.1f).Fade(hand, {{0, 0}});
 }
 
-// A moon has no plate under it, and no filling until the player has made it a taco.
+// What the director clears from the table at night.
 void ClearTableAtNight(Stage& stage, TutorialManager& director)
 {
     Node& table = *stage.At("taco-table/plate").Parent();
-    std::vector<Node*> crockery;
     for (const char* name : {"salsa-verde", "salsa-roja", "dish", "lime", "pile"})
-        crockery.push_back(table.Find(name));
-    EveryFrame(director.GetNode().AddChild("table"), [&director, crockery, filling = table.Find("heap")] {
-        const bool night = director.m_IntroCamera->IsEnabled();
-        for (Node* piece : crockery)
-            piece->SetActive(!night);
-        filling->SetActive(!(night && director.IsInIntroSequece()));
-    });
+        director.m_TableCrockery.push_back(table.Find(name));
+    director.m_TableFilling = table.Find("heap");
 }
 
 } // namespace

@@ -103,18 +103,6 @@ void PaintAroundHole(Painter& painter, const Mesh&, const Rect& hole)
     painter.Triangles({}, vertices, indexes);
 }
 
-// What the guide says from beside the tortilla belongs to the lesson, so he stays in the light.
-void KeepVisitorsLit(Stage& stage, Layer dimmerLayer, CanvasGroup& dark)
-{
-    Canvas& visitors = stage.At("taco-screen/visitors").Add<Canvas>();
-    visitors.sortOrder = 1;
-    EveryFrame(dark.GetNode(), [&visitors, &dark, dimmerLayer] {
-        const bool lit = dark.alpha > 0 && dark.GetNode().GetInParents<Canvas>()->IsEnabled()
-            && UIDisplayController::Instance->IsTacoDisplayed() && UIOverlayManager::Instance->M_isNoneState();
-        visitors.layer = lit ? std::optional(dimmerLayer) : std::nullopt;
-    });
-}
-
 // The dark comes up only while a hand is pointing into the hole.
 DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
 {
@@ -135,7 +123,10 @@ DimmerCtrl& BuildDimmer(Stage& stage, std::vector<HandAnchor*> hands)
         const bool wanted = dimmer.m_MaskImg->IsEnabled() && std::ranges::any_of(hands, isInHole);
         dark.alpha = Clamp01(dark.alpha + (wanted ? 4 : -8) * Time::Delta());
     });
-    KeepVisitorsLit(stage, pass.layer, dark);
+    dimmer.m_Dark = &dark;
+    dimmer.m_LitCanvas = &stage.At("taco-screen/visitors").Add<Canvas>();
+    dimmer.m_LitCanvas->sortOrder = 1;
+    dimmer.m_LitLayer = pass.layer;
     return dimmer;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/widgets/dimmer_ctrl.h"
 
 #include "engine/engine.h"
+#include "ui/overlays/ui_overlay_manager.h"
+#include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 
@@ -27,6 +29,15 @@ void DimmerCtrl::SetMask(const Node* obj)
     const Rect hole = obj->WorldRect();
     m_MaskImg->GetNode().SetWorldPosition(hole.Centre());
     m_MaskImg->GetNode().SetSize(hole.Size());
+}
+
+void DimmerCtrl::OnFrame(float)
+{
+    if (!m_LitCanvas)
+        return;
+    const bool lit = m_Dark->alpha > 0 && m_Canvas->IsEnabled() && UIDisplayController::Instance->IsTacoDisplayed()
+        && UIOverlayManager::Instance->M_isNoneState();
+    m_LitCanvas->layer = lit ? std::optional(m_LitLayer) : std::nullopt;
 }
 
 } // namespace zanto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/draw/camera.h"
 
 namespace zanto {
 
@@ -14,6 +15,14 @@ public:
 
     Image* m_MaskImg = nullptr;
     Canvas* m_Canvas = nullptr;
+    CanvasGroup* m_Dark = nullptr;
+    // Stays in the light, on this layer, while the dark is up over the taco screen: the guide speaks from beside the
+    // tortilla there, and what he says belongs to the lesson.
+    Canvas* m_LitCanvas = nullptr;
+    Layer m_LitLayer = 0;
+
+protected:
+    void OnFrame(float dt) override;
 };
 
 } // namespace zanto

@@ -173,7 +173,7 @@ void UIRestaurantEditManager::ShowLevelSection()
     m_BaseProduction->SetText(
         WithIcon(InlineGraphID::TPSTACO, To4DFormat(restaurant.GetTickProduction()), DorvoColor::CREAM));
     m_UpgradeButton->interactable = !atMaximum;
-    m_UpgradeButtonImage->sprite = atMaximum ? sprites.m_MaxUpgradeButton : sprites.m_ButtonColors[BuyButtonColor];
+    m_UpgradeButtonImage->sprite = atMaximum ? sprites.m_MaxUpgradeButton : m_UpgradeLook;
     if (atMaximum) {
         for (Label* label : {m_UpgradePrice, m_UpgradeHeader, m_NextLevelLabel, m_NextLevelProduction})
             label->SetText("");

@@ -72,6 +72,7 @@ public:
     Label* m_UpgradePrice = nullptr;
     Button* m_UpgradeButton = nullptr;
     Image* m_UpgradeButtonImage = nullptr;
+    Sprite m_UpgradeLook; // while a level can be bought
     Image* m_UpgradeArrow = nullptr;
     FlashingImage* m_ArrowFlash = nullptr;
 
@@ -99,6 +100,7 @@ public:
     std::array<Image*, 3> m_SlotIcons{};
     std::array<Button*, 3> m_SlotButtons{};
     std::array<Image*, 3> m_SlotButtonImages{};
+    Sprite m_SlotPurchaseLook; // a slot's button while it is for sale
     std::array<Label*, 3> m_SlotsTitle{};
     std::array<Label*, 3> m_SlotsContent{};
 
@@ -107,7 +109,6 @@ protected:
 
 private:
     // Places in the shared table of button faces
-    static constexpr int BuyButtonColor = 3;
     static constexpr int UseButtonColor = 6;
     static constexpr int UnusableButtonColor = 4;
 

@@ -89,7 +89,7 @@ void UIRestaurantEditManager::DisplaySlotLocked(int idx)
     const int price = Selected().GetSlotCost(idx);
     const std::string cost =
         GetStringColorized(std::to_string(price), DorvoColor::YELLOW) + GetInlineStr(InlineGraphID::CHILICOIN);
-    DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], sprites.m_ButtonColors[BuyButtonColor],
+    DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], m_SlotPurchaseLook,
              LanguageData::GetLanguage("Button", "purchase"), price > 0 ? cost : Free());
 }
 

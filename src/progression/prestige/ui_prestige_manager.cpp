@@ -11,8 +11,6 @@
 namespace zanto {
 namespace {
 
-constexpr int OnSaleLook = 3; // of the shared button colours
-
 std::string BonusLine(PrestigeGrant bonus, float value)
 {
     const auto icon = TacoBase::GetInlineStr;
@@ -95,7 +93,7 @@ void UIPrestigeManager::DoProbs()
     const bool onSale = CalculateProbs();
     m_BtnPrestigeBarrel->SetEnabled(onSale);
     const SpriteResources& sprites = *SpriteResources::Instance;
-    m_BtnPrestigeBarrelImage->sprite = onSale ? sprites.m_ButtonColors[OnSaleLook] : sprites.m_MaxUpgradeButton;
+    m_BtnPrestigeBarrelImage->sprite = onSale ? m_OnSaleLook : sprites.m_MaxUpgradeButton;
     m_BarrelPurchase->SetText(onSale ? LanguageData::GetLanguage("Button", "purchase") : "");
     m_SoldOut->SetEnabled(!onSale);
     RefreshValues();

@@ -37,6 +37,7 @@ public:
     Label* m_BarrelCosts = nullptr;
     Button* m_BtnPrestigeBarrel = nullptr;
     Image* m_BtnPrestigeBarrelImage = nullptr;
+    Sprite m_OnSaleLook; // the barrel's button while there is a prestige level to buy
 
     // The first restaurant's icons, here and elsewhere, which differ for a legacy player
     std::vector<Image*> m_FirstRestaurantIcons;

@@ -142,7 +142,7 @@ void BuildLevelSection(const Section& section, Kitchen& kitchen)
                    {.at = {84, -11}, .size = {120, 52}, .look = Look::Improve, .sound = SFXGroups::None});
     kitchen.m_UpgradeButton = &upgrade.button.OnClick([&kitchen] { kitchen.UpgradeClick(); });
     kitchen.m_UpgradeButtonImage = &upgrade.face;
-    ReplaceLook(upgrade.face, Look::Go, Look::Improve);
+    kitchen.m_UpgradeLook = ButtonSprite(Look::Improve);
     GreyWhenShort(upgrade.button, upgrade.face,
                   [&kitchen] { return CityBuilder::Instance->CanAffordUpgrade(kitchen.m_RestaurantSelected); });
     kitchen.m_UpgradeHeader = &MakeTitle(upgrade.node, "caption", {}, {{0, 12}, {104, 18}}, 14);
@@ -204,11 +204,12 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
 
     constexpr Place action{{0, -50}, {84, 54}};
     Image& plaque = MakeSurface(shelf, "plaque", Surface::Dark, {action.at + Vec2{0, 2}, action.size - Vec2{0, 4}});
-    const KitButton button = MakeButton(shelf, fmt::format("slot-{}", slot),
-                                        {.at = action.at, .size = action.size, .sound = SFXGroups::SlotPurchase});
+    const KitButton button =
+        MakeButton(shelf, fmt::format("slot-{}", slot),
+                   {.at = action.at, .size = action.size, .look = Look::Premium, .sound = SFXGroups::SlotPurchase});
     kitchen.m_SlotButtons[slot] = &button.button.OnClick([&kitchen, slot] { kitchen.SlotClick(slot); });
     kitchen.m_SlotButtonImages[slot] = &button.face;
-    ReplaceLook(button.face, Look::Go, Look::Premium);
+    kitchen.m_SlotPurchaseLook = ButtonSprite(Look::Premium);
     GreyWhenShort(button.button, button.face, [&kitchen, slot] {
         const Restaurant& restaurant = CityBuilder::Instance->At(kitchen.m_RestaurantSelected);
         const GameData& game = *GameData::Instance;

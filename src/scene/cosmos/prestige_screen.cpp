@@ -40,11 +40,11 @@ void BuildOffer(Column& column, UIPrestigeManager& prestige, PrestigeBarrelPopup
     Image& info = MakePicture(card, "rewards", "icons/info", {{20, -20}, {32, 32}, Anchor::TopLeft});
     MakeTappable(info.GetNode()).OnClick([] { UIStoreManager::Instance->PrestigeMoveToDescription(); });
 
-    const KitButton buy = MakeButton(card, "buy-barrel", {.at = {48, -30}, .size = {176, 44}});
+    const KitButton buy = MakeButton(card, "buy-barrel", {.at = {48, -30}, .size = {176, 44}, .look = Look::Premium});
     buy.OnClick([&popup] { popup.TryBuyBarrel(); });
     prestige.m_BtnPrestigeBarrel = &buy.button;
     prestige.m_BtnPrestigeBarrelImage = &buy.face;
-    ReplaceLook(buy.face, Look::Go, Look::Premium);
+    prestige.m_OnSaleLook = ButtonSprite(Look::Premium);
     GreyWhenShort(buy.button, buy.face, [&prestige] {
         return GameData::Instance->CanAffordPremium(static_cast<float>(prestige.M_PrestigeCost()));
     });

@@ -97,7 +97,7 @@ Widget& AddWidget(const Card& card, Item type, std::string nameKey)
     widget.m_LayoutElement = &card.node;
     widget.m_InviPurchaseBtn = &card.button.button;
     widget.m_VisiblePurchaseBtn = &card.button.face;
-    ReplaceLook(card.button.face, Look::Improve, Look::Premium);
+    widget.m_OnSaleLook = ButtonSprite(Look::Premium);
     widget.m_ItemIcon = &card.icon;
     widget.m_ItemName = &card.name;
     widget.m_ItemOffer = &card.description;
@@ -188,10 +188,10 @@ void BuildBoostList(const List& list, UIStoreManager& store)
     const float height = std::clamp(room / UIStoreManager::BoostCount - Gap, RowHeight, TallestBoostRow);
     constexpr std::array names{"new-dawn", "zanto-taco", "fiesta", "carnaval"};
     const auto pictures = Sprites("store/boost", UIStoreManager::BoostCount);
+    store.m_BoostOnSaleLook = ButtonSprite(Look::Premium);
     for (int i = 0; i < UIStoreManager::BoostCount; ++i) {
         const CardTexts texts{.name = {"BoostTitles", UIStoreManager::m_BoostSubgroups[i]}};
         const Card card = MakeRow(list.content, names[i], pictures[i], texts);
-        ReplaceLook(card.button.face, Look::Go, Look::Premium);
         GreyWhenShort(card.button.button, card.button.face, [&store, i] {
             return GameData::Instance->CanAffordPremium(static_cast<float>(store.m_BoostItemsCosts[i]));
         });

@@ -27,7 +27,10 @@ constexpr Talisman Talismans[] = {
 
 void PermanentItem::SetAvailable(bool available)
 {
-    Wear(m_VisiblePurchaseBtn, available ? StoreLook::Premium : StoreLook::Unavailable);
+    if (available)
+        m_VisiblePurchaseBtn->sprite = m_OnSaleLook;
+    else
+        Wear(m_VisiblePurchaseBtn, StoreLook::Unavailable);
     PremiumItem::SetAvailable(available);
 }
 
@@ -111,7 +114,10 @@ void PremiumTacoTapItem::SetMainTacoTapInfo(int status)
 void PremiumTacoTapItem::ToggleActiveText(bool active)
 {
     m_ItemBtnLabelExtra->SetText(LanguageData::GetLanguage("Button", active ? "active" : "inactive"));
-    Wear(m_VisiblePurchaseBtn, active ? StoreLook::Premium : StoreLook::SwitchedOff);
+    if (active)
+        m_VisiblePurchaseBtn->sprite = m_OnSaleLook;
+    else
+        Wear(m_VisiblePurchaseBtn, StoreLook::SwitchedOff);
 }
 
 void PremiumTacoTapItem::PurchaseClick()

@@ -27,6 +27,7 @@ public:
     Node* m_LayoutElement = nullptr; // inactive, it takes no room in the list
     Button* m_InviPurchaseBtn = nullptr;
     Image* m_VisiblePurchaseBtn = nullptr;
+    Sprite m_OnSaleLook; // the button while the item can be bought or used
     Image* m_ItemIcon = nullptr;
     Label* m_ItemName = nullptr;
     Label* m_ItemOffer = nullptr;

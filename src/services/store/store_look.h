@@ -7,16 +7,7 @@ namespace zanto {
 
 // What the entries of SpriteResources::m_ButtonColors mean in the store. A tab on the store belt shows which screen is
 // on show, the others lead to theirs.
-enum class StoreLook {
-    Prestige = 0,
-    SwitchedOff = 2,
-    Boost = 3,
-    Unavailable = 4,
-    Locked = 5,
-    Premium = 6,
-    OtherTab = 9,
-    TabOnShow = 11
-};
+enum class StoreLook { Prestige = 0, SwitchedOff = 2, Unavailable = 4, Locked = 5, OtherTab = 9, TabOnShow = 11 };
 
 inline void Wear(Image* face, StoreLook look)
 {

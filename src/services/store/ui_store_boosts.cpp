@@ -192,7 +192,7 @@ void UIStoreManager::EnableBoostButton(int idx)
         return;
     SaveCooldowns();
     m_ButtonRefs[idx]->interactable = true;
-    Wear(m_ButtonVisualRefs[idx], StoreLook::Boost);
+    m_ButtonVisualRefs[idx]->sprite = m_BoostOnSaleLook;
     m_BonusTextPurchaseBtn[idx]->SetText(LanguageData::GetLanguage("Button", "purchase"));
     m_BonusTextCosts[idx]->SetText(PriceText(m_BoostItemsCosts[idx]));
 }

@@ -80,6 +80,7 @@ public:
     static constexpr PerBoost<const char*> m_BoostSubgroups{"nuevo_dia", "zanto_taco", "fiesta3", "carnaval"};
     PerBoost<Button*> m_ButtonRefs{};
     PerBoost<Image*> m_ButtonVisualRefs{};
+    Sprite m_BoostOnSaleLook; // a boost's button while it can be bought
     PerBoost<Label*> m_BonusTextPurchaseBtn{};
     PerBoost<Label*> m_BonusTextCosts{};
     PerBoost<Label*> m_BonusTextDescriptions{};

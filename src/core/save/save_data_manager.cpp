@@ -22,7 +22,6 @@ using namespace SaveKey;
 using platform::Prefs;
 
 constexpr const char* CreatedMarker = "DONE";
-constexpr int StartingChiliCoins = 4;
 
 // The keys of a new game that start at nothing, by the type they are stored as.
 constexpr std::array ZeroInts{CurCarne,
@@ -90,7 +89,7 @@ void SaveDataManager::LoadSavedData()
 void SaveDataManager::CreateData()
 {
     if (!Prefs().HasKey(PremiumCoin))
-        Put(PremiumCoin, StartingChiliCoins);
+        Put(PremiumCoin, m_StartingChiliCoins);
 
     for (Name key : ZeroInts)
         Put(key, 0);

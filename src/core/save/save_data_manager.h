@@ -319,6 +319,8 @@ public:
     void SaveDummy(bool value) { Put(SaveKey::Dummy, m_ReadedData.m_Dummy = value); }
     bool GetDummy() const { return m_ReadedData.m_Dummy; }
 
+    int m_StartingChiliCoins = 0; // a new game's, from assets/balance/game.toml
+
 private:
     void CreateData();
 

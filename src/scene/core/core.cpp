@@ -66,7 +66,8 @@ void BuildCore(Stage& stage)
 
     // The conductor comes first, so that the save and the language are loaded before any other component's first frame.
     stage.Manager<Conductor>("conductor");
-    stage.Manager<SaveDataManager>("save");
+    stage.Manager<SaveDataManager>("save").m_StartingChiliCoins =
+        Balance("game").Sub("chili_coins").Int("on_a_new_game");
     stage.Manager<TimeManager>("clock");
     stage.Manager<SpriteResources>("sprites");
     stage.Manager<SignalManager>("signals");

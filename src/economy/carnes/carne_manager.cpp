@@ -167,9 +167,9 @@ void CarneManager::UpgradeCarne(int carne)
     SaveDataManager::Instance->SaveTacoLevel(GetCarnesSaveStr());
     UpdateCarnesProduction();
     SpaceManager::Instance()->UpdateProgress();
+    constexpr bool isCarne = true; // the cloner counts the carnes' level-ups apart from the restaurants'
     if (const double price = GetLvUpPurchasePrice(carne, level - 1); price != 0)
-        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne),
-                                                       /*isCarne=*/true);
+        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne), isCarne);
     else
         Log::Info("free stuff: {}", price);
 }

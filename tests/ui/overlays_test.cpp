@@ -300,6 +300,26 @@ TEST_F(OverlaysTest, ABlockedButtonStaysBlockedThroughTransitionsAndLooksAsBefor
     EXPECT_EQ(more.m_ButtonIcons[UIMoreButtons::ResetRitual]->color, Color::White());
 }
 
+// The rules that shut a tile which says what opens it dress it in grey themselves, at once; a tab that a lesson shuts
+// for a while, which says nothing, keeps the shared purple.
+TEST_F(OverlaysTest, TheRulesThatShutATileGiveItItsLook)
+{
+    Touch({"navigation/city", "edit"});
+    UIMoreButtons::Instance()->EnableRelicsButton(false);
+    UIContextualBeltsManager::Instance->BlockButton(SelectionCtrls::Kitchen, 1, true);
+
+    const auto face = [](std::string_view path) { return Scene::Current().Root().Find(path)->Get<Image>()->sprite; };
+    const Sprite grey = scene::ButtonSprite(scene::Look::Grey);
+    const Sprite purple = scene::ButtonSprite(scene::Look::Purple);
+    for (const bool framesLater : {false, true}) {
+        SCOPED_TRACE(framesLater ? "frames later" : "at once");
+        EXPECT_EQ(face("kitchen-belt/relics"), grey);
+        EXPECT_EQ(face("more/relics"), grey);
+        EXPECT_EQ(face("kitchen-belt/salsa"), purple);
+        game.Wait(0.5);
+    }
+}
+
 TEST_F(OverlaysTest, TheDevelopersKeysAndButtonNeedADebugRun)
 {
     for (const bool debug : {false, true}) {

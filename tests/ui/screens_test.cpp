@@ -1,6 +1,7 @@
 #include "core/state/game_data.h"
 #include "economy/counters/globe_text_stats.h"
 #include "engine/engine.h"
+#include "scene/kit/behaviours.h"
 #include "support/game_test.h"
 #include "ui/layout/aspect_adapters.h"
 #include "ui/layout/ui_ls_adapt_manager.h"
@@ -8,6 +9,8 @@
 #include "ui/screens/ui_stats_overlay_manager.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace zanto {
 namespace {
@@ -100,6 +103,9 @@ TEST_F(ScreensTest, APriceThatCannotBePaidGreysItsButtonUntilItCan)
         ASSERT_NE(button, nullptr);
         const Image& face = *button->Get<Button>()->GetImage();
         EXPECT_EQ(face.ink, Ink::Grey);
+        // One rule writes that ink, and it can be found beside the face.
+        const auto owners = face.GetNode().Parent()->GetAll<scene::ShortOfPriceInk>();
+        EXPECT_EQ(std::ranges::count_if(owners, [&face](const auto* ink) { return &ink->Face() == &face; }), 1);
 
         (test.inCoins ? GameData::Instance->m_PremiumCoinAmout = 10000 : Tacos() = 1e30);
         game.Wait(0.1);

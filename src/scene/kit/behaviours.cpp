@@ -16,30 +16,6 @@ private:
     std::function<void()> m_Call;
 };
 
-class LookReplacer : public Component {
-public:
-    LookReplacer(Image& face, Sprite given, Sprite worn) : m_Face(face), m_Given(given), m_Worn(worn) { }
-
-protected:
-    void OnCreate() override { Start(Watch()); }
-
-private:
-    // At the end of the frame the rules have had their say, and nothing has been drawn yet.
-    Routine Watch()
-    {
-        for (;;) {
-            co_await EndOfFrame();
-            if (m_Face.sprite == m_Given)
-                m_Face.sprite = m_Worn;
-            co_await NextFrame();
-        }
-    }
-
-    Image& m_Face;
-    Sprite m_Given;
-    Sprite m_Worn;
-};
-
 } // namespace
 
 void EveryFrame(Node& node, std::function<void()> update)
@@ -64,18 +40,22 @@ void GreyWhenLocked(Button& button, Look look)
     });
 }
 
-void GreyWhenShort(const Button& button, Image& face, std::function<bool()> affordable)
+ShortOfPriceInk::ShortOfPriceInk(const Button& button, Image& face, std::function<bool()> affordable)
+    : m_Button(button), m_Face(face), m_Affordable(std::move(affordable))
 {
-    // From the parent, like the locks above. The ink leaves the face that the rules chose alone, and a button that they
-    // have switched off keeps the look they gave it.
-    EveryFrame(*face.GetNode().Parent(), [&button, &face, affordable = std::move(affordable)] {
-        face.ink = !button.interactable || affordable() ? Ink::Plain : Ink::Grey;
-    });
 }
 
-void ReplaceLook(Image& face, Look given, Look worn)
+// The ink leaves the face that the rules chose alone, and a button that they have switched off keeps the look they
+// gave it.
+void ShortOfPriceInk::OnFrame(float)
 {
-    face.GetNode().Add<LookReplacer>(face, ButtonSprite(given), ButtonSprite(worn));
+    m_Face.ink = !m_Button.interactable || m_Affordable() ? Ink::Plain : Ink::Grey;
+}
+
+void GreyWhenShort(const Button& button, Image& face, std::function<bool()> affordable)
+{
+    // From the parent, like the locks above, so that a hidden button is up to date when it appears.
+    face.GetNode().Parent()->Add<ShortOfPriceInk>(button, face, std::move(affordable));
 }
 
 ImageAnim& AddFlipbook(Image& image, std::vector<ImageAnim::SAnimation> animations)

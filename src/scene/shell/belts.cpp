@@ -65,6 +65,7 @@ std::vector<KitButton> AddGroup(Node& belt, SelectionCtrls id, int columns, cons
             SayWhenLocked(tile, *entry.lock, [&group, index] { return group.IsBlocked(index); });
         group.m_Btns.push_back(&tile.button);
         group.m_BtnBG.push_back(&tile.face);
+        group.m_BtnBlockedBG.push_back(entry.lock ? ButtonSprite(ShutLook) : Sprite());
         group.m_BtnIcons.push_back(tile.icon);
         tiles.push_back(tile);
     }

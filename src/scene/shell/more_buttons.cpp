@@ -100,8 +100,10 @@ void BuildMoreButtons(Shell& shell, Node& parent)
         more.m_DisabledIcons[i] = Sprite("shell/locked");
         if (InRange(more.m_ButtonAlerts, i))
             more.m_ButtonAlerts[i] = &MakeAlertBadge(tile.node);
-        if (entry.lock)
+        if (entry.lock) {
+            more.m_BlockedImgs[i] = ButtonSprite(ShutLook);
             SayWhenLocked(tile, *entry.lock, [&more, i] { return !more.m_ButtonsEnabled[i]; });
+        }
     }
 
     if (DebugMode())

@@ -49,9 +49,10 @@ void Hut();
 
 // An icon over a small caption, for the belts and the panel of further buttons.
 KitButton MakeTile(Node& parent, std::string name, std::string_view icon, const Caption& caption, Vec2 at, Vec2 size);
-// What keeps a tile shut. While `locked` holds, the tile wears grey with a lock, and a tap on it has a globe above it
-// say what opens it.
+// What keeps a tile shut. While `locked` holds, the tile wears a lock, and a tap on it has a globe above it say what
+// opens it. The rules that block a tile of the belts or the drawer dress it in `ShutLook` instead of the shared purple.
 enum class Lock { Perks, Relics, Pantry, Ritual, Hut, Lesson };
+inline constexpr Look ShutLook = Look::Grey;
 void SayWhenLocked(const KitButton& tile, Lock lock, std::function<bool()> locked);
 // A red mark on the button's corner, seen only while it flashes.
 FlashingImage& MakeAlertBadge(Node& button);

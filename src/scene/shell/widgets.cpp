@@ -69,7 +69,6 @@ std::string WhatOpens(Lock lock)
 
 void SayWhenLocked(const KitButton& tile, Lock lock, std::function<bool()> locked)
 {
-    ReplaceLook(tile.face, Look::Purple, Look::Grey);
     Image& badge = MakePicture(tile.node, "lock", "icons/lock", {{-2, -2}, {18, 18}, Anchor::TopRight});
 
     // Over the tile, so that a touch that the tile refuses finds it.

@@ -40,4 +40,12 @@ void IconMaterialManager::ChangeBGState(Image* img, EnableState state) const
     img->sprite = SpriteResources::Instance->m_ButtonColors[ButtonColorByState[Index(state)]];
 }
 
+void IconMaterialManager::ChangeBGState(Image* img, EnableState state, const Sprite& blockedLook) const
+{
+    if (state == EnableState::Blocked && blockedLook)
+        img->sprite = blockedLook;
+    else
+        ChangeBGState(img, state);
+}
+
 } // namespace zanto

@@ -11,6 +11,8 @@ public:
     void ChangeIconState(Image* img, EnableState state, bool enabled) const;
     void ChangeWorldIconState(Image* img, EnableState state, bool enabled) const;
     void ChangeBGState(Image* img, EnableState state) const;
+    // The same, for a button that wears a look of its own while it is blocked; an empty one takes the shared look.
+    void ChangeBGState(Image* img, EnableState state, const Sprite& blockedLook) const;
 
     Material* m_PurpleMaterial = nullptr;
     Material* m_GrayMaterial = nullptr;

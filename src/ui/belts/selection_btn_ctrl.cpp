@@ -65,7 +65,8 @@ void SelectionBtnCtrl::SetState(int indx, EnableState state)
 {
     m_Btns[indx]->interactable = state == EnableState::Enabled;
     IconMaterialManager::Instance()->ChangeIconState(m_BtnIcons[indx], state, true);
-    IconMaterialManager::Instance()->ChangeBGState(m_BtnBG[indx], state);
+    const bool ownLook = indx < static_cast<int>(m_BtnBlockedBG.size());
+    IconMaterialManager::Instance()->ChangeBGState(m_BtnBG[indx], state, ownLook ? m_BtnBlockedBG[indx] : Sprite());
 }
 
 } // namespace zanto

@@ -20,6 +20,9 @@ public:
     std::vector<Button*> m_Btns;
     std::vector<Image*> m_BtnIcons;
     std::vector<Image*> m_BtnBG;
+    // The background that a button wears while blocked, where it is not the shared one. Empty entries, or none at all,
+    // take the shared look.
+    std::vector<Sprite> m_BtnBlockedBG;
     int m_activeIndx = -1;
 
 protected:

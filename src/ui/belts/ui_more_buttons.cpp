@@ -100,7 +100,7 @@ void UIMoreButtons::EnableEntry(Entry entry, bool enabled)
     const IconMaterialManager& looks = *IconMaterialManager::Instance();
     const EnableState state = enabled ? EnableState::Enabled : EnableState::Blocked;
     m_ButtonsEnabled[entry] = enabled;
-    looks.ChangeBGState(m_ButtonImgs[entry], state);
+    looks.ChangeBGState(m_ButtonImgs[entry], state, m_BlockedImgs[entry]);
     if (entry == ResetRitual)
         looks.ChangeIconState(m_ButtonIcons[entry], state, true);
     else

@@ -40,6 +40,7 @@ public:
     std::vector<Image*> m_ImagesArray;
     std::array<Button*, EntryCount> m_ButtonsBtns{};
     std::array<Image*, EntryCount> m_ButtonImgs{};
+    std::array<Sprite, EntryCount> m_BlockedImgs{}; // a background's own look while blocked; empty: the shared one
     std::array<Image*, EntryCount> m_ButtonIcons{};
     std::array<Sprite, EntryCount> m_EnabledIcons{};
     std::array<Sprite, EntryCount> m_DisabledIcons{};

@@ -1,3 +1,5 @@
+#include "economy/carnes/carne_manager.h"
+#include "economy/city/city_builder.h"
 #include "economy/roll/taco_manager.h"
 #include "engine/draw/passes.h"
 #include "engine/engine.h"
@@ -234,6 +236,38 @@ TEST_F(PremiumStoreTest, TheTacoClonerComesAtEverySoManyLevelUpsThatLeaveThePlay
     EXPECT_FALSE(Suggests(TacoCloner));
     EXPECT_TRUE(Suggests(TacoCloner, true));
     EXPECT_TRUE(Suggests(TacoCloner));
+}
+
+// The same through the buttons that level a carne and a restaurant up: each names its own kind of level-up.
+TEST_F(PremiumStoreTest, TheCarnesAndTheKitchenCountTheirOwnLevelUpsTowardsTheTacoCloner)
+{
+    game.Set("V2_TacoLevel", "1#1");
+    Boot();
+    SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 2;
+    SuggestableItemPopup::Instance->m_CarnesLvUpForTacoC = 3;
+    // Each level-up takes every taco, so that the next is out of reach.
+    const auto levelUp = [this](const std::function<double()>& price, std::string_view button) {
+        Tacos() = price();
+        game.Tap(button);
+        game.Wait(1.2);
+        const bool suggested = game.CanTap("suggestion/close");
+        if (suggested)
+            Go({"suggestion/close"});
+        return suggested;
+    };
+    const auto carne = [] { return CarneManager::Instance->GetCarneCost2(1); };
+    const auto kitchen = [] { return CityBuilder::Instance->GetRestaurantLvUpCost(CityBuilder::CentredIndex()); };
+
+    Play("tap carnes\nwait 1.5");
+    EXPECT_EQ(
+        std::vector({levelUp(carne, "carne-1/buy"), levelUp(carne, "carne-1/buy"), levelUp(carne, "carne-1/buy")}),
+        std::vector({false, false, true}));
+    EXPECT_EQ(CarneManager::Instance->GetCarneLevel(1), 4);
+    Play("tap carne-list/close\nwait 1.2\ntap city\nwait 1.2\ntap restaurant/edit\nwait 1.2");
+    const Restaurant& restaurant = CityBuilder::Instance->At(CityBuilder::CentredIndex());
+    const int level = restaurant.m_RestaurantLevel;
+    EXPECT_EQ(std::vector({levelUp(kitchen, "level-up"), levelUp(kitchen, "level-up")}), std::vector({false, true}));
+    EXPECT_EQ(restaurant.m_RestaurantLevel, level + 2);
 }
 
 TEST_F(PremiumStoreTest, ASuggestionReplacesWhatIsOnItsLayer)

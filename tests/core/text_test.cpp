@@ -78,6 +78,26 @@ TEST(CountFormsTest, EachLanguageNamesACountInItsOwnForm)
     EXPECT_EQ(ForCount("枠", JA, 1), "枠");
 }
 
+TEST(CountFormsTest, ANumberBindsToACounterAndOnlySpacedScriptsPartTheirWords)
+{
+    using enum eImplementedLanguages;
+    struct Case {
+        eImplementedLanguages language;
+        const char* text;
+        const char* counted;
+        bool spaced;
+    };
+    const Case cases[] = {
+        {EN, "slots bought", "3 slots bought", true}, {DE, "Fächer gekauft", "3 Fächer gekauft", true},
+        {JA, "個のスロット", "3個のスロット", false}, {KO, "개의 슬롯", "3개의 슬롯", true},
+        {ZH_CN, "个已购槽位", "3个已购槽位", false},  {ZH_TW, "個已購欄位", "3個已購欄位", false},
+    };
+    for (const auto& [language, text, counted, spaced] : cases) {
+        EXPECT_EQ(WithCount("3", text, language), counted) << EnumName(language);
+        EXPECT_EQ(SpacesWords(language), spaced) << EnumName(language);
+    }
+}
+
 TEST_F(TextTest, ACountedTextComesInTheFormOfItsCount)
 {
     static const LanguageDictionary texts{

@@ -27,4 +27,17 @@ std::string_view ForCount(std::string_view text, eImplementedLanguages language,
     return CountFormOf(language, count) == CountForm::One ? text.substr(0, bar) : text.substr(bar + 1);
 }
 
+std::string WithCount(std::string_view number, std::string_view text, eImplementedLanguages language)
+{
+    using enum eImplementedLanguages;
+    const bool bound = language == JA || language == KO || language == ZH_CN || language == ZH_TW;
+    return std::string(number).append(bound ? "" : " ").append(text);
+}
+
+bool SpacesWords(eImplementedLanguages language)
+{
+    using enum eImplementedLanguages;
+    return language != JA && language != ZH_CN && language != ZH_TW;
+}
+
 } // namespace zanto

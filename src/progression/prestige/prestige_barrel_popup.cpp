@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/state/game_data.h"
+#include "core/text/count_forms.h"
 #include "core/text/language_data.h"
 #include "economy/city/city_builder.h"
 #include "economy/city/ui_map_manager.h"
@@ -133,7 +134,8 @@ void PrestigeBarrelPopup::BreakBarrel()
 
     AudioManager::Instance->LoopSFXSpecific(SFXID::ItemPrize0);
     m_RestIcon->sprite = UIPrestigeManager::RestaurantIcon(m_WinnerRest);
-    m_PrestigeResult->SetText(CityBuilder::Instance->GetRestaurantName(m_WinnerRest) + " "
+    const bool spaced = SpacesWords(LanguageData::Instance()->GetImplemetedLanguage());
+    m_PrestigeResult->SetText(CityBuilder::Instance->GetRestaurantName(m_WinnerRest) + (spaced ? " " : "")
                               + LanguageData::GetLanguage("EventPopups", "pres_pop2"));
     m_RestHolder->SetActive(true);
     m_HolderAnim->Play("PrestigeIcon_Win");

@@ -2,6 +2,7 @@
 
 #include "core/save/save_data_manager.h"
 #include "core/shared/sprite_resources.h"
+#include "core/text/count_forms.h"
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 
@@ -27,8 +28,9 @@ std::string LoyaltyLine(int item)
     case 0: return amount(TACO, save.GetLoyaltyTacos()) + " = " + amount(CHILICOIN, save.GetLoyaltyTacosCoins());
     case 1: return counted("chili_coins", save.GetLoyaltyCoins()) + " = " + amount(CHILICOIN, save.GetLoyaltyCoins());
     case 2:
-        return fmt::format("{} {} = {}", save.GetLoyaltySlots(), counted("slots_purchased", save.GetLoyaltySlots()),
-                           amount(CHILICOIN, save.GetLoyaltySlotsCoins()));
+        return WithCount(std::to_string(save.GetLoyaltySlots()), counted("slots_purchased", save.GetLoyaltySlots()),
+                         LanguageData::Instance()->GetImplemetedLanguage())
+            + " = " + amount(CHILICOIN, save.GetLoyaltySlotsCoins());
     case 3: return label("purchased_restaurants") + " = " + amount(RESTAURANT, save.GetLoyaltyRestaurants());
     case 4: return label("purchased_recipes") + " = " + amount(RECIPE, std::max(save.GetLoyaltyCarnes(), 1) - 1);
     default: return label("new_restaurant");

@@ -54,6 +54,7 @@ TEST_F(LabelTest, JapaneseAndKoreanBreakBetweenWordsOnly)
     const std::tuple<const char*, const char*, int> cases[]{
         {"ja", "眠っている\u200Bお店を\u200Bまとめて\u200B起こす。", 4},
         {"ja", "お店を、まとめて\u200B起こす", 3},
+        {"ja", "グラン・フィエスタを\u200B見送ろう", 2},
         {"ja", "プレミアム", 5},
         {"ko", "토르티야를 말아요", 2},
         {"fr", "puis mets-y un", 3},

@@ -83,6 +83,9 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text)
 
 bool EndsPhrase(gunichar character)
 {
+    // The middle dot joins the words of a foreign name ("グラン・フィエスタ") and parts no phrase.
+    if (character == 0x30FB)
+        return false;
     switch (g_unichar_type(character)) {
     case G_UNICODE_OTHER_PUNCTUATION:
     case G_UNICODE_CLOSE_PUNCTUATION:

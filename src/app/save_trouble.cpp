@@ -76,7 +76,8 @@ std::string SaveTrouble::Loss() const
     std::string text = LanguageData::GetLanguage("Saving", "lost");
     Replace(text, "{time}", ClockTime(m_Since.value_or(std::chrono::system_clock::now())));
     // The desktop's message window may lack the glyphs of the player's script, so other languages get the English too.
-    Replace(text, "\u200b", ""); // the phrase breaks of Japanese, which only the game's own text layout uses
+    Replace(text, "\u200b",
+            ""); // the phrase breaks of Japanese and Chinese, which only the game's own text layout uses
     if (LanguageData::Instance() && LanguageData::Instance()->m_lang != GameLanguages::EN)
         return text + "\n\nThe game " + WhatIsLost() + ".";
     return text + "\n\n" + platform::Prefs().Trouble();

@@ -47,15 +47,19 @@ TEST_F(LabelTest, LatinAndCjkWrapThenShrinkThenOverflow)
     }
 }
 
-TEST_F(LabelTest, JapaneseAndKoreanBreakBetweenWordsOnly)
+TEST_F(LabelTest, JapaneseKoreanAndChineseBreakBetweenWordsOnly)
 {
     Load();
-    // Japanese breaks at its marked phrases, at blanks and after punctuation; unmarked, it breaks as usual.
+    // Japanese and Chinese break at their marked phrases, at blanks and after punctuation; unmarked, they break as
+    // usual.
     const std::tuple<const char*, const char*, int> cases[]{
         {"ja", "眠っている\u200Bお店を\u200Bまとめて\u200B起こす。", 4},
         {"ja", "お店を、まとめて\u200B起こす", 3},
         {"ja", "グラン・フィエスタを\u200B見送ろう", 2},
         {"ja", "プレミアム", 5},
+        {"zh-tw", "放進\u200B餐廳的\u200B莎莎欄位吧。", 3},
+        {"zh-cn", "宝物和配料\u200B一样\u200B放进槽位，但\u200B永远\u200B用不完。", 6},
+        {"zh-cn", "莎莎槽位", 4},
         {"ko", "토르티야를 말아요", 2},
         {"fr", "puis mets-y un", 3},
         {"de", "Nord-Süd", 1}};
@@ -90,6 +94,22 @@ TEST_F(LabelTest, NoWordIsLeftAloneOnTheLastLineWhereABetterBreakExists)
             EXPECT_GT(moved, width + 0.5f) << text << " at " << width << " ends in " << all;
         }
     }
+}
+
+TEST_F(LabelTest, AChinesePhraseAloneOnTheLastLineIsNoOrphan)
+{
+    Load();
+    const auto lines = [](const std::string& text, const std::string& widest) {
+        const TextStyle style{.font = {.language = "zh-cn"}};
+        const TextBlock block({text, style, {TextBlock({widest, style}).Size().x + 1, 0}});
+        std::string all;
+        for (int line = 0; line < block.LineCount(); ++line)
+            all += (line ? "|" : "") + block.LineText(line);
+        for (std::size_t mark = all.find(PhraseBreak); mark != all.npos; mark = all.find(PhraseBreak))
+            all.erase(mark, PhraseBreak.size());
+        return all;
+    };
+    EXPECT_EQ(lines("辣椒币\u200B不够！给你抓一把来？", "不够！给你抓一把来？"), "辣椒币不够！|给你抓一把来？");
 }
 
 // The ink of a picture, as a sum of its alpha.

@@ -94,8 +94,8 @@ bool EndsPhrase(gunichar character)
     }
 }
 
-// Japanese is broken between phrases only: where its text marks one with a zero-width space, after a blank and after
-// punctuation. A text with no mark is broken as usual, so that nothing overflows.
+// Japanese and Chinese are broken between phrases only: where a text marks one with a zero-width space, after a blank
+// and after punctuation. A text with no mark is broken as usual, so that nothing overflows.
 void KeepPhrasesWhole(PangoAttrList* list, const std::string& text)
 {
     if (text.find(PhraseBreak) == text.npos || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
@@ -200,7 +200,7 @@ struct TextBlock::Lines {
         Insert(attributes, pango_attr_insert_hyphens_new(FALSE), 0, plain.size());
         if (style.font.language == "ko")
             KeepWordsWhole(attributes, plain);
-        else if (style.font.language == "ja")
+        else if (style.font.language == "ja" || style.font.language.starts_with("zh"))
             KeepPhrasesWhole(attributes, plain);
         KeepHyphenatedWordsWhole(attributes, plain);
 
@@ -342,6 +342,16 @@ bool TextBlock::LastWordAlone() const
     // A line of its own paragraph is no orphan.
     if (first >= count || breaks[first].is_mandatory_break)
         return false;
+    // A Chinese phrase reads well on a line of its own; only a character or two there is left alone.
+    if (m_Request.style.font.language.starts_with("zh")) {
+        int shown = 0;
+        for (auto at = first; at < end; ++at) {
+            const gunichar character = g_utf8_get_char(g_utf8_offset_to_pointer(text, at));
+            shown += !g_unichar_ispunct(character) && !breaks[at].is_white && character != 0x200B;
+        }
+        if (shown > 2)
+            return false;
+    }
     for (auto at = first + 1; at < end; ++at) {
         if (breaks[at].is_line_break)
             return false;

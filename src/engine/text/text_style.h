@@ -44,11 +44,11 @@ void SetInlineSprites(std::vector<Sprite> sprites);
 // A rich text without its tags; an inline sprite becomes `spriteMark`.
 std::string PlainText(std::string_view richText, std::string_view spriteMark = "");
 
-// Characters are code points, and an inline sprite counts as one. A zero-width space, which marks where a Japanese
-// line may break, is not a character that shows.
+// Characters are code points, and an inline sprite counts as one. A zero-width space, which marks where a Japanese or
+// Chinese line may break, is not a character that shows.
 int CharacterCount(std::string_view richText);
 
-// Marks where a line of a Japanese text may break; it is never drawn.
+// Marks where a line of a Japanese or Chinese text may break; it is never drawn.
 constexpr std::string_view PhraseBreak = "\u200B";
 
 // The code points of a text as UTF-8 strings.

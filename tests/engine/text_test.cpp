@@ -96,7 +96,7 @@ TEST_F(LabelTest, NoWordIsLeftAloneOnTheLastLineWhereABetterBreakExists)
     }
 }
 
-TEST_F(LabelTest, AChinesePhraseAloneOnTheLastLineIsNoOrphan)
+TEST_F(LabelTest, AChinesePhraseMayEndATextAloneButACharacterOrTwoMayNot)
 {
     Load();
     const auto lines = [](const std::string& text, const std::string& widest) {
@@ -105,11 +105,15 @@ TEST_F(LabelTest, AChinesePhraseAloneOnTheLastLineIsNoOrphan)
         std::string all;
         for (int line = 0; line < block.LineCount(); ++line)
             all += (line ? "|" : "") + block.LineText(line);
-        for (std::size_t mark = all.find(PhraseBreak); mark != all.npos; mark = all.find(PhraseBreak))
-            all.erase(mark, PhraseBreak.size());
+        for (const std::string_view invisible : {"\u200B", "\u2060"}) {
+            for (std::size_t at = all.find(invisible); at != all.npos; at = all.find(invisible))
+                all.erase(at, invisible.size());
+        }
         return all;
     };
     EXPECT_EQ(lines("辣椒币\u200B不够！给你抓一把来？", "不够！给你抓一把来？"), "辣椒币不够！|给你抓一把来？");
+    EXPECT_EQ(lines("一个塔可也不卷，解锁\u200B最后\u200B一种\u200B馅料。", "一个塔可也不卷，解锁最后一种"),
+              "一个塔可也不卷，解锁最后|一种馅料。");
 }
 
 // The ink of a picture, as a sum of its alpha.

@@ -51,6 +51,10 @@ PangoContext* Context()
 // Every text is shaped at this one size and scaled, which keeps a single font in memory for each face.
 constexpr float ShapingSize = 64;
 
+// Holds two words together without a glyph, in as many bytes as a phrase mark.
+constexpr std::string_view WordJoiner = "\u2060";
+static_assert(WordJoiner.size() == PhraseBreak.size());
+
 void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end)
 {
     attribute->start_index = guint(begin);
@@ -378,13 +382,25 @@ void TextBlock::Rebalance()
     const int orphan = last->start_index;
     const Vec2 size = m_Size;
     const float width = m_Lines->width;
+    const std::size_t glueFrom = g_utf8_offset_to_pointer(text, before) - text;
+    // A line may break after a phrase mark whatever the attributes say, so the glued words of a Chinese text are
+    // joined by a word joiner in its place, which takes as many bytes. Japanese takes a phrase alone on its last line
+    // for an orphan, and is left as its texts were balanced.
+    const std::string marked = text;
+    std::string joined = marked;
+    if (m_Request.style.font.language.starts_with("zh")) {
+        for (std::size_t at = joined.find(PhraseBreak, glueFrom); at != joined.npos; at = joined.find(PhraseBreak, at))
+            joined.replace(at, WordJoiner.size(), WordJoiner);
+    }
     PangoAttrList* const kept = pango_attr_list_ref(pango_layout_get_attributes(layout));
     PangoAttrList* glued = pango_attr_list_copy(kept);
-    Insert(glued, pango_attr_allow_breaks_new(FALSE), g_utf8_offset_to_pointer(text, before) - text, std::strlen(text));
+    Insert(glued, pango_attr_allow_breaks_new(FALSE), glueFrom, marked.size());
+    pango_layout_set_text(layout, joined.data(), static_cast<int>(joined.size()));
     pango_layout_set_attributes(layout, glued);
     pango_attr_list_unref(glued);
     LayOut(m_FontSize);
     if (LineCount() != lines || !Fits() || pango_layout_get_line_readonly(layout, lines - 1)->start_index >= orphan) {
+        pango_layout_set_text(layout, marked.data(), static_cast<int>(marked.size()));
         pango_layout_set_attributes(layout, kept);
         m_Size = size;
         m_Lines->width = width;

@@ -3,6 +3,7 @@
 #include "core/save/save_data_utils.h"
 #include "core/save/save_migration.h"
 #include "core/state/game_data.h"
+#include "core/text/languages.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "support/game_test.h"
@@ -101,6 +102,7 @@ TEST_F(SaveTest, DamagedValuesAreBroughtIntoRange)
         EXPECT_EQ(SaveDataManager::Instance->GetCurCarne(), stored < 0 ? 0 : 30);
         EXPECT_EQ(SaveDataManager::Instance->GetTacos(), 0);
         EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, 0);
+        EXPECT_EQ(SaveDataManager::Instance->GetLanguage(), Index(DeviceLanguage().value_or(GameLanguages::EN)));
         game.Wait(3);
         game.Restart();
     }

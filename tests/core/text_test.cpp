@@ -2,6 +2,7 @@
 #include "core/shared/tuning_data.h"
 #include "core/text/count_forms.h"
 #include "core/text/language_data.h"
+#include "core/text/language_font_collection.h"
 #include "core/text/text_translator.h"
 #include "core/text/ui_language_text_subscriptor.h"
 #include "support/game_test.h"
@@ -140,6 +141,18 @@ TEST_F(TextTest, EveryLabelGetsTheFontOfTheSavedLanguageAndEachLanguageNameItsOw
         ASSERT_EQ(label->style.font, (name != fonts.end() ? name : fonts.find("ko"))->second) << path;
     }
     EXPECT_EQ(names, 4);
+}
+
+// A language or a style that the scene gives no font of its own is a fault of the scene: the label takes the default,
+// and the game says so.
+TEST_F(TextTest, ALabelWithoutAFontOfItsLanguageTakesTheDefaultAndItIsReported)
+{
+    Boot("unlocked");
+    const LanguageFontCollection& fonts = *LanguageFontCollection::Instance;
+    EXPECT_TRUE(game.Errors().empty());
+    ExpectError("Returning default");
+    EXPECT_EQ(fonts.GetFontAsset(eSupportedLanguage::MAX, eFontType::SmallFont), fonts.m_Default);
+    EXPECT_EQ(game.Errors().size(), 1);
 }
 
 TEST_F(TextTest, AFollowingLabelKeepsItsDigitsThroughTheCarousel)

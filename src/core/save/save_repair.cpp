@@ -3,6 +3,7 @@
 #include "core/base/stored_text.h"
 #include "core/base/taco_base.h"
 #include "core/save/save_keys.h"
+#include "core/text/languages.h"
 #include "engine/engine.h"
 #include "platform/prefs.h"
 #include "tutorials/steps/tuto_help_blocks.h"
@@ -40,6 +41,16 @@ void RepairSave()
         const int counted = CountRestaurantsFromRecords(prefs);
         Log::Warn("The number of restaurants is missing or damaged; their records count {}", counted);
         prefs.SetInt(SaveKey::RestaurantCount, counted);
+    }
+
+    // A language that the game does not have would leave every text and font to its fallback; the device's is the one
+    // that a new game takes.
+    if (prefs.HasKey(SaveKey::Language)) {
+        const int language = prefs.GetInt(SaveKey::Language, -1);
+        if (language < 0 || language >= Index(GameLanguages::MAX)) {
+            Log::Warn("The saved language {} is none that the game has; it takes the device's", language);
+            prefs.SetInt(SaveKey::Language, Index(DeviceLanguage().value_or(GameLanguages::EN)));
+        }
     }
 
     // The main lesson ends with the second restaurant.

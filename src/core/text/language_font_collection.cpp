@@ -16,7 +16,7 @@ const Font& LanguageFontCollection::GetFontAsset(eSupportedLanguage lang, eFontT
     const std::array byType{&m_Fonts_BFU, &m_Fonts_SF, &m_Fonts_SFU};
     if (InRange(byType, Index(fontType)) && InRange(*byType[Index(fontType)], Index(lang)))
         return (*byType[Index(fontType)])[Index(lang)];
-    Log::Info("Returning default");
+    Log::Error("Returning default");
     return m_Default;
 }
 

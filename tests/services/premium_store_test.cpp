@@ -220,34 +220,30 @@ TEST_F(PremiumStoreTest, SuggestionsComeAtTheirPeriodsAndCountThroughAReload)
     EXPECT_FALSE(Suggests(TalismanSeed));
 }
 
-// Nearly every level-up leaves the next one out of reach; only every so many of those offer the cloner, counted apart
-// for restaurants and carnes, and one that leaves enough for the next is no such moment.
-TEST_F(PremiumStoreTest, TheTacoClonerComesAtEverySoManyLevelUpsThatLeaveThePlayerShort)
+// Every level-up that leaves the next one out of reach offers the cloner, whatever the level-up periods say, and one
+// that leaves enough for the next is no such moment.
+TEST_F(PremiumStoreTest, TheTacoClonerComesAtEveryLevelUpThatLeavesThePlayerShort)
 {
     using enum PremiumItemType;
     Boot();
     SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 2;
     SuggestableItemPopup::Instance->m_CarnesLvUpForTacoC = 3;
-    EXPECT_FALSE(Suggests(TacoCloner));
-    EXPECT_FALSE(Suggests(TacoCloner, true));
+    EXPECT_TRUE(Suggests(TacoCloner));
     EXPECT_TRUE(Suggests(TacoCloner));
     EXPECT_FALSE(Suggests(TacoCloner, false, 0)) << "the next level is within reach";
-    EXPECT_FALSE(Suggests(TacoCloner, true));
-    EXPECT_FALSE(Suggests(TacoCloner));
-    EXPECT_TRUE(Suggests(TacoCloner, true));
     EXPECT_TRUE(Suggests(TacoCloner));
 }
 
-// The same through the buttons that level a carne and a restaurant up: each names its own kind of level-up.
-TEST_F(PremiumStoreTest, TheCarnesAndTheKitchenCountTheirOwnLevelUpsTowardsTheTacoCloner)
+// The same through the buttons that level a carne and a restaurant up.
+TEST_F(PremiumStoreTest, TheCarnesAndTheKitchenOfferTheTacoClonerAtEachLevelUpThatLeavesThePlayerShort)
 {
     game.Set("V2_TacoLevel", "1#1");
     Boot();
-    SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 2;
-    SuggestableItemPopup::Instance->m_CarnesLvUpForTacoC = 3;
-    // Each level-up takes every taco, so that the next is out of reach.
-    const auto levelUp = [this](const std::function<double()>& price, std::string_view button) {
+    // Each level-up takes every taco, or all but what the next costs.
+    const auto levelUp = [this](const std::function<double()>& price, std::string_view button, bool leaveEnough) {
         Tacos() = price();
+        if (leaveEnough)
+            Tacos() += 1e6 * price();
         game.Tap(button);
         game.Wait(1.2);
         const bool suggested = game.CanTap("suggestion/close");
@@ -259,21 +255,22 @@ TEST_F(PremiumStoreTest, TheCarnesAndTheKitchenCountTheirOwnLevelUpsTowardsTheTa
     const auto kitchen = [] { return CityBuilder::Instance->GetRestaurantLvUpCost(CityBuilder::CentredIndex()); };
 
     Play("tap carnes\nwait 1.5");
-    EXPECT_EQ(
-        std::vector({levelUp(carne, "carne-1/buy"), levelUp(carne, "carne-1/buy"), levelUp(carne, "carne-1/buy")}),
-        std::vector({false, false, true}));
+    EXPECT_EQ(std::vector({levelUp(carne, "carne-1/buy", false), levelUp(carne, "carne-1/buy", true),
+                           levelUp(carne, "carne-1/buy", false)}),
+              std::vector({true, false, true}));
     EXPECT_EQ(CarneManager::Instance->GetCarneLevel(1), 4);
     Play("tap carne-list/close\nwait 1.2\ntap city\nwait 1.2\ntap restaurant/edit\nwait 1.2");
     const Restaurant& restaurant = CityBuilder::Instance->At(CityBuilder::CentredIndex());
     const int level = restaurant.m_RestaurantLevel;
-    EXPECT_EQ(std::vector({levelUp(kitchen, "level-up"), levelUp(kitchen, "level-up")}), std::vector({false, true}));
-    EXPECT_EQ(restaurant.m_RestaurantLevel, level + 2);
+    EXPECT_EQ(std::vector({levelUp(kitchen, "level-up", false), levelUp(kitchen, "level-up", false),
+                           levelUp(kitchen, "level-up", true)}),
+              std::vector({true, true, false}));
+    EXPECT_EQ(restaurant.m_RestaurantLevel, level + 3);
 }
 
 TEST_F(PremiumStoreTest, ASuggestionReplacesWhatIsOnItsLayer)
 {
     Boot();
-    SuggestableItemPopup::Instance->m_RestLvUpForTacoC = 1;
     PremiumStoreManager::Instance->ApplyTransactionComplete("ChiliCoin0");
     game.Wait(1);
     EXPECT_TRUE(Suggests(PremiumItemType::TacoCloner));

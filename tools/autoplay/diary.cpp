@@ -192,7 +192,10 @@ void Diary::NoteInterruptions()
     const bool shortage = PopUpManager::Instance->m_MoreCoinsPP->m_MoreCoinsCanvas->IsEnabled();
     if (m_Played <= Hour) {
         m_FirstHour.jars += std::max(0, events - std::max(m_EventsSeen, 0));
-        m_FirstHour.suggestions += suggestion && !m_SuggestionShown;
+        if (suggestion && !m_SuggestionShown)
+            ++(SuggestableItemPopup::Instance->m_SuggestedItem == PremiumItemType::TacoCloner
+                   ? m_FirstHour.cloners
+                   : m_FirstHour.suggestions);
         m_FirstHour.shortages += shortage && !m_ShortageShown;
     }
     m_EventsSeen = events;
@@ -215,8 +218,8 @@ void Diary::WriteSummary() const
     }
     fmt::print(m_Out, "first sitting: at most {:.0f} s with nothing on offer, {:.0f} s with nothing taken\n",
                m_LongestDearth, m_LongestLull);
-    fmt::print(m_Out, "first hour: {} jar games, {} suggestions, {} offers of more\n", m_FirstHour.jars,
-               m_FirstHour.suggestions, m_FirstHour.shortages);
+    fmt::print(m_Out, "first hour: {} jar games, {} suggestions, {} of the taco cloner, {} offers of more\n",
+               m_FirstHour.jars, m_FirstHour.suggestions, m_FirstHour.cloners, m_FirstHour.shortages);
     fmt::print(m_Out, "most tacos held: {:.2g}\n", m_MostTacos);
 }
 

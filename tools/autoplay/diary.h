@@ -77,10 +77,11 @@ private:
     int m_Sleeping = 0;
     std::array<int, 7> m_Counters{};
     // What came up in the first hour of play without being asked for, and the player's shortfalls that opened the
-    // offer of more. Each is counted as it appears.
+    // offer of more. Each is counted as it appears; the taco cloner, offered at nearly every level-up, apart.
     struct Interruptions {
         int jars = 0;
         int suggestions = 0;
+        int cloners = 0;
         int shortages = 0;
     } m_FirstHour;
     int m_EventsSeen = -1;

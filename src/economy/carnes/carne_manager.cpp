@@ -167,9 +167,8 @@ void CarneManager::UpgradeCarne(int carne)
     SaveDataManager::Instance->SaveTacoLevel(GetCarnesSaveStr());
     UpdateCarnesProduction();
     SpaceManager::Instance()->UpdateProgress();
-    constexpr bool isCarne = true; // the cloner counts the carnes' level-ups apart from the restaurants'
     if (const double price = GetLvUpPurchasePrice(carne, level - 1); price != 0)
-        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne), isCarne);
+        SuggestableItemPopup::Instance->TrySuggestItem(PremiumItemType::TacoCloner, GetCarneCost2(carne), false);
     else
         Log::Info("free stuff: {}", price);
 }

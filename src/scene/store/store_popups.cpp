@@ -40,8 +40,6 @@ void ReadPeriods(SuggestableItemPopup& suggestion)
     suggestion.m_ChilisForChiliC = periods.Int("chili_coins_found", Positive);
     suggestion.m_PinatasForPinataT = periods.Int("pinatas", Positive);
     suggestion.m_SuertesForSuerteT = periods.Int("good_events", Positive);
-    suggestion.m_RestLvUpForTacoC = periods.Int("restaurant_levels_short", Positive);
-    suggestion.m_CarnesLvUpForTacoC = periods.Int("carne_levels_short", Positive);
 }
 
 void BuildSuggestion(Stage& stage)

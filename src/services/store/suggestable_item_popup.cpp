@@ -22,8 +22,6 @@ struct SuggestionCounters {
     int m_TappersThisRound = 0;
     int m_ChilisThisRound = 0;
     int m_SuertesThisRound = 0;
-    int m_RestLvUpsThisRound = 0;
-    int m_CarneLvUpsThisRound = 0;
     bool m_ResetFirstClick = true; // the seed talisman has not been suggested yet
 };
 
@@ -52,13 +50,9 @@ bool SuggestableItemPopup::IsTheMoment(PremiumItemType reported, double price, b
     const bool onFiesta = FiestaManager::Instance->m_OnFiesta;
 
     switch (reported) {
-    case PremiumItemType::TacoCloner: {
-        // Nearly every level-up leaves the next one out of reach, so only every so many of those offer the cloner.
-        const bool isCarne = flag;
-        return !game.m_TacoClonerActivated && TutorialManager::Instance->ChefsUnlocked() && !game.CanAfford(price)
-            && (isCarne ? CompletesRound(counters.m_CarneLvUpsThisRound, m_CarnesLvUpForTacoC)
-                        : CompletesRound(counters.m_RestLvUpsThisRound, m_RestLvUpForTacoC));
-    }
+    case PremiumItemType::TacoCloner:
+        // Every level-up that leaves the next one out of reach, uncounted.
+        return !game.m_TacoClonerActivated && TutorialManager::Instance->ChefsUnlocked() && !game.CanAfford(price);
     case PremiumItemType::TacoTap:
         return !(game.m_TacoTapLevel >= TopTacoTapLevel && game.m_AutoTapActivated)
             && SaveDataManager::Instance->GetFreeTacoTapperTUTOEnd()

@@ -7,11 +7,11 @@ namespace zanto {
 class UIScaleFadeAnim;
 
 // Offers a permanent item at a moment when it would help. The game reports such moments; most are counted, and only
-// every few bring an offer.
+// every few bring an offer. The taco cloner's are not: each level-up that leaves the next one out of reach offers it.
 class SuggestableItemPopup : public BasePopup, public Single<SuggestableItemPopup> {
 public:
-    // `dAux` is the price that the taco cloner would help with, and `bAux` says that it is a carne's; for the lucky
-    // events' talisman `bAux` says that the event was a good one.
+    // `dAux` is the price that the taco cloner would help with; for the lucky events' talisman `bAux` says that the
+    // event was a good one.
     void TrySuggestItem(PremiumItemType itemID, double dAux = 0, bool bAux = false);
     void SuggestItem(PremiumItemType itemID);
     void ShowPopupContents();
@@ -37,6 +37,7 @@ public:
     int m_ChilisForChiliC = 3;
     int m_PinatasForPinataT = 5;
     int m_SuertesForSuerteT = 3;
+    // Level-up periods that nothing reads: the taco cloner comes at every level-up that leaves the next out of reach.
     int m_RestLvUpForTacoC = 20;
     int m_CarnesLvUpForTacoC = 20;
 

@@ -74,24 +74,37 @@ TEST_F(LabelTest, NoWordIsLeftAloneOnTheLastLineWhereABetterBreakExists)
         std::istringstream in(line);
         return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
     };
-    for (const char* text : {"Tap a sleeping restaurant to wake it up for good.",
-                             "Un tapotement, un taco : touche le taco.", "Baue und werte deine Lokale auf."}) {
+    // Each paragraph ends without an orphan, whether a line break or the end of the text ends it.
+    for (const char* text :
+         {"Tap a sleeping restaurant to wake it up for good.", "Un tapotement, un taco : touche le taco.",
+          "Baue und werte deine Lokale auf.", "Every roll during a fiesta makes more tacos.\nEffect: +50%"}) {
+        std::vector<std::size_t> paragraphEnds; // the count of words up to the end of each paragraph
+        for (std::istringstream in(text); !in.eof();) {
+            std::string paragraph;
+            std::getline(in, paragraph);
+            paragraphEnds.push_back((paragraphEnds.empty() ? 0 : paragraphEnds.back()) + words(paragraph).size());
+        }
         for (float width = 80; width < 240; width += 2) {
             const TextBlock block({text, {}, {width, 0}});
-            const int last = block.LineCount() - 1;
-            if (last == 0)
+            if (block.LineCount() == static_cast<int>(paragraphEnds.size()))
                 break;
             EXPECT_LE(block.Size().x, width + 0.5f) << text;
-            const auto lastWords = words(block.LineText(last));
-            const auto before = words(block.LineText(last - 1));
-            if (lastWords.size() > 1 || before.size() < 2)
-                continue;
-            // Moving the word before it down would have needed no other line.
-            const float moved = TextBlock(TextRequest{before.back() + " " + lastWords.back()}).Size().x;
-            std::string all;
-            for (int l = 0; l <= last; ++l)
-                all += block.LineText(l) + "|";
-            EXPECT_GT(moved, width + 0.5f) << text << " at " << width << " ends in " << all;
+            std::size_t done = 0; // words on the lines so far
+            for (int line = 0; line < block.LineCount(); ++line) {
+                const auto lineWords = words(block.LineText(line));
+                const std::size_t started = done;
+                done += lineWords.size();
+                if (lineWords.size() != 1 || std::ranges::find(paragraphEnds, done) == paragraphEnds.end()
+                    || std::ranges::find(paragraphEnds, started) != paragraphEnds.end() || started == 0)
+                    continue;
+                // Moving the word before it down would have needed no other line.
+                const std::string moved = words(block.LineText(line - 1)).back() + " " + lineWords.back();
+                std::string all;
+                for (int l = 0; l < block.LineCount(); ++l)
+                    all += block.LineText(l) + "|";
+                EXPECT_GT(TextBlock(TextRequest{moved}).Size().x, width + 0.5f)
+                    << text << " at " << width << " ends in " << all;
+            }
         }
     }
 }

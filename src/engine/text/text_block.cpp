@@ -273,8 +273,11 @@ TextBlock::TextBlock(TextRequest request) : m_Request(std::move(request)), m_Lin
     for (LayOut(style.size); !Fits() && m_FontSize > least;)
         LayOut(std::max(least, m_FontSize * 0.95f));
     m_Overflows = !Fits();
-    if (!m_Overflows && LastWordAlone())
-        Rebalance();
+    // Paragraphs wrap apart, so each one's orphan is taken down on its own and the others keep their lines.
+    for (int line = 1; !m_Overflows && line < LineCount(); ++line) {
+        if (WordAlone(line))
+            Rebalance(line);
+    }
 
     // Labels are rasterised on the workers, but Pango is not made for threads: its Cairo font map belongs to the
     // thread that made it, and its fonts must be finalised there. So shaping and layout stay on this thread, and a
@@ -329,23 +332,29 @@ void TextBlock::LayOut(float fontSize, float width)
         Vec2{m_Lines->width, static_cast<float>(LineCount()) * NaturalLine * m_Request.style.lineSpacing} * fontSize;
 }
 
-bool TextBlock::LastWordAlone() const
+bool TextBlock::WordAlone(int line) const
 {
     PangoLayout* layout = m_Lines->layout;
     const int lines = pango_layout_get_line_count(layout);
-    if (lines < 2 || !m_Request.style.wrap || m_Request.box.x <= 0)
+    if (line < 1 || line >= lines || !m_Request.style.wrap || m_Request.box.x <= 0)
         return false;
-    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+    const PangoLayoutLine* laid = pango_layout_get_line_readonly(layout, line);
     const char* text = pango_layout_get_text(layout);
     int count = 0;
     const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
-    const auto first = g_utf8_pointer_to_offset(text, text + last->start_index);
-    auto end = g_utf8_pointer_to_offset(text, text + last->start_index + last->length);
-    while (end > first && breaks[end - 1].is_white)
-        --end;
-    // A line of its own paragraph is no orphan.
+    const auto first = g_utf8_pointer_to_offset(text, text + laid->start_index);
+    auto end = g_utf8_pointer_to_offset(text, text + laid->start_index + laid->length);
+    // A line of its own paragraph is no orphan, nor is one that the paragraph goes on after.
     if (first >= count || breaks[first].is_mandatory_break)
         return false;
+    if (line + 1 < lines) {
+        const PangoLayoutLine* next = pango_layout_get_line_readonly(layout, line + 1);
+        const auto after = g_utf8_pointer_to_offset(text, text + next->start_index);
+        if (after < count && !breaks[after].is_mandatory_break)
+            return false;
+    }
+    while (end > first && breaks[end - 1].is_white)
+        --end;
     // A Chinese phrase reads well on a line of its own; only a character or two there is left alone.
     if (m_Request.style.font.language.starts_with("zh")) {
         int shown = 0;
@@ -364,14 +373,14 @@ bool TextBlock::LastWordAlone() const
 }
 
 // Takes the word before an orphan down to it, where that needs no other line.
-void TextBlock::Rebalance()
+void TextBlock::Rebalance(int line)
 {
     PangoLayout* layout = m_Lines->layout;
     const char* text = pango_layout_get_text(layout);
     int count = 0;
     const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
-    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, LineCount() - 1);
-    auto before = g_utf8_pointer_to_offset(text, text + last->start_index);
+    const PangoLayoutLine* alone = pango_layout_get_line_readonly(layout, line);
+    auto before = g_utf8_pointer_to_offset(text, text + alone->start_index);
     do
         --before;
     while (before > 0 && !breaks[before].is_line_break);
@@ -379,7 +388,8 @@ void TextBlock::Rebalance()
         return;
 
     const int lines = LineCount();
-    const int orphan = last->start_index;
+    const int orphan = alone->start_index;
+    const auto end = std::size_t(alone->start_index) + std::size_t(alone->length);
     const Vec2 size = m_Size;
     const float width = m_Lines->width;
     const std::size_t glueFrom = g_utf8_offset_to_pointer(text, before) - text;
@@ -389,17 +399,17 @@ void TextBlock::Rebalance()
     const std::string marked = text;
     std::string joined = marked;
     if (m_Request.style.font.language.starts_with("zh")) {
-        for (std::size_t at = joined.find(PhraseBreak, glueFrom); at != joined.npos; at = joined.find(PhraseBreak, at))
+        for (std::size_t at = joined.find(PhraseBreak, glueFrom); at < end; at = joined.find(PhraseBreak, at))
             joined.replace(at, WordJoiner.size(), WordJoiner);
     }
     PangoAttrList* const kept = pango_attr_list_ref(pango_layout_get_attributes(layout));
     PangoAttrList* glued = pango_attr_list_copy(kept);
-    Insert(glued, pango_attr_allow_breaks_new(FALSE), glueFrom, marked.size());
+    Insert(glued, pango_attr_allow_breaks_new(FALSE), glueFrom, end);
     pango_layout_set_text(layout, joined.data(), static_cast<int>(joined.size()));
     pango_layout_set_attributes(layout, glued);
     pango_attr_list_unref(glued);
     LayOut(m_FontSize);
-    if (LineCount() != lines || !Fits() || pango_layout_get_line_readonly(layout, lines - 1)->start_index >= orphan) {
+    if (LineCount() != lines || !Fits() || pango_layout_get_line_readonly(layout, line)->start_index >= orphan) {
         pango_layout_set_text(layout, marked.data(), static_cast<int>(marked.size()));
         pango_layout_set_attributes(layout, kept);
         m_Size = size;

@@ -60,9 +60,9 @@ private:
     // Wraps at the box's width, or at `width` where it is given.
     void LayOut(float fontSize, float width = 0);
     bool Fits() const;
-    // The last line is a single word that wrapping left there.
-    bool LastWordAlone() const;
-    void Rebalance();
+    // The line is a single word that wrapping left at the end of its paragraph.
+    bool WordAlone(int line) const;
+    void Rebalance(int line);
 
     TextRequest m_Request;
     std::unique_ptr<Lines> m_Lines;

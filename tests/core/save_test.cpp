@@ -39,6 +39,15 @@ TEST_F(SaveTest, ANewGameIsRewrittenUntilTheTutorialHasBegunButKeepsItsCoins)
     EXPECT_EQ(GameData::Instance->m_TacosAmount, 500);
 }
 
+// An empty store is a new game, not a damaged one.
+TEST_F(SaveTest, ANewGameStartsWithoutAWarning)
+{
+    testing::internal::CaptureStderr();
+    game.Wait(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(game.Get("V2_RestaurantCount"), "0");
+}
+
 TEST_F(SaveTest, ANewGameSpeaksTheDevicesLanguage)
 {
     const std::pair<const char*, const char*> cases[] = {

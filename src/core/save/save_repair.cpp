@@ -39,7 +39,9 @@ void RepairSave()
     const int restaurants = prefs.GetInt(SaveKey::RestaurantCount, -1);
     if (restaurants < 0 || restaurants > TacoBase::RESTSIZE) {
         const int counted = CountRestaurantsFromRecords(prefs);
-        Log::Warn("The number of restaurants is missing or damaged; their records count {}", counted);
+        // A new game has neither the number nor a record.
+        if (counted > 0 || prefs.HasKey(SaveKey::RestaurantCount))
+            Log::Warn("The number of restaurants is missing or damaged; their records count {}", counted);
         prefs.SetInt(SaveKey::RestaurantCount, counted);
     }
 

@@ -19,6 +19,7 @@
 #include "progression/quests/quest_manager.h"
 #include "scene/kit/kit.h"
 #include "ui/avisos/avisos_controller.h"
+#include "ui/overlays/ui_overlay_manager.h"
 #include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_center_on_child.h"
 
@@ -176,6 +177,21 @@ TEST_F(CityScreenTest, SlotsAreOfferedOneAtATime)
     TapAndWait("slot-2");
     EXPECT_TRUE(Rest(0).m_BonusSlots[1].m_IsUnlocked);
     EXPECT_FALSE(Rest(0).m_BonusSlots[2].m_IsUnlocked);
+}
+
+TEST_F(CityScreenTest, TheEmptyPlateTakesATapAsItsButtonDoesAndNoOtherPlateSpends)
+{
+    Visit({Open});
+    GameData::Instance->m_PremiumCoinAmout = Rest(0).GetSlotCost(0);
+    TapAndWait("restaurant/edit");
+    TapAndWait("salsa");
+    TapAndWait("shelf-0/plate");
+    EXPECT_FALSE(Rest(0).m_BonusSlots[0].m_IsUnlocked) << "a locked plate buys nothing";
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, Rest(0).GetSlotCost(0));
+    TapAndWait("slot-0");
+    ASSERT_TRUE(Rest(0).m_BonusSlots[0].m_IsUnlocked);
+    TapAndWait("shelf-0/plate");
+    EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Inventory) << "the plus opens the pantry";
 }
 
 TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)

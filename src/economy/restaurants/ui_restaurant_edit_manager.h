@@ -33,6 +33,8 @@ public:
     // Buttons
     void UpgradeClick();
     void SlotClick(int idx);
+    // The "+" on an empty slot's plate answers as the slot's button; no other plate buys or removes anything.
+    void PlateClick(int idx);
     void HappyHintClick();
 
     // For the inventory and the lessons

@@ -1,6 +1,7 @@
 // The kitchen's bonus slots: how they look, and what their buttons do.
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
 #include "core/text/language_data.h"
@@ -147,6 +148,16 @@ void UIRestaurantEditManager::SlotClick(int idx)
     else if (!restaurant.IsSlotBusy(idx))
         OpenInventoryFor(idx);
     SetupInventoryBtns();
+}
+
+void UIRestaurantEditManager::PlateClick(int idx)
+{
+    const Restaurant& restaurant = Selected();
+    const bool empty = restaurant.m_BonusSlots[idx].m_IsUnlocked && !restaurant.IsSlotBusy(idx);
+    if (empty && m_SlotButtons[idx]->IsUsable()) {
+        AudioManager::Instance->PlaySFXFromGroup(SFXGroups::SlotPurchase);
+        SlotClick(idx);
+    }
 }
 
 void UIRestaurantEditManager::BuySlot(int idx)

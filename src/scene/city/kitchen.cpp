@@ -200,6 +200,7 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
 {
     MakeSurface(shelf, "well", Surface::Well, FillParent);
     Image& plate = MakePicture(shelf, "plate", "city/plate", {{0, 34}, {84, 84}});
+    MakeTappable(plate.GetNode(), SFXGroups::None).OnClick([&kitchen, slot] { kitchen.PlateClick(slot); });
     kitchen.m_SlotIcons[slot] = &shelf.AddChild("item", {{0, 34}, {58, 58}}).Add<Image>();
 
     constexpr Place action{{0, -50}, {84, 54}};

@@ -129,6 +129,24 @@ TEST_F(CityScreenTest, ATapOnABannerIsNotAlsoATapOnTheStreet)
     EXPECT_FALSE(Rest(0).m_IsAwake);
 }
 
+TEST_F(CityScreenTest, TheSleepBannerNudgesTheWakeButtonOfTheSleeperItIsAlreadyOn)
+{
+    Visit({Asleep, Asleep});
+    game.Wait(2);
+    AvisosController& banners = *AvisosController::Instance;
+    const int slot = banners.GetIndexOfAvisoType(AvisoType::SleepRest);
+    ASSERT_GE(slot, 0);
+    const Node& banner = banners.m_AvisosButtons[banners.m_SubscribedAvisos[slot].m_RecTAnimID]->GetNode();
+    const Node& wake = Rest(1).m_Controller->m_BlockData->m_ButtonProfits->GetNode();
+    ASSERT_EQ(Centred(), 1);
+    game.Tap(*game.Locate(banner));
+    game.Wait(0.15);
+    EXPECT_EQ(Centred(), 1);
+    EXPECT_GT(wake.Scale().x, 1.02f) << "the tap is answered where the player already is";
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(wake.Scale().x, 1);
+}
+
 TEST_F(CityScreenTest, TheMinimapReachesOnlyWhatIsOwnedOrForSale)
 {
     Visit({Open, Asleep, Open});

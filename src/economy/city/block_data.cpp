@@ -30,6 +30,12 @@ void BlockData::RestaurantIconClick()
     UIRestaurantEditManager::Instance->RestaurantClick(m_RestaurantID);
 }
 
+void BlockData::NudgeWakeButton()
+{
+    if (Animator* animator = m_ButtonProfits ? m_ButtonProfits->GetNode().Get<Animator>() : nullptr)
+        animator->Play("Nudge");
+}
+
 void BlockData::WakeUP()
 {
     Restaurant& restaurant = CityBuilder::Instance->At(m_RestaurantID);

@@ -16,6 +16,8 @@ public:
     // Buttons
     void RestaurantIconClick();
     void WakeUP();
+    // Draws the eye to the wake-up button, when the player asked for a sleeping restaurant and is already at it.
+    void NudgeWakeButton();
 
     // Sections
     void DisplayHeaders(bool show);

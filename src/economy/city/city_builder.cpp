@@ -296,14 +296,21 @@ void CityBuilder::GoToNextSleepingRestaurant()
     if (Strip().m_LockMovement)
         return;
     const int centre = CentredIndex();
-    for (int i = centre; i < m_RestaurantCount; ++i) {
+    int sleeper = Nobody;
+    for (int i = centre; i < m_RestaurantCount && sleeper == Nobody; ++i) {
         if (!At(i).m_IsAwake)
-            return GlideTo(i);
+            sleeper = i;
     }
-    for (int i = std::min(centre, m_RestaurantCount - 1); i >= 0; --i) {
+    for (int i = std::min(centre, m_RestaurantCount - 1); i >= 0 && sleeper == Nobody; --i) {
         if (!At(i).m_IsAwake)
-            return GlideTo(i);
+            sleeper = i;
     }
+    if (sleeper == Nobody)
+        return;
+    GlideTo(sleeper);
+    // The strip has nowhere to go, so the tap is answered on the spot.
+    if (sleeper == centre && At(sleeper).m_Controller)
+        At(sleeper).m_Controller->m_BlockData->NudgeWakeButton();
 }
 
 int CityBuilder::GoToNextRestaurantForSale()

@@ -52,6 +52,7 @@ void BuildWakeButton(Node& card, BlockData& block)
     const KitButton wake =
         MakeButton(card, "wake", {.at = MainButton.at, .size = MainButton.size, .sound = SFXGroups::None});
     block.m_ButtonProfits = &wake.button.OnClick([&block] { block.WakeUP(); });
+    Nudgeable(wake.node);
     block.m_ButtonProfitsHeader = &MakeTitle(wake.node, "caption", {}, {{-50, 2}, {92, 32}}, 18);
     block.m_ButtonProfitsContent = &MakeTitle(wake.node, "stored", {}, {{48, 2}, {98, 26}}, 18);
 }

@@ -179,6 +179,8 @@ void Bob(Node& node, float height = 3, float period = 1.6f);
 void Sway(Node& node, float degrees = 4, float period = 2.4f);
 void Pulse(Node& node, float growth = 0.06f, float period = 1);
 void Spin(Node& node, float period = 20);
+// One swell and back, each time the node's animator is told to play "Nudge": a button that says "here I am".
+void Nudgeable(Node& node, float growth = 0.08f, float length = 0.4f);
 
 // Poses a clip from its time in seconds, for motion that is easier said in a formula than in keys.
 Clip& Follow(Clip& clip, std::function<void(float)> pose);

@@ -37,6 +37,13 @@ void Spin(Node& node, float period)
     Forever(node, std::abs(period)).Rotate(node, {{0, 0}, {std::abs(period), period > 0 ? -360.0f : 360.0f}});
 }
 
+void Nudgeable(Node& node, float growth, float length)
+{
+    node.Add<Animator>()
+        .AddClip("Nudge", length)
+        .Scale(node, {{0, 1}, {length / 2, 1 + growth, Ease::Out}, {length, 1, Ease::InOut}});
+}
+
 Clip& Follow(Clip& clip, std::function<void(float)> pose)
 {
     return clip.Drive({{0, 0}, {clip.Length(), clip.Length()}}, std::move(pose));

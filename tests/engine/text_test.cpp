@@ -56,6 +56,7 @@ TEST_F(LabelTest, JapaneseKoreanAndChineseBreakBetweenWordsOnly)
         {"ja", "眠っている\u200Bお店を\u200Bまとめて\u200B起こす。", 4},
         {"ja", "お店を、まとめて\u200B起こす", 3},
         {"ja", "グラン・フィエスタを\u200B見送ろう", 2},
+        {"ja", "「カルネ」を\u200Bタップ", 2},
         {"ja", "プレミアム", 5},
         {"zh-tw", "放進\u200B餐廳的\u200B莎莎欄位吧。", 3},
         {"zh-cn", "宝物和配料\u200B一样\u200B放进槽位，但\u200B永远\u200B用不完。", 6},

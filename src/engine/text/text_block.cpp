@@ -85,15 +85,16 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text)
     }
 }
 
-bool EndsPhrase(gunichar character)
+bool EndsPhrase(gunichar character, gunichar next)
 {
     // The middle dot joins the words of a foreign name ("グラン・フィエスタ") and parts no phrase.
     if (character == 0x30FB)
         return false;
+    const bool particleFollows = next >= 0x3041 && next <= 0x309F; // a hiragana particle: "「カルネ」を"
     switch (g_unichar_type(character)) {
-    case G_UNICODE_OTHER_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION: return true;
     case G_UNICODE_CLOSE_PUNCTUATION:
-    case G_UNICODE_FINAL_PUNCTUATION: return true;
+    case G_UNICODE_FINAL_PUNCTUATION: return !particleFollows;
     default: return character == 0x200B || g_unichar_isspace(character);
     }
 }
@@ -108,7 +109,7 @@ void KeepPhrasesWhole(PangoAttrList* list, const std::string& text)
     for (const char* at = text.c_str(); *at;) {
         const gunichar character = g_utf8_get_char(at);
         at = g_utf8_next_char(at);
-        if (EndsPhrase(character) || !*at) {
+        if (!*at || EndsPhrase(character, g_utf8_get_char(at))) {
             Insert(list, pango_attr_allow_breaks_new(FALSE), phrase, at - text.c_str());
             phrase = at - text.c_str();
         }

@@ -8,6 +8,7 @@
 #include "progression/fiesta/fiesta_manager.h"
 #include "progression/inventory/inventory.h"
 #include "support/game_test.h"
+#include "ui/overlays/ui_overlay_manager.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
@@ -82,6 +83,25 @@ TEST_F(RandomEventsTest, OnlyATacoThatHitsAJarRevealsTheEvent)
     EXPECT_EQ(Coins(), 20 + std::stoi(*drawn));
     EXPECT_EQ(Events().GetCurState(), WAITING);
     EXPECT_TRUE(game.CanTap("navigation/city"));
+}
+
+// The countdown runs out while the player's finger is on the carnes button: the tap was aimed at the list, and the
+// list opens; the jars come once it is closed again.
+TEST_F(RandomEventsTest, ATapBegunBeforeTheJarsComeReachesItsButton)
+{
+    Boot();
+    const Vec2 carnes = *game.FindButton("carnes");
+    game.Press(carnes);
+    Events().m_RemainingCountTime = 1;
+    game.Wait(2.5);
+    EXPECT_EQ(Events().GetCurState(), PRESELECTION);
+    EXPECT_FALSE(Events().m_ProcessingEvent) << "not while the finger is down";
+    game.Release();
+    game.Wait(2.5);
+    EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Carne);
+    EXPECT_FALSE(Events().m_ProcessingEvent) << "not over the list";
+    Play("tap carne-list/close");
+    WaitForJars();
 }
 
 TEST_F(RandomEventsTest, TheThirdOffersARetryAndGreenWhiteRedEarnsAnAchievement)

@@ -29,6 +29,14 @@ using enum EventManager::EventManagerState;
 constexpr int FirstRetryOffer = 3;
 constexpr int GuideReactions = 3;
 
+// A finger that is down has begun a tap on what the screen shows now: the jars wait for it to lift, so that the tap
+// reaches what it was aimed at and the screen it opens keeps the jars away in turn.
+bool FingerDown()
+{
+    const std::optional<Touch> touch = Input::FirstTouch();
+    return touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Cancelled;
+}
+
 } // namespace
 
 void EventManager::Initialize(bool cameFromPause)
@@ -168,7 +176,8 @@ bool EventManager::EnoughRestaurants(int min)
 
 bool EventManager::GreenLightToDisplay()
 {
-    if (TutorialManager::Instance->IsLessonRunning() || ResetAnimManager::Instance->m_OnResetZone || DEBUGIGNORE)
+    if (TutorialManager::Instance->IsLessonRunning() || ResetAnimManager::Instance->m_OnResetZone || DEBUGIGNORE
+        || FingerDown())
         return false;
     return std::exchange(m_IgnoreSafeZones, false) || GameData::Instance->IsZantaSuerteSafeZone();
 }

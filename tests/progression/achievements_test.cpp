@@ -1,4 +1,5 @@
 #include "core/state/game_data.h"
+#include "core/text/language_data.h"
 #include "progression/achievements/achievement_base.h"
 #include "progression/achievements/achievement_manager.h"
 #include "support/game_test.h"
@@ -92,6 +93,25 @@ TEST_F(AchievementsTest, BannersShowOneAfterAnotherAndATapMovesOn)
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Catch of the Day 3"); }, 4));
     game.Wait(4);
     EXPECT_FALSE(game.CanTap("holder/resting"));
+}
+
+// A banner on its way in or out is never an empty strip: it wears its heading all the way, and only then its name.
+TEST_F(AchievementsTest, ASlidingBannerWearsItsHeading)
+{
+    Boot("unlocked");
+    const std::string heading = LanguageData::GetLanguage("Label", "achievement_unlocked");
+    Manager().TryUnlockAchievement(Drops, 1e30);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Wait(0.1);
+        EXPECT_TRUE(game.Shows(heading)) << "sliding in, at " << game.Elapsed();
+        EXPECT_FALSE(game.Shows("Catch of the Day 1"));
+    }
+    game.Wait(1);
+    game.Tap("holder/resting");
+    game.Wait(0.1);
+    EXPECT_TRUE(game.Shows(heading)) << "sliding out";
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows(heading));
 }
 
 } // namespace

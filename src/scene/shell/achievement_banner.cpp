@@ -1,5 +1,6 @@
 // The banner that announces an achievement.
 #include "progression/achievements/achievement_alert_manager.h"
+#include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/layout/ui_ls_adapt_manager.h"
 
@@ -44,16 +45,31 @@ void BuildAchievementBanner(Stage& stage)
     AddBannerClips(*alert.m_AnimatedHolderAnim, alert.m_AnimatedHolderImg->GetNode(), alert,
                    longScreens.m_AchievementHolderYOffset);
 
+    // The sliding banner wears the heading and the medals of the resting one, made ready while it is away, so that it
+    // never passes as an empty strip; the name comes with the rest.
+    const Sheet dressing = MakeSheet(alert.m_AnimatedHolderImg->GetNode(), "dressing");
+    dressing.SetVisible(false);
+    dressing.canvas.preparedWhileOff = true;
+    const auto dress = [](Node& banner) {
+        Label& heading = MakeStrong(banner, "heading", {"Label", "achievement_unlocked"},
+                                    {{76, 0.5f}, {80, 26}, Anchor::Left}, 10, Palette::Cream);
+        Image& left = MakePicture(banner, "left", "icons/medal", {{21, 1}, {28, 28}, Anchor::Left});
+        Image& right = MakePicture(banner, "right", "icons/medal", {{-21, 1}, {28, 28}, Anchor::Right});
+        Sway(left.GetNode(), 10, 0.9f);
+        Sway(right.GetNode(), -10, 0.9f);
+        return std::tuple{&heading, &left, &right};
+    };
+    dress(dressing.node);
+    EveryFrame(holder, [&alert, &canvas = dressing.canvas] {
+        if (canvas.IsEnabled() != alert.m_AnimatedHolderImg->IsEnabled())
+            canvas.SetEnabled(alert.m_AnimatedHolderImg->IsEnabled());
+    });
+
     alert.m_StaticHolderImg = &MakePicture(holder, "resting", "badges/banner", FillParent);
     Node& resting = alert.m_StaticHolderImg->GetNode();
     alert.m_StaticHolderBtn = &MakeTappable(resting).OnClick([&alert] { alert.OnTouchAchievement(); });
-    alert.m_AchievementUnlockedTxt = &MakeStrong(resting, "heading", {"Label", "achievement_unlocked"},
-                                                 {{76, 0.5f}, {80, 26}, Anchor::Left}, 10, Palette::Cream);
+    std::tie(alert.m_AchievementUnlockedTxt, alert.m_StarMedalLeft, alert.m_StarMedalRight) = dress(resting);
     alert.m_AchievementNameTxt = &MakeTitle(resting, "name", {}, {{-117, 0}, {164, 26}, Anchor::Right}, 16);
-    alert.m_StarMedalLeft = &MakePicture(resting, "left", "icons/medal", {{21, 1}, {28, 28}, Anchor::Left});
-    alert.m_StarMedalRight = &MakePicture(resting, "right", "icons/medal", {{-21, 1}, {28, 28}, Anchor::Right});
-    Sway(alert.m_StarMedalLeft->GetNode(), 10, 0.9f);
-    Sway(alert.m_StarMedalRight->GetNode(), -10, 0.9f);
 }
 
 } // namespace zanto::scene

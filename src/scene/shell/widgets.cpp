@@ -33,7 +33,7 @@ void AddGlobeParts(SpeechGlobe& globe, bool spreadsRight, float textSize)
     globe.m_TextBoxOffset = {};
     globe.m_BodyPadding = {20, 12};
     globe.minMaxTimePerCharacter = {0.018f, 0.035f};
-    globe.globeTimeToAppear = 0.15f;
+    globe.globeTimeToAppear = 0.1f; // the body grows and shrinks empty: a pop, not a blank box
 }
 
 // The line for a tap on a shut tile. A lesson can shut one for a while too, as can a kitchen with no empty slot.

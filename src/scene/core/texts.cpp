@@ -34,14 +34,13 @@ void BuildTexts(Stage& stage)
     for (const auto& [tag, region] : tags)
         fonts.m_Fonts.push_back({.families = fmt::format("Dosis,Noto Sans CJK {}", region), .language = tag});
     fonts.m_Fonts_BFU = fonts.m_Fonts_SF = fonts.m_Fonts_SFU = fonts.m_Fonts;
-    // The options name every language in its own face. Opening the four regional faces now, while the game starts,
-    // keeps that from the first frame of the options.
+    // The options name every language in its own face, in the weight of titles. Opening those four regional faces
+    // now, while the game starts, keeps that from the first frame of the options.
     for (const auto& [language, name] : {std::pair{eSupportedLanguage::JA, "日本語"},
                                          {eSupportedLanguage::KO, "한국어"},
                                          {eSupportedLanguage::ZH_CN, "简体中文"},
                                          {eSupportedLanguage::ZH_TW, "繁體中文"}}) {
-        for (const Weight weight : {Weight::Reading, Weight::Title})
-            TextBlock({.text = name, .style = {.weight = weight, .font = fonts.m_Fonts[Index(language)]}});
+        TextBlock({.text = name, .style = {.weight = Weight::Title, .font = fonts.m_Fonts[Index(language)]}});
     }
     stage.Manager<FillFontChangers>("font-changers");
 }

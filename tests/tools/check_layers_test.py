@@ -1,0 +1,68 @@
+"""Runs the layer check on small made-up source trees, with each spelling of an include."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+CHECK = Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
+
+
+class CheckLayersTest(unittest.TestCase):
+    def check(self, path, line):
+        with tempfile.TemporaryDirectory() as folder:
+            src = Path(folder)
+            (src / "core" / "state").mkdir(parents=True)
+            (src / "core" / "state" / "game_data.h").write_text("#pragma once\n")
+            source = src / path
+            source.parent.mkdir(parents=True, exist_ok=True)
+            source.write_text(f"{line}\nint x;\n")
+            return subprocess.run([sys.executable, "-B", CHECK, src], capture_output=True, text=True)
+
+    def test_an_include_across_the_layers_is_refused_in_every_spelling(self):
+        cases = {
+            '#include "core/state/game_data.h"': "engine/ may not include core/state/game_data.h",
+            "#include <core/state/game_data.h>": "engine/ may not include core/state/game_data.h",
+            '#  include  "core/state/game_data.h"': "engine/ may not include core/state/game_data.h",
+            '#include "engine/../core/state/game_data.h"': "must be named from src/ down",
+            "#include <engine/../core/state/game_data.h>": "must be named from src/ down",
+            '#include "../core/state/game_data.h"': "must be named from src/ down",
+            '#include "./engine/node.h"': "must be named from src/ down",
+            '#include "engine//node.h"': "must be named from src/ down",
+            '#include "../x.h"': "must be named from src/ down",
+            "#include HEADER": "in quotes or angle brackets",
+            "#include_next <core/state/game_data.h>": "engine/ may not include core/state/game_data.h",
+            '#include "node.h"': "names no folder of src/",
+            "#include <SDL2/SDL.h>": None,
+        }
+        for line, fault in cases.items():
+            with self.subTest(line=line):
+                result = self.check("engine/node.cpp", line)
+                if fault is None:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn("engine/node.cpp:1: ", result.stderr)
+                    self.assertIn(fault, result.stderr)
+
+    def test_an_include_within_the_layers_passes_in_either_spelling(self):
+        for path, line in [
+            ("economy/roll.cpp", '#include "core/state/game_data.h"'),
+            ("economy/roll.cpp", "#include <core/state/game_data.h>"),
+            ("economy/roll.cpp", "#include <fmt/format.h>"),
+            ("economy/roll.cpp", "#include <vector>"),
+            ("scene/kit.cpp", '#include "engine/node.h"'),
+        ]:
+            with self.subTest(path=path, line=line):
+                result = self.check(path, line)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_library_outside_the_low_layers_is_refused(self):
+        result = self.check("economy/roll.cpp", "#include <SDL2/SDL.h>")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("only engine/, platform/ and app/ may include <SDL2/SDL.h>", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

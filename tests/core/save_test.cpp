@@ -6,6 +6,7 @@
 #include "core/text/languages.h"
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
+#include "engine/base/table.h"
 #include "support/game_test.h"
 
 #include <climits>
@@ -16,10 +17,16 @@ namespace {
 
 using SaveTest = GameTest;
 
+// The chili coins that a new game starts with.
+int CoinsOfANewGame()
+{
+    return Balance("game").Sub("chili_coins").Int("on_a_new_game");
+}
+
 TEST_F(SaveTest, ANewGameIsRewrittenUntilTheTutorialHasBegunButKeepsItsCoins)
 {
     game.Wait(1);
-    EXPECT_EQ(game.Get("V2_PremiumCoin"), "4");
+    EXPECT_EQ(game.Get("V2_PremiumCoin"), std::to_string(CoinsOfANewGame()));
     EXPECT_EQ(game.Get("V2_VERSION"), "2");
     EXPECT_FALSE(game.Get("CreatedData"));
     EXPECT_EQ(TacoBase::GetDaysPassed(SaveDataManager::Instance->GetInstallDate()), "0");
@@ -201,7 +208,7 @@ TEST_F(SaveTest, KeysWithRulesOfTheirOwn)
 
     save.SavePremiumCoin(10);
     save.SaveTutoEdit(3);
-    EXPECT_EQ(save.GetPremiumCoin(), 4) << "cached until the next load";
+    EXPECT_EQ(save.GetPremiumCoin(), CoinsOfANewGame()) << "cached until the next load";
     EXPECT_EQ(save.GetTutoEdit(), 3);
 
     save.SaveWelcomePack(true);

@@ -87,9 +87,10 @@ TEST_F(TextureCacheTest, ABlockIsDestroyedOnTheMainThreadEvenWhenOnlyAWorkerHeld
                                            });
     cache.Get(block, 1, nullptr);
     block.reset();
-    // Frames that do not wait leave the work to the workers.
-    for (int frame = 0; frame < 1000 && !destroyedOn; ++frame) {
-        std::this_thread::sleep_for(2ms);
+    // Frames that do not wait leave the work to the workers, however long they take to come to it on a busy machine;
+    // the deadline only keeps a lost block from hanging the test.
+    for (const auto until = TextureCache::Clock::now() + 60s; !destroyedOn && TextureCache::Clock::now() < until;) {
+        std::this_thread::sleep_for(1ms);
         cache.BeginFrame(2);
     }
     EXPECT_EQ(destroyedOn, std::this_thread::get_id());

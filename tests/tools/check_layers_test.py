@@ -1,5 +1,7 @@
 """Runs the layer check on small made-up source trees, with each spelling of an include."""
 
+import importlib.machinery
+import importlib.util
 import subprocess
 import sys
 import tempfile
@@ -7,18 +9,24 @@ import unittest
 from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
+LOADER = importlib.machinery.SourceFileLoader("check_layers", str(CHECK))
+LAYERS = importlib.util.module_from_spec(importlib.util.spec_from_loader(LOADER.name, LOADER))
+LOADER.exec_module(LAYERS)
 
 
 class CheckLayersTest(unittest.TestCase):
+    def setUp(self):
+        self.src = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def write(self, path, line):
+        source = self.src / path
+        source.parent.mkdir(parents=True, exist_ok=True)
+        source.write_text(f"{line}\nint x;\n")
+
+    # The faults found in a tree of one source, the one line given.
     def check(self, path, line):
-        with tempfile.TemporaryDirectory() as folder:
-            src = Path(folder)
-            (src / "core" / "state").mkdir(parents=True)
-            (src / "core" / "state" / "game_data.h").write_text("#pragma once\n")
-            source = src / path
-            source.parent.mkdir(parents=True, exist_ok=True)
-            source.write_text(f"{line}\nint x;\n")
-            return subprocess.run([sys.executable, "-B", CHECK, src], capture_output=True, text=True)
+        self.write(path, line)
+        return "\n".join(LAYERS.faults(self.src))
 
     def test_an_include_across_the_layers_is_refused_in_every_spelling(self):
         cases = {
@@ -38,13 +46,12 @@ class CheckLayersTest(unittest.TestCase):
         }
         for line, fault in cases.items():
             with self.subTest(line=line):
-                result = self.check("engine/node.cpp", line)
+                found = self.check("engine/node.cpp", line)
                 if fault is None:
-                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(found, "")
                 else:
-                    self.assertEqual(result.returncode, 1)
-                    self.assertIn("engine/node.cpp:1: ", result.stderr)
-                    self.assertIn(fault, result.stderr)
+                    self.assertIn("engine/node.cpp:1: ", found)
+                    self.assertIn(fault, found)
 
     def test_an_include_within_the_layers_passes_in_either_spelling(self):
         for path, line in [
@@ -55,11 +62,12 @@ class CheckLayersTest(unittest.TestCase):
             ("scene/kit.cpp", '#include "engine/node.h"'),
         ]:
             with self.subTest(path=path, line=line):
-                result = self.check(path, line)
-                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.check(path, line), "")
+                (self.src / path).unlink()
 
-    def test_a_library_outside_the_low_layers_is_refused(self):
-        result = self.check("economy/roll.cpp", "#include <SDL2/SDL.h>")
+    def test_a_library_outside_the_low_layers_is_refused_and_fails_the_build(self):
+        self.write("economy/roll.cpp", "#include <SDL2/SDL.h>")
+        result = subprocess.run([sys.executable, "-B", CHECK, self.src], capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("only engine/, platform/ and app/ may include <SDL2/SDL.h>", result.stderr)
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -32,13 +33,18 @@ DateTime BootDate(const std::filesystem::path& anchorFile)
     std::string thisBoot;
     std::ifstream("/proc/sys/kernel/random/boot_id") >> thisBoot;
 
-    // Only a regular file is read: opening a pipe would wait for a writer.
+    // Only a regular file is read: opening a pipe would wait for a writer. An anchor is taken only when it reads whole:
+    // "12abc" is no date of 12 milliseconds after 1970, but a damaged file.
     std::istringstream anchor(ReadFile(anchorFile, LongestAnchor).value_or(""));
     std::string notedBoot;
+    std::string notedDate;
+    std::string more;
     long long notedMilliseconds = 0;
-    if (anchor >> notedBoot >> notedMilliseconds && notedBoot == thisBoot) {
+    if (anchor >> notedBoot >> notedDate && !(anchor >> more) && notedBoot == thisBoot) {
+        const char* end = notedDate.data() + notedDate.size();
+        const auto [stop, error] = std::from_chars(notedDate.data(), end, notedMilliseconds);
         const DateTime noted{static_cast<double>(notedMilliseconds) / 1000};
-        if (noted.unixSeconds >= 0 && noted < DateTime::Latest())
+        if (error == std::errc() && stop == end && noted.unixSeconds >= 0 && noted < DateTime::Latest())
             return noted;
     }
 

@@ -62,12 +62,23 @@ TEST_F(PlatformTest, TheDesktopClockTrustsItsAnchorOnlyWithinOneBoot)
     std::string boot;
     long long milliseconds = 0;
     std::ifstream(anchor) >> boot >> milliseconds;
+    const long long bootMilliseconds = milliseconds;
     const std::string dayBefore = " " + std::to_string(milliseconds - 86'400'000);
     Overwrite(anchor, boot + dayBefore);
     EXPECT_NEAR(secondsAhead(), -86400, 1);
 
     Overwrite(anchor, "another-boot" + dayBefore);
     EXPECT_NEAR(secondsAhead(), 0, 1);
+
+    // An anchor that reads only in part is damaged, and a fresh one takes its place.
+    for (const std::string& damaged : std::vector<std::string>{"12abc", "12 34", "1e3", "0x10", "-", dayBefore + "x"}) {
+        Overwrite(anchor, boot + " " + damaged);
+        EXPECT_NEAR(secondsAhead(), 0, 1) << damaged;
+        std::string fresh;
+        std::ifstream(anchor) >> fresh >> milliseconds;
+        EXPECT_EQ(fresh, boot);
+        EXPECT_NEAR(milliseconds, bootMilliseconds, 1000) << damaged;
+    }
 }
 
 TEST_F(PlatformTest, AnAnchorFarInTheFutureOrNoFileAtAllStillGivesDatesThatReadBack)

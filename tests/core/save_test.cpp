@@ -124,6 +124,47 @@ TEST_F(SaveTest, DamagedValuesAreBroughtIntoRange)
     }
 }
 
+// What the game reads in place of a damaged value is what the store holds from then on, for each kind of key.
+TEST_F(SaveTest, AValueOutOfRangeIsMendedInTheStoreAsItIsRead)
+{
+    struct Case {
+        const char* key;
+        char kind;
+        std::string stored;
+        std::string mended;
+    };
+    const Case cases[] = {
+        {"V2_CosmicSeedsAmount", 'S', "inf", "0"},
+        {"V2_Tacos", 'S', "-2.5E+12", "0"},
+        {"V2_TacosAllTime", 'S', "1.5E+20", "1.5E+20"},
+        {"V2_PremiumCoin", 'I', "-5", "0"},
+        {"V2_PremiumCoin", 'S', "abc", "0"},
+        {"V2_Medals", 'I', std::to_string(INT_MIN), "0"},
+        {"V2_QuestsCompleted", 'I', "-3", "0"},
+        {"V2_GameResets", 'F', "2", "0"},
+        {"V2_IAPItemBought", 'I', "7", "0"},
+        {"V2_PinataStock", 'I', "-4", "0"},
+    };
+    for (const Case& damage : cases) {
+        LoadSave("unlocked");
+        game.Set(damage.key, damage.kind, damage.stored);
+        Boot();
+        game.Wait(0.1);
+        EXPECT_EQ(game.Get(damage.key), damage.mended) << damage.key << " " << damage.stored;
+        game.Restart();
+    }
+
+    // The purse shows what the store now holds.
+    LoadSave("unlocked");
+    game.Set("V2_PremiumCoin", -5);
+    game.Set("V2_Medals", INT_MIN);
+    game.Set("V2_CosmicSeedsAmount", "inf");
+    Boot();
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 0);
+    EXPECT_EQ(GameData::Instance->m_MedalsAmount, 0);
+    EXPECT_EQ(GameData::Instance->m_CosmicSeedAmount, 0);
+}
+
 TEST_F(SaveTest, ASaveStringRestoresTheSameGameOnAnotherDevice)
 {
     std::string exported;

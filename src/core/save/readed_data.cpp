@@ -70,12 +70,45 @@ struct FieldReader {
     }
 };
 
+// Writes a field's sound value over the stored one wherever the two differ: a value of the wrong type, damaged or out
+// of range. The store then says what the game reads, and a later version or an export finds no damage in it. A key that
+// is absent stays absent: its owner writes it when it has a value.
+struct FieldMender {
+    platform::PreferenceStore& prefs;
+
+    void Keep(SaveKey::Name key, const platform::PrefValue& sound) const
+    {
+        const auto stored = prefs.All().find(key);
+        if (stored == prefs.All().end() || stored->second == sound)
+            return;
+        Log::Warn("The save's {} was damaged or out of range; it is mended", key);
+        prefs.Set(key, sound);
+    }
+
+    void operator()(SaveKey::Name key, int field) const { Keep(key, field); }
+    void operator()(SaveKey::Name key, short field) const { Keep(key, int{field}); }
+    void operator()(SaveKey::Name key, bool field) const { Keep(key, field ? 1 : 0); }
+    void operator()(SaveKey::Name key, float field) const { Keep(key, field); }
+    void operator()(SaveKey::Name, const std::string&) const { }
+
+    void operator()(SaveKey::Name key, double field) const
+    {
+        // A text that reads as the same number is kept as it was written.
+        const auto stored = prefs.All().find(key);
+        const auto* text = stored == prefs.All().end() ? nullptr : std::get_if<std::string>(&stored->second);
+        if (!text || TryParseDouble(*text) != field)
+            Keep(key, ToStoredText(field));
+    }
+};
+
 } // namespace
 
 void ReadedData::ReadData()
 {
     if (!ReadFields(platform::Prefs()))
         Log::Warn("The save holds an amount that is not a number; it counts as 0");
+    const FieldMender mend{platform::Prefs()};
+    VisitFields(mend);
 }
 
 bool ReadedData::ReadData(std::string_view source)
@@ -97,6 +130,14 @@ template <class Source>
 bool ReadedData::ReadFields(const Source& source)
 {
     FieldReader<Source> read{source};
+    VisitFields(read);
+    KeepInRange();
+    return read.allAmountsRead;
+}
+
+template <class Visit>
+void ReadedData::VisitFields(Visit& read)
+{
     read(SaveKey::PremiumCoin, m_PremiumCoin);
     read(SaveKey::Medals, m_Medals);
     read(SaveKey::Tacos, m_Tacos);
@@ -175,16 +216,18 @@ bool ReadedData::ReadFields(const Source& source)
     read(SaveKey::UnmutedSounds, m_UnmutedSounds);
     read(SaveKey::PurpleAreaState, m_PurpleAreaState);
     read(SaveKey::Dummy, m_Dummy);
-    KeepInRange();
-    return read.allAmountsRead;
 }
 
 void ReadedData::KeepInRange()
 {
     m_Tacos = std::clamp(m_Tacos, 0.0, TacoBase::MAXTACOS);
-    m_CosmicSeedsAmount = std::max(m_CosmicSeedsAmount, 0.0);
-    m_PremiumCoin = std::max(m_PremiumCoin, 0);
-    m_Medals = std::max(m_Medals, 0);
+    // Amounts are never negative or endless, which their reading sees to.
+    for (int* count :
+         {&m_PremiumCoin, &m_Medals, &m_ChiliCoinThisDay, &m_IngrUsedThisReset, &m_DropsCollectedThisReset,
+          &m_IngrUsedAllTime, &m_DropsCollectedAllTime, &m_NormalPinatasOpened, &m_SuperPinatasOpened,
+          &m_QuestsCompleted, &m_ZantaSuertesTriggered, &m_LuckyChanceTriggered, &m_GameResets, &m_MultiPinataPending,
+          &m_LoyaltyCoins, &m_LoyaltySlots, &m_LoyaltySlotsCoins, &m_LoyaltyTacosCoins})
+        *count = std::max(*count, 0);
     m_CurCarne = std::min<short>(m_CurCarne, TacoBase::MAXCARNES - 1);
     for (int* restaurants : {&m_RestaurantCount, &m_GlobalRestaurantCount, &m_LoyaltyRestaurants})
         *restaurants = std::clamp(*restaurants, 0, TacoBase::RESTSIZE);

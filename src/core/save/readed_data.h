@@ -9,7 +9,8 @@ namespace zanto {
 // string it previews a cloud save without touching the store.
 class ReadedData {
 public:
-    // Reads the preference store. Damaged numbers become 0 and values that index a list are brought into range.
+    // Reads the preference store. Damaged numbers become 0, counts and values that index a list are brought into range,
+    // and each value that was mended so is written back.
     void ReadData();
     // Reads a save string; false when it is malformed and must not be restored.
     bool ReadData(std::string_view source);
@@ -120,6 +121,9 @@ public:
 private:
     template <class Source>
     bool ReadFields(const Source& source);
+    // Calls visit(key, field) for every field, in the order of the key table.
+    template <class Visit>
+    void VisitFields(Visit& visit);
     void KeepInRange();
 };
 

@@ -18,12 +18,17 @@ DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
 {
     std::error_code error;
     std::filesystem::create_directories(m_Path, error);
-    if (!error && access(m_Path.c_str(), W_OK) == 0)
-        m_Lock = open((m_Path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_Lock < 0) {
+    if (error || access(m_Path.c_str(), W_OK) != 0) {
         const std::string reason = error ? error.message() : std::generic_category().message(errno);
         throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", m_Path.string(), reason));
     }
+    // A lock of the player's own that a copy or a backup made read-only is still the game's.
+    const fs::path lock = m_Path / "lock";
+    MendReadOnly(lock);
+    m_Lock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_Lock < 0)
+        throw std::runtime_error(
+            fmt::format("cannot open {}: {}", lock.string(), std::generic_category().message(errno)));
 
     if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_Lock);

@@ -77,6 +77,16 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, D
     return false;
 }
 
+bool MendReadOnly(const std::filesystem::path& file)
+{
+    struct stat status { };
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()
+        || access(file.c_str(), W_OK) == 0 || chmod(file.c_str(), status.st_mode | S_IWUSR) != 0)
+        return false;
+    spdlog::warn("{} was read-only; it can be written again", file.string());
+    return true;
+}
+
 std::filesystem::path NameForDamaged(const std::filesystem::path& file)
 {
     std::error_code error;

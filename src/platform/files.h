@@ -26,6 +26,10 @@ inline constexpr std::size_t DraftNameLength = 6;
 // Replaces a file in one step: whatever happens, it holds either all of the old contents or all of the new.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view contents, Durability durability);
 
+// Gives a regular file of the player's own back the right to be written, which a copy, a backup tool or an earlier
+// refused start may have taken away. True when it was mended.
+bool MendReadOnly(const std::filesystem::path& file);
+
 // The first of "<file>.damaged-1", "<file>.damaged-2"... that is not taken.
 std::filesystem::path NameForDamaged(const std::filesystem::path& file);
 

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zanto::platform {
 namespace {
@@ -21,6 +23,7 @@ using Connection = PrefsDatabase::Connection;
 using Statement = PrefsDatabase::Statement;
 
 constexpr std::size_t LargestCopy = 64 << 20;
+constexpr std::array Companions = {"-wal", "-shm"};
 
 // A store holds a game once the game has written the version of its format, or the mark of a created save (which older
 // formats have too). A store without either, where the good copy has one, has lost the game.
@@ -65,13 +68,23 @@ void RefuseUnlessWritable(const fs::path& file)
 // while it holds the folder, so the game can give itself the right to write them again.
 void MendCompanions(const fs::path& file)
 {
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::string companion = file.string() + suffix;
-        struct stat status { };
-        if (lstat(companion.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid()
-            && access(companion.c_str(), W_OK) != 0 && chmod(companion.c_str(), status.st_mode | S_IWUSR) == 0)
-            spdlog::warn("{} was read-only; it can be written again", companion);
-    }
+    for (const char* suffix : Companions)
+        MendReadOnly(file.string() + suffix);
+}
+
+// What the engine says of a failed system call ("disk I/O error") reads as a broken disk; the system's reason says
+// more. Only a failure of the disk has a reason of its own: after any other, the system's may be that of an earlier
+// one.
+std::string Reason(sqlite3* connection)
+{
+    const int code = sqlite3_errcode(connection);
+    const int error =
+        code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(connection) : 0;
+    if (code == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return "the disk is full";
+    if (error != 0)
+        return fmt::format("{} ({})", sqlite3_errmsg(connection), std::generic_category().message(error));
+    return sqlite3_errmsg(connection);
 }
 
 Connection Open(const fs::path& file)
@@ -82,7 +95,7 @@ Connection Open(const fs::path& file)
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(opened);
     if (result != SQLITE_OK)
-        Refuse(file, sqlite3_errstr(result));
+        Refuse(file, opened ? Reason(opened) : sqlite3_errstr(result));
     return connection;
 }
 
@@ -115,7 +128,7 @@ std::nullopt_t DamagedUnlessBlocked(sqlite3* connection, const fs::path& file)
     case SQLITE_IOERR:
     case SQLITE_NOMEM:
     case SQLITE_PERM:
-    case SQLITE_READONLY: Refuse(file, sqlite3_errmsg(connection));
+    case SQLITE_READONLY: Refuse(file, Reason(connection));
     default: return std::nullopt;
     }
 }
@@ -149,7 +162,7 @@ std::optional<PrefTable> ReadTable(sqlite3* connection, const fs::path& file)
 void SetAside(const fs::path& file)
 {
     const fs::path aside = NameForDamaged(file);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : {Companions[0], Companions[1], ""}) {
         std::error_code error;
         fs::rename(file.string() + suffix, aside.string() + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory)
@@ -222,11 +235,33 @@ void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const
 
 PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.good.db")
 {
-    if (!Load(Source::Save))
-        Recover();
-    OpenForWriting();
+    // A refused start leaves the folder as it was: the engine makes a log and its index as soon as it reads the save.
+    std::vector<fs::path> made;
+    for (const char* suffix : Companions) {
+        if (std::error_code error; !fs::exists(m_File.string() + suffix, error) && !error)
+            made.emplace_back(m_File.string() + suffix);
+    }
+    try {
+        if (!Load(Source::Save))
+            Recover();
+        OpenForWriting();
+    } catch (const std::runtime_error&) {
+        Close();
+        for (const fs::path& file : made) {
+            std::error_code error;
+            fs::remove(file, error);
+        }
+        throw;
+    }
     if (!m_Loaded.empty())
         KeepGoodCopy();
+}
+
+void PrefsDatabase::Close()
+{
+    m_Store.reset();
+    m_Delete.reset();
+    m_Connection.reset();
 }
 
 bool PrefsDatabase::Load(Source source)
@@ -286,7 +321,7 @@ void PrefsDatabase::OpenForWriting()
         m_Delete = Prepare(connection, "DELETE FROM prefs WHERE key = ?1");
     }
     if (!m_Store || !m_Delete)
-        Refuse(m_File, sqlite3_errmsg(connection));
+        Refuse(m_File, Reason(connection));
 
     // Only a commit shows that the game can save: a file may be open for writing and still refuse every change. The
     // number of starts is kept in the header, apart from the values.
@@ -294,7 +329,7 @@ void PrefsDatabase::OpenForWriting()
     const int count = starts && sqlite3_step(starts.get()) == SQLITE_ROW ? sqlite3_column_int(starts.get(), 0) : 0;
     const std::string countUp = fmt::format("BEGIN IMMEDIATE; PRAGMA user_version={}; COMMIT", count + 1);
     if (!Run(connection, countUp.c_str())) {
-        const std::string reason = sqlite3_errmsg(connection);
+        const std::string reason = Reason(connection);
         Run(connection, "ROLLBACK");
         Refuse(m_File, "it cannot be written: " + reason);
     }
@@ -325,7 +360,7 @@ std::string PrefsDatabase::Write(const PrefTable& values, const PrefKeys& change
     if (Run(connection, "BEGIN") && std::ranges::all_of(changed, writeKey) && Run(connection, "COMMIT"))
         return {};
 
-    std::string reason = fmt::format("{} ({})", sqlite3_errmsg(connection), m_File.string());
+    std::string reason = fmt::format("{} ({})", Reason(connection), m_File.string());
     Run(connection, "ROLLBACK");
     return reason;
 }

@@ -35,6 +35,8 @@ private:
     void Recover();
     void OpenForWriting();
     void KeepGoodCopy();
+    // Finishes the statements first, which a connection that is still running one cannot close without.
+    void Close();
     bool WriteKey(const std::string& key, const PrefTable& values);
 
     std::filesystem::path m_File;

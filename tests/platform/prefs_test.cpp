@@ -225,7 +225,7 @@ TEST_F(PrefsTest, ARefusedStartLeavesNothingThatKeepsTheNextFromSaving)
     });
 }
 
-TEST_F(PrefsTest, FilesThatAnEarlierRefusalLeftAreMendedOrTheStartIsRefused)
+TEST_F(PrefsTest, ReadOnlyFilesOfThePlayersOwnAreMendedOrTheStartIsRefused)
 {
     Prefs().SetInt("tacos", 1);
     Frame();
@@ -243,7 +243,11 @@ TEST_F(PrefsTest, FilesThatAnEarlierRefusalLeftAreMendedOrTheStartIsRefused)
         AsOrdinaryUser([&] { EXPECT_THROW(Restart(), std::runtime_error) << "another's file cannot be mended"; },
                        shared);
     }
-    AsOrdinaryUser([&] { ExpectToSave(); });
+    // A copy or a backup tool may leave the game's own lock read-only.
+    AsOrdinaryUser([&] {
+        fs::permissions(folder / "lock", fs::perms::owner_read);
+        ExpectToSave();
+    });
 }
 
 TEST_F(PrefsTest, AGoodCopyIsOnlyWrittenWhereItCanBeReadBackAndItsDraftsAreCleared)
@@ -284,10 +288,12 @@ TEST_F(PrefsTest, AFullDiskIsReportedAndTheChangesWaitForRoom)
 TEST_F(PrefsTest, AFullDiskAtTheStartIsNotTakenForDamage)
 {
     PlayTwice();
+    const std::set<fs::path> before = Files();
     {
         const FullDisk full;
         EXPECT_THROW(Restart(), std::runtime_error);
     }
+    EXPECT_EQ(Files(), before) << "the refused start left files behind";
     Restart();
     EXPECT_EQ(Prefs().GetInt("tacos"), 2);
 }

@@ -366,11 +366,21 @@ class WindowTest(unittest.TestCase):
         directory_save = self.scratch / "directory"
         (directory_save / "prefs.db").mkdir(parents=True)
         full = self.scratch / "full"
-        self.prepare(full)
-        cases += [
-            ("prefs.db", [game, "--data-dir", directory_save], None),
-            ("disk I/O error", [game, "--data-dir", full], "full disk"),  # unseen too
-        ]
+        if os.geteuid() == 0:  # only root may make a small disk
+            full.mkdir()
+            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", full], check=True)
+            self.addCleanup(subprocess.run, ["umount", "--lazy", full], check=True)
+            self.prepare(full / "data")
+            with open(full / "filler", "wb", buffering=0) as filler, self.assertRaises(OSError):
+                while True:
+                    filler.write(bytes(4096))
+            full /= "data"
+            full_disk = ("the disk is full", [game, "--data-dir", full], None)
+        else:  # a limit on what the game may write fails the same way, under another name
+            self.prepare(full)
+            full_disk = ("File too large", [game, "--data-dir", full], "full disk")  # unseen too
+        left = sorted(os.listdir(full))
+        cases += [("prefs.db", [game, "--data-dir", directory_save], None), full_disk]
         if os.geteuid() != 0:  # root may write whatever the bits say
             read_only = self.scratch / "read-only"
             self.prepare(read_only)
@@ -382,6 +392,7 @@ class WindowTest(unittest.TestCase):
             with self.subTest(blamed):
                 self.assertStartIsRefused(command, environment, blamed)
                 self.assertEqual(self.playtest(self.data, "dump"), before)
+        self.assertEqual(sorted(os.listdir(full)), left, "the refused start on a full disk left files behind")
 
         self.start()
         self.find_window()

@@ -1,10 +1,15 @@
 #include "core/state/game_data.h"
 #include "core/stats/stats_manager.h"
 #include "core/time/time_manager.h"
+#include "core/time/time_span.h"
+#include "harness/script.h"
 #include "support/game_test.h"
 
 #include <climits>
 #include <cmath>
+#include <map>
+#include <span>
+#include <sstream>
 
 namespace zanto {
 namespace {
@@ -135,6 +140,95 @@ TEST_F(GameDataTest, AResetCutShortByACrashCountsTheRunOnce)
     StatsManager::Instance->RefillStaticStats();
     EXPECT_EQ(StatsManager::Instance->m_TacosSinceAlways.m_Value, 540);
     EXPECT_EQ(StatsManager::Instance->m_TotalPlayedTime.m_Value, 25 * 3600);
+}
+
+// The numbers in a stored value: the seconds of a time span, or each field of a record.
+std::vector<double> Numbers(std::string_view key, const std::optional<std::string>& value)
+{
+    if (!value)
+        return {};
+    if (key.ends_with("PlayedTime"))
+        return {static_cast<double>(ParseTimeSpan(*value).count())};
+    std::vector<double> numbers;
+    std::istringstream fields(*value);
+    for (std::string field; std::getline(fields, field, value->find('#') != std::string::npos ? '#' : ',');)
+        numbers.push_back(std::stod(field));
+    return numbers;
+}
+
+// Twenty rolls and half a minute of play on a game of its own, ended by `end` after `more` seconds. Each session starts
+// from the same seed and the same moment, and so plays the same game.
+std::map<std::string, std::optional<std::string>> Session(std::span<const char* const> keys, std::string_view end,
+                                                          double more)
+{
+    harness::Driver session;
+    std::ostringstream script;
+    script << R"(include saves/mid.play
+        set V2_WelcomePackItem I 0
+        set V2_WelcomePackTicks I 5000
+        set V2_BoostsTicks S 300#0#120#0
+        set ExpeditionInfo S 1,0,0,900
+        wait 3
+        )";
+    for (int roll = 0; roll < 20; ++roll)
+        script << "swipe 160 370 160 170\nwait 0.3\n";
+    script << "wait " << 30 + more << "\n" << end << "\n";
+    std::istringstream in(script.str());
+    std::ostringstream out;
+    harness::RunScript(session, in, out, ZANTO_TESTS_DIR);
+    EXPECT_THAT(out.str(), testing::Not(testing::HasSubstr("error"))) << end;
+
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* key : keys)
+        saved[key] = session.Get(key);
+    return saved;
+}
+
+TEST_F(GameDataTest, ACrashLosesNoMoreOfWhatLeavingSavesThanTheLastSecond)
+{
+    // Each key that leaving the game saves. Leaving saves the random events' countdown only for a caller that says the
+    // game closes for good, and none does: after a close as after a crash it starts again from the length it began
+    // with.
+    constexpr const char* keys[] = {
+        "V2_PlayedTime",
+        "V2_TotalPlayedTime",
+        "V2_Tacos",
+        "V2_TacosThisReset",
+        "V2_SwipesThisReset",
+        "V2_IngrUsedThisReset",
+        "V2_DropsCollectedThisReset",
+        "V2_NormalPinatasOpened",
+        "V2_SuperPinatasOpened",
+        "V2_MaxBonusSalsaReached",
+        "V2_QuestsCompleted",
+        "V2_ZantaSuertesTriggered",
+        "V2_LuckyChanceTriggered",
+        "V2_PinataTacos",
+        "V2_QuestCurAmount",
+        "V2_WelcomePackTicks",
+        "V2_BoostsTicks",
+        "ExpeditionInfo",
+        "V2_EventCounterTime",
+    };
+    const auto closedBefore = Session(keys, "restart 0", 0);
+    const auto closed = Session(keys, "restart 0", 1);
+    const auto crashed = Session(keys, "crash 0", 1);
+
+    EXPECT_NE(closed.at("V2_PlayedTime"), closedBefore.at("V2_PlayedTime")) << "a second has passed";
+    const std::pair<const char*, const char*> asLoaded[] = {{"V2_SwipesThisReset", "10650"},
+                                                            {"V2_QuestCurAmount", "0"}};
+    for (const auto& [key, loaded] : asLoaded)
+        EXPECT_NE(closed.at(key), loaded) << key << " counts the rolls";
+    for (const char* key : keys) {
+        const std::vector<double> low = Numbers(key, closedBefore.at(key));
+        const std::vector<double> high = Numbers(key, closed.at(key));
+        const std::vector<double> left = Numbers(key, crashed.at(key));
+        ASSERT_EQ(left.size(), high.size()) << key;
+        for (std::size_t field = 0; field < left.size(); ++field) {
+            EXPECT_GE(left[field], std::min(low[field], high[field])) << key << ": " << *crashed.at(key);
+            EXPECT_LE(left[field], std::max(low[field], high[field])) << key << ": " << *crashed.at(key);
+        }
+    }
 }
 
 } // namespace

@@ -85,7 +85,8 @@ public:
     void OnTick(bool firstTick);
     void RefreshTickFlags();
     void ResetNewDayFlags();
-    // Saves what is not saved as it changes. Runs before the game goes to the background or the scene reloads.
+    // Saves what is not saved as it changes. Runs before the game goes to the background or the scene reloads, and
+    // all but the random events' countdown at every full tick as well.
     void ExitProtocol(bool closingApp);
     // Ends the run: the one place that clears its keys.
     void DoResetProtocol();
@@ -176,6 +177,8 @@ private:
 
     void FullTick();
     void HalfTick();
+    // All that the exit protocol saves but the random events' countdown.
+    void SaveRun();
     void SaveRunCounters() const;
 
     void FoldRunIntoAllTime();

@@ -156,7 +156,7 @@ void GameData::OnTick(bool firstTick)
 void GameData::FullTick()
 {
     CityBuilder::Instance->UpdateTickProfits();
-    Save().SaveTacosAmount(m_TacosAmount);
+    SaveRun();
     Save().SaveCheckoutTime(TimeManager::Now().ToText());
     AvisosController::Instance->AvisosTick();
     RefreshTickFlags();
@@ -196,6 +196,16 @@ void GameData::ResetNewDayFlags()
 
 void GameData::ExitProtocol(bool closingApp)
 {
+    SaveRun();
+    if (closingApp)
+        EventManager::Instance->ExitProtocol();
+}
+
+// A desktop can end the game without a word (a crash, a power cut, the out-of-memory killer), so what leaving the game
+// saves is saved at every full tick too, and a crash loses no more than the last second. The tick stops for a reset
+// until the scene reloads, so that it never writes the run back over the keys that the reset cleared.
+void GameData::SaveRun()
+{
     TimeManager::Instance->SavePlayedTime();
     Save().SaveTacosAmount(m_TacosAmount);
     SaveRunCounters();
@@ -204,8 +214,6 @@ void GameData::ExitProtocol(bool closingApp)
     QuestManager::Instance->ExitProtocol();
     PremiumStoreManager::Instance->ExitProtocol();
     UIStoreManager::Instance->ExitProtocol();
-    if (closingApp)
-        EventManager::Instance->ExitProtocol();
     TacoStatueManager::Instance->TrySaveTicks();
 }
 

@@ -60,9 +60,10 @@ void TimeManager::FullTick()
     GameData& game = *GameData::Instance;
     OnTickEvent.Raise();
     ++m_CurTick;
+    // Counted before the tick saves the played time, which then holds this second too.
+    ++m_CurNonSavedSessionTicks;
     game.OnTick(true);
     SaveDataManager::Instance->SaveLastSavedTick(m_CurTick);
-    ++m_CurNonSavedSessionTicks;
 
     if (game.m_TicksToNextDay > 0)
         --game.m_TicksToNextDay;

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view SaveStringOpening = "CreatedData$S$DONE";
 
-// Played time, the run's counters and several timers reach the store only when the game is left, which on a desktop may
-// be days away.
+// Played time, the run's counters and several timers reach the store at each full tick: the cloud takes them as they
+// are in this frame.
 void BringLocalSaveUpToDate()
 {
     GameData::Instance->ExitProtocol(false);

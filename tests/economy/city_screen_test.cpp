@@ -212,6 +212,58 @@ TEST_F(CityScreenTest, TheEmptyPlateTakesATapAsItsButtonDoesAndNoOtherPlateSpend
     EXPECT_EQ(UIOverlayManager::Instance->m_CurState, OverlayID::Inventory) << "the plus opens the pantry";
 }
 
+TEST_F(CityScreenTest, ASlotsButtonChargesWhatItShowsAndASlotAtWorkShowsAPlaqueInstead)
+{
+    Visit({Open, Open, Asleep});
+    const int release = GameData::Instance->m_RelicReleaseCost;
+    ASSERT_GT(release, 0);
+    Use(0, 0, SlotType::Relic, Index(RelicType::ExtraSalsa));
+    Use(0, 1, SlotType::Ingredient, IngredientOf(IngredientType::ExtraSalsa));
+    Use(1, 0, SlotType::Relic, Index(RelicType::OpenMult));
+    Use(2, 0, SlotType::Relic, Index(RelicType::ExtraSalsa));
+    TapAndWait("restaurant/edit");
+    TapAndWait("salsa");
+    UIRestaurantEditManager& kitchen = *UIRestaurantEditManager::Instance;
+    const struct {
+        int restaurant;
+        int slot;
+        int price; // -1: no button
+        const char* what;
+    } cases[] = {
+        {0, 0, release, "a relic in an open restaurant"},
+        {0, 1, -1, "an ingredient"},
+        {1, 0, -1, "a relic that holds the open time"},
+        {2, 0, 0, "a relic in a sleeping restaurant"},
+    };
+    for (const auto& [restaurant, slot, price, what] : cases) {
+        SCOPED_TRACE(what);
+        kitchen.RestaurantClick(restaurant);
+        kitchen.ShowRestInfo(RestInfo::SalsaEdit);
+        GameData::Instance->m_PremiumCoinAmout = 0;
+        game.Wait(0.6);
+        const std::string button = fmt::format("slot-{}", slot);
+        EXPECT_EQ(game.CanTap(button), price >= 0);
+        EXPECT_EQ(kitchen.m_SlotPlaques[slot]->IsEnabled(), price < 0);
+        if (price < 0) {
+            EXPECT_TRUE(kitchen.IsSlotAtWork(slot));
+            continue;
+        }
+        EXPECT_EQ(kitchen.SlotButtonPrice(slot), price);
+        EXPECT_EQ(kitchen.m_SlotButtonImages[slot]->ink, price > 0 ? Ink::Grey : Ink::Plain) << "greyed while short";
+        if (price > 0) {
+            EXPECT_TRUE(game.Shows(std::to_string(price)));
+            TapAndWait(button);
+            EXPECT_TRUE(Rest(restaurant).HasSlotARelic(slot)) << "nothing is released on credit";
+            PopUpManager::Instance->HidePopup(PopUpLayer::Bot, true);
+            game.Wait(0.6);
+        }
+        GameData::Instance->m_PremiumCoinAmout = price;
+        TapAndWait(button);
+        EXPECT_FALSE(Rest(restaurant).HasSlotARelic(slot));
+        EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 0);
+    }
+}
+
 TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)
 {
     Visit({Open});

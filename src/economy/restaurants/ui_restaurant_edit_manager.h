@@ -37,6 +37,12 @@ public:
     void PlateClick(int idx);
     void HappyHintClick();
 
+    // What a slot's button stands for, which its look, its ink and its answer to a tap all follow: the chili coins
+    // that it charges now (0 where it is free or charges nothing), and whether the slot is at work, with an ingredient
+    // or with a relic that holds the open time. A slot at work has no button, and shows its time on a plaque.
+    int SlotButtonPrice(int idx) const;
+    bool IsSlotAtWork(int idx) const;
+
     // For the inventory and the lessons
     void MarkSlotNewlyAdded(int indx, bool isNew);
     void LockEditButtons(bool upgradeBtn, bool slot0, bool slot1, bool slot2);
@@ -103,6 +109,7 @@ public:
     std::array<Button*, 3> m_SlotButtons{};
     std::array<Image*, 3> m_SlotButtonImages{};
     Sprite m_SlotPurchaseLook; // a slot's button while it is for sale
+    std::array<Image*, 3> m_SlotPlaques{};
     std::array<Label*, 3> m_SlotsTitle{};
     std::array<Label*, 3> m_SlotsContent{};
 
@@ -133,7 +140,7 @@ private:
     void DisplaySlotLocked(int idx);
     void DisplaySlotEmpty(int idx);
     void DisplaySlotIngredient(int idxSlot, int ingrIdx, bool onHold);
-    void DisplaySlotRelic(int idxSlot, int relicIdx);
+    void DisplaySlotRelic(int idxSlot);
     void DisplayInstructions(bool show);
 
     void BuySlot(int idx);

@@ -36,6 +36,28 @@ bool ChangesOpenTime(RelicType relic)
 
 } // namespace
 
+// What the slots' buttons stand for
+
+int UIRestaurantEditManager::SlotButtonPrice(int idx) const
+{
+    const Restaurant& restaurant = Selected();
+    if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
+        return CityBuilder::Instance->GetSlotPrice(m_RestaurantSelected, idx);
+    if (restaurant.HasSlotARelic(idx) && restaurant.m_IsAwake && !IsSlotAtWork(idx))
+        return GameData::Instance->m_RelicReleaseCost;
+    return 0;
+}
+
+bool UIRestaurantEditManager::IsSlotAtWork(int idx) const
+{
+    const Restaurant& restaurant = Selected();
+    if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
+        return false;
+    return restaurant.HasSlotAnIngr(idx)
+        || (restaurant.HasSlotARelic(idx) && restaurant.m_IsAwake
+            && ChangesOpenTime(static_cast<RelicType>(restaurant.m_BonusSlots[idx].m_ContentID)));
+}
+
 // The slots' looks
 
 void UIRestaurantEditManager::UpdateSlotsInfo()
@@ -53,11 +75,12 @@ void UIRestaurantEditManager::UpdateSlotsInfo()
         if (!slot.m_IsUnlocked)
             DisplaySlotLocked(i);
         else if (restaurant.HasSlotARelic(i))
-            DisplaySlotRelic(i, slot.m_ContentID);
+            DisplaySlotRelic(i);
         else if (restaurant.HasSlotAnIngr(i))
             DisplaySlotIngredient(i, restaurant.GetSlotItemSpriteID(i), slot.m_UseStatus == SlotStatus::Hold);
         else
             DisplaySlotEmpty(i);
+        m_SlotPlaques[i]->SetEnabled(IsSlotAtWork(i));
         offered = slot.m_IsUnlocked;
     }
     DisplayInstructions(!restaurant.m_BonusSlots[0].m_IsUnlocked);
@@ -70,6 +93,7 @@ void UIRestaurantEditManager::DisplaySlot(int idx, bool offered)
     if (offered)
         return;
     DisplaySlotLocked(idx);
+    m_SlotPlaques[idx]->SetEnabled(false);
     m_SlotButtonImages[idx]->sprite = SpriteResources::Instance->m_ButtonColors[UnusableButtonColor];
     m_SlotButtons[idx]->interactable = false;
 }
@@ -87,7 +111,7 @@ void UIRestaurantEditManager::DrawSlot(int idx, Sprite picture, Sprite button, c
 void UIRestaurantEditManager::DisplaySlotLocked(int idx)
 {
     const SpriteResources& sprites = *SpriteResources::Instance;
-    const int price = Selected().GetSlotCost(idx);
+    const int price = SlotButtonPrice(idx);
     const std::string cost =
         GetStringColorized(std::to_string(price), DorvoColor::YELLOW) + GetInlineStr(InlineGraphID::CHILICOIN);
     DrawSlot(idx, sprites.m_IngrSlotStatus[LockedSlotPicture], m_SlotPurchaseLook,
@@ -114,21 +138,20 @@ void UIRestaurantEditManager::DisplaySlotIngredient(int idxSlot, int ingrIdx, bo
              GetInlineStr(InlineGraphID::COUNTDOWN) + left);
 }
 
-void UIRestaurantEditManager::DisplaySlotRelic(int idxSlot, int relicIdx)
+void UIRestaurantEditManager::DisplaySlotRelic(int idxSlot)
 {
     const Restaurant& restaurant = Selected();
     const SpriteResources& sprites = *SpriteResources::Instance;
     const Sprite picture = sprites.m_RelicsSprites[restaurant.GetSlotItemSpriteID(idxSlot)];
-    if (restaurant.m_IsAwake && ChangesOpenTime(static_cast<RelicType>(relicIdx))) {
+    if (IsSlotAtWork(idxSlot)) {
         const std::string left = CityBuilder::Instance->GetRemainingTicks(restaurant.m_ID);
         DrawSlot(idxSlot, picture, {}, LanguageData::GetLanguage("Label", "duration"),
                  WithIcon(InlineGraphID::COUNTDOWN, left, DorvoColor::REDPASTEL));
         return;
     }
-    const std::string cost =
-        WithIcon(InlineGraphID::CHILICOIN, std::to_string(GameData::Instance->m_RelicReleaseCost), DorvoColor::YELLOW);
+    const int price = SlotButtonPrice(idxSlot);
     DrawSlot(idxSlot, picture, sprites.m_ButtonColors[UseButtonColor], LanguageData::GetLanguage("Button", "remove"),
-             restaurant.m_IsAwake ? cost : Free());
+             price > 0 ? WithIcon(InlineGraphID::CHILICOIN, std::to_string(price), DorvoColor::YELLOW) : Free());
 }
 
 void UIRestaurantEditManager::DisplayInstructions(bool show)
@@ -141,12 +164,15 @@ void UIRestaurantEditManager::DisplayInstructions(bool show)
 void UIRestaurantEditManager::SlotClick(int idx)
 {
     const Restaurant& restaurant = Selected();
-    if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
-        BuySlot(idx);
-    else if (restaurant.HasSlotARelic(idx))
-        ReleaseRelic(idx);
-    else if (!restaurant.IsSlotBusy(idx))
-        OpenInventoryFor(idx);
+    // A slot at work has no button to answer.
+    if (!IsSlotAtWork(idx)) {
+        if (!restaurant.m_BonusSlots[idx].m_IsUnlocked)
+            BuySlot(idx);
+        else if (restaurant.HasSlotARelic(idx))
+            ReleaseRelic(idx);
+        else
+            OpenInventoryFor(idx);
+    }
     SetupInventoryBtns();
 }
 
@@ -162,7 +188,7 @@ void UIRestaurantEditManager::PlateClick(int idx)
 
 void UIRestaurantEditManager::BuySlot(int idx)
 {
-    if (!GameData::Instance->SpendPremiumCoin(CityBuilder::Instance->GetSlotPrice(m_RestaurantSelected, idx))) {
+    if (!GameData::Instance->SpendPremiumCoin(SlotButtonPrice(idx))) {
         PopUpManager::Instance->DisplayMoreCoinsPopup(PopUpLayer::Bot, CoinType::Chilicoins);
         return;
     }
@@ -184,7 +210,7 @@ void UIRestaurantEditManager::OpenInventoryFor(int idx)
 void UIRestaurantEditManager::ReleaseRelic(int idx)
 {
     Restaurant& restaurant = Selected();
-    if (restaurant.m_IsAwake && !GameData::Instance->SpendPremiumCoin(GameData::Instance->m_RelicReleaseCost)) {
+    if (const int price = SlotButtonPrice(idx); price > 0 && !GameData::Instance->SpendPremiumCoin(price)) {
         PopUpManager::Instance->DisplayMoreCoinsPopup(PopUpLayer::Bot, CoinType::Chilicoins);
         return;
     }

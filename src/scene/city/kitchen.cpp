@@ -212,20 +212,13 @@ void BuildSlot(Node& shelf, Kitchen& kitchen, int slot)
     kitchen.m_SlotButtonImages[slot] = &button.face;
     kitchen.m_SlotPurchaseLook = ButtonSprite(Look::Premium);
     GreyWhenShort(button.button, button.face, [&kitchen, slot] {
-        const Restaurant& restaurant = CityBuilder::Instance->At(kitchen.m_RestaurantSelected);
-        const GameData& game = *GameData::Instance;
-        if (!restaurant.m_BonusSlots[slot].m_IsUnlocked)
-            return game.CanAffordPremium(static_cast<float>(restaurant.GetSlotCost(slot)));
-        return !restaurant.HasSlotARelic(slot) || !restaurant.m_IsAwake
-            || game.CanAffordPremium(static_cast<float>(game.m_RelicReleaseCost));
+        return GameData::Instance->CanAffordPremium(static_cast<float>(kitchen.SlotButtonPrice(slot)));
     });
     kitchen.m_SlotsTitle[slot] = &MakeTitle(button.node, "title", {}, {{0, 12}, {78, 18}}, 14);
     kitchen.m_SlotsContent[slot] = &MakeTitle(button.node, "content", {}, {{0, -7}, {80, 22}}, 15);
-
     // A slot at work has no button, and shows its time on a plaque.
-    EveryFrame(shelf, [&plaque, &face = button.face, &title = *kitchen.m_SlotsTitle[slot]] {
-        plaque.SetEnabled(!face.sprite && !title.Text().empty());
-    });
+    plaque.SetEnabled(false);
+    kitchen.m_SlotPlaques[slot] = &plaque;
 
     auto& parts = button.node.Add<SalsaButtonData>();
     parts.m_Highlight = &plate;

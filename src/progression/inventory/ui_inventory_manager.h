@@ -54,6 +54,8 @@ public:
     int GetItemsAssigned() const { return m_ItemsAssigned; }
     int GetPageNum() const { return m_PageNum; }
     bool CameFromRestEditOverlay() const { return m_CameFromRestEditOverlay; }
+    // The list of perks leads to the planets as well, since the ritual is out of reach early in a run.
+    bool OffersThePlanets() const { return m_DataType == InventoryItemType::Perk; }
 
     InventoryItemType m_DataType{};
     int m_SelectedItemIdx = NoSelection;

@@ -5,6 +5,7 @@
 #include "core/tweens/image_anim.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "progression/perks/perk_manager.h"
 #include "progression/ritual/cosmic_seeds.h"
 #include "progression/ritual/reset_anim_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -77,6 +78,11 @@ void UIResetManager::ShowHideReset(bool show)
 void UIResetManager::SetCanvasVisible(bool visible)
 {
     ShowCanvas(m_ResetRitualCanvas, m_Raycaster, visible);
+}
+
+bool UIResetManager::OffersThePlanets()
+{
+    return PerkManager::Instance->GetPerksUnlocked() > 0;
 }
 
 } // namespace zanto

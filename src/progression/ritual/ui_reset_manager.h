@@ -19,6 +19,9 @@ public:
     void ShowResetOverlay();
     void CloseOverlay();
 
+    // The ritual leads to the planets once a perk has been unlocked there.
+    static bool OffersThePlanets();
+
     void PlayFireAnimation(bool play);
     void ShowHideReset(bool show);
     void SetCanvasVisible(bool visible);

@@ -3,7 +3,6 @@
 
 #include "core/shared/signal_manager.h"
 #include "progression/inventory/ui_inventory_manager.h"
-#include "progression/perks/perk_manager.h"
 #include "progression/planets/space_manager.h"
 #include "progression/ritual/reset_confirm_popup.h"
 #include "progression/ritual/reset_ritual_popup.h"
@@ -88,10 +87,9 @@ void BuildAltar(Node& parent, UIResetManager& ritual)
                                         .look = Look::Turquoise,
                                         .icon = InlineIcon(InlineGraphID::PERK)});
     visit.OnClick(VisitPlanets);
-    EveryFrame(altar, [&button = visit.node] { button.SetActive(PerkManager::Instance->m_PerksUnlocked > 0); });
+    ShowWhen(visit.node, &UIResetManager::OffersThePlanets);
 }
 
-// The list of perks leads to the planets as well, since the ritual is out of reach early in a run.
 void AddVisitToPerkList(Node& card)
 {
     const KitButton visit = MakeButton(card, "visit-planets",
@@ -102,9 +100,7 @@ void AddVisitToPerkList(Node& card)
                                         .icon = InlineIcon(InlineGraphID::PERK),
                                         .label = {"Button", "visit_planets"}});
     visit.OnClick(VisitPlanets);
-    EveryFrame(card, [&button = visit.node] {
-        button.SetActive(UIInventoryManager::Instance->m_DataType == InventoryItemType::Perk);
-    });
+    ShowWhen(visit.node, [] { return UIInventoryManager::Instance->OffersThePlanets(); });
 }
 
 } // namespace

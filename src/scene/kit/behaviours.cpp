@@ -23,6 +23,11 @@ void EveryFrame(Node& node, std::function<void()> update)
     node.Add<FrameCall>(std::move(update));
 }
 
+void ShowWhen(Node& node, std::function<bool()> condition)
+{
+    EveryFrame(*node.Parent(), [&node, condition = std::move(condition)] { node.SetActive(condition()); });
+}
+
 void UsableWhen(Node& button, std::function<bool()> condition)
 {
     auto& group = button.Add<CanvasGroup>();
@@ -32,12 +37,20 @@ void UsableWhen(Node& button, std::function<bool()> condition)
     });
 }
 
+LockedFace::LockedFace(const Button& button, Look look)
+    : m_Button(button), m_Usable(ButtonSprite(look)), m_Locked(ButtonSprite(Look::Grey))
+{
+}
+
+void LockedFace::OnFrame(float)
+{
+    m_Button.GetImage()->sprite = m_Button.interactable ? m_Usable : m_Locked;
+}
+
 void GreyWhenLocked(Button& button, Look look)
 {
     // From the parent, so that a hidden button is up to date when it appears.
-    EveryFrame(*button.GetNode().Parent(), [&button, usable = ButtonSprite(look), locked = ButtonSprite(Look::Grey)] {
-        button.GetImage()->sprite = button.interactable ? usable : locked;
-    });
+    button.GetNode().Parent()->Add<LockedFace>(button, look);
 }
 
 ShortOfPriceInk::ShortOfPriceInk(const Button& button, Image& face, std::function<bool()> affordable)

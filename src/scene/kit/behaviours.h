@@ -9,11 +9,29 @@
 // Behaviour for widgets that have been made already.
 namespace zanto::scene {
 
-// Keeps a look in step with the game.
+// Runs `update` in each frame while the node is active: for a look that follows the game, such as a place, a scale, a
+// fade or a face that follows the state of its button, and for no rule. What the player may see or do is the rules'
+// to say, through a query of theirs with a name, which ShowWhen and UsableWhen ask.
 void EveryFrame(Node& node, std::function<void()> update);
+// Shows a node while its condition holds, and hides it while it does not. Asked from the parent, so that it reappears.
+void ShowWhen(Node& node, std::function<bool()> condition);
 // Dims and locks a button while its condition does not hold, whatever else locks it.
 void UsableWhen(Node& button, std::function<bool()> condition);
-// Gives a button its look while it can be pressed, and a grey face while it cannot.
+// Gives a button's face its look while the rules let the button be pressed, and a grey one while they do not. Buttons
+// are switched off in many places, so it looks again each frame; it alone writes the face's sprite.
+class LockedFace : public Component {
+public:
+    LockedFace(const Button& button, Look look);
+
+protected:
+    void OnFrame(float dt) override;
+
+private:
+    const Button& m_Button;
+    Sprite m_Usable;
+    Sprite m_Locked;
+};
+// Adds a LockedFace to the button's parent.
 void GreyWhenLocked(Button& button, Look look);
 // Greys the face of a button whose price the player cannot pay now. It still answers a tap, with what would help.
 // Prices and purses change with every taco, so it looks again each frame; it alone writes the face's ink.

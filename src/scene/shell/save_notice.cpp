@@ -14,7 +14,7 @@ void BuildSaveNotice(Stage& stage)
     MakeText(notice, "text", {"Saving", "notice"}, {{0, 0}, {300, 36}}, 11, Palette::Cream);
     notice.SetActive(false);
     // The store tries again every second, and says at once when it has succeeded.
-    EveryFrame(sheet.node, [&notice] { notice.SetActive(!platform::Prefs().Trouble().empty()); });
+    ShowWhen(notice, [] { return !platform::Prefs().Trouble().empty(); });
 }
 
 } // namespace zanto::scene

@@ -138,7 +138,6 @@ public:
     double m_firstRestByPass = 25;
     int m_TickForLateTime = 5;
     int m_TickForMidTime = 10;
-    float m_productionRatePerLv = 0.7f;
     float m_LavaTPSSubstraction = 0.8f;
     float m_VornTPSSubstraction = 0.75f;
 

@@ -1,5 +1,6 @@
 // The managers that speak to the outside world, with their settings.
 #include "scene/build_scene.h"
+#include "scene/kit/balance.h"
 #include "scene/store/store.h"
 #include "services/adverts/ad_manager.h"
 #include "services/adverts/ad_timers_manager.h"
@@ -27,8 +28,21 @@ void BuildAdverts(Stage& stage, const Table& settings)
     auto& adverts = stage.Manager<AdManager>("adverts");
     adverts.m_AndroidAppKey = settings.Text("android_app_key");
     adverts.m_iOSAppKey = settings.Text("ios_app_key");
-    stage.Manager<AdTimersManager>("advert-timers");
-    stage.Manager<FakeTimeDelayAds>("advert-delay");
+
+    auto& timers = stage.Manager<AdTimersManager>("advert-timers");
+    ReadInto(timers.m_minPlayedTime, settings, "first_after", Positive);
+    ReadInto(timers.m_interAdNoRewMinTime, settings, "gap", Positive);
+    ReadInto(timers.m_interAdRewMinTime, settings, "gap_for_rewarded_fans", Positive);
+    ReadInto(timers.m_interAdDistMinTime, settings, "gap_for_the_distinguished", Positive);
+    timers.m_minRewardFanAmount = settings.Int("rewarded_fan_videos", Positive);
+    timers.m_minPurchasesToDistinguished = settings.Int("distinguished_purchases", Positive);
+    timers.m_distinguishedTime = settings.Int("distinguished_seconds", Positive);
+
+    auto& delay = stage.Manager<FakeTimeDelayAds>("advert-delay");
+    delay.m_initialGraceDelay = settings.Int("grace_at_first_start");
+    ReadInto(delay.m_delaysInSeconds, settings, "after_purchase");
+    delay.m_dollarToTimeMult = settings.Int("after_purchase_per_unit");
+    delay.m_RewardedToInterstDelay = settings.Int("after_rewarded_video");
 }
 
 void BuildNotifications(Stage& stage, const Table& reminders)

@@ -8,6 +8,9 @@ constexpr double LongestFrame = 0.25;
 constexpr float TallestScreen = 760;
 
 Application* g_Application = nullptr;
+// The scenes loaded so far by every application of the process. A window may draw one application after another,
+// and a new scene may lie where the last one did, so a scene is told apart by its place in this count.
+int g_SceneLoads = 0;
 
 Application::World& TheWorld()
 {
@@ -47,8 +50,7 @@ void Application::LoadScene()
     m_Settings.buildScene(*m_Scene);
     m_Scene->UpdateLayouts();
     m_Scene->CreatePending();
-    static int loadsEver = 0;
-    m_Loads = ++loadsEver;
+    m_Loads = ++g_SceneLoads;
 }
 
 void Application::RunFrame(double seconds)

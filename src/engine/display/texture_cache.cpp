@@ -65,6 +65,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer), m_Atl
 {
     m_Premultiplied = SDL_SetRenderDrawBlendMode(renderer, BlendMode(Ink::Plain)) == 0;
     Upload(m_White, {1, 1, {0xffffffff}});
+    m_White.stage = Stage::Made;
 }
 
 SDL_BlendMode TextureCache::BlendMode(Ink ink) const
@@ -177,7 +178,7 @@ TextureCache::Copy& TextureCache::Request(const Drawing& drawing, Ink ink, int l
         m_Workers.Add(job, urgent);
         return copy;
     }
-    if (urgent && !known->IsReady() && known->stage == Stage::Ordered) {
+    if (urgent && known->stage == Stage::Ordered) {
         SetStage(*known, Stage::Urgent);
         m_Workers.Hurry(job);
     }
@@ -241,6 +242,13 @@ void TextureCache::Upload(Copy& copy, Bitmap bitmap)
     m_Workers.Discard(std::move(bitmap.pixels));
 }
 
+void TextureCache::Show(Copy& copy)
+{
+    // A bitmap with no pixels, as of an empty text, shows nothing.
+    if (!copy.Texture() && !copy.bitmap.pixels.empty())
+        Upload(copy, std::exchange(copy.bitmap, {}));
+}
+
 TextureCache::OwnTexture TextureCache::SpareOrNewTexture(int width, int height)
 {
     const auto spare =
@@ -297,8 +305,8 @@ TextureCache::SpriteTexture TextureCache::Get(Sprite sprite, Ink ink, float magn
     if (!sprite)
         return {m_White.Texture(), m_White.Area(), true, {}};
     const auto [best, good] = Nearest(*sprite.GetDrawing(), CopyInk(ink), LevelOf(magnify));
-    if (best && !best->Texture())
-        Upload(*best, std::exchange(best->bitmap, {}));
+    if (best)
+        Show(*best);
     // Taken by value, as asking for a better copy may move this one.
     const SpriteTexture found{best ? best->Texture() : nullptr, best ? best->Area() : Rect{}, best && best->opaque,
                               best ? best->outline : Outline()};
@@ -379,8 +387,7 @@ TextureCache::TextTexture TextureCache::Get(const std::shared_ptr<const TextBloc
     }
     if (!best)
         return {nullptr, {}, {}, nullptr};
-    if (!best->Texture())
-        Upload(*best, std::exchange(best->bitmap, {}));
+    Show(*best);
     return {best->Texture(), best->Area(), best->pixels / (best->density * ScaleOf(best->level)), shown};
 }
 

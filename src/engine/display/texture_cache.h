@@ -66,7 +66,7 @@ private:
         Ordered, // ahead of need
         Urgent,  // a frame asked for it
         Needed,  // a text that a frame had nothing to show for
-        Made,
+        Made,    // ready to draw: its bitmap came, and its texture is made when it is first drawn
     };
     // The copies on order that frames wait for: the urgent ones, and those of them that are needed.
     struct Waits {
@@ -97,7 +97,7 @@ private:
 
         SDL_Texture* Texture() const { return place ? place.Texture() : texture.get(); }
         Rect Area() const { return place ? place.Area() : Rect{{0, 0}, {1, 1}}; }
-        bool IsReady() const { return Texture() || !bitmap.pixels.empty(); }
+        bool IsReady() const { return stage == Stage::Made; }
     };
 
     void SetStage(Copy& copy, Stage stage);
@@ -118,6 +118,8 @@ private:
     std::pair<Copy*, bool> Text(const std::shared_ptr<const TextBlock>& block, float magnify);
     void Receive(RasterJob job);
     void Upload(Copy& copy, Bitmap bitmap);
+    // Uploads a ready copy's bitmap the first time that the copy is drawn.
+    void Show(Copy& copy);
     // A texture for a bitmap too large for the atlas: a spare one of its size, or a new one.
     OwnTexture SpareOrNewTexture(int width, int height);
     void Evict();

@@ -41,7 +41,7 @@ protected:
         EnterCity();
     }
 
-    void TapAndWait(auto where)
+    void TapAndWait(const auto& where)
     {
         game.Tap(where);
         game.Wait(1.2);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zanto::platform {
@@ -16,25 +17,52 @@ namespace fs = std::filesystem;
 
 DataFolder::DataFolder(std::filesystem::path path) : m_Path(std::move(path))
 {
+    if (std::string refused = TakeLock(); !refused.empty())
+        throw std::runtime_error(refused);
+    RemoveDrafts();
+}
+
+std::string DataFolder::TakeLock()
+{
     std::error_code error;
     std::filesystem::create_directories(m_Path, error);
     if (error || access(m_Path.c_str(), W_OK) != 0) {
         const std::string reason = error ? error.message() : std::generic_category().message(errno);
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", m_Path.string(), reason));
+        return fmt::format("cannot write to the data folder {}: {}", m_Path.string(), reason);
     }
     // A lock of the player's own that a copy or a backup made read-only is still the game's.
     const fs::path lock = m_Path / "lock";
     MendReadOnly(lock);
-    m_Lock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_Lock < 0)
-        throw std::runtime_error(
-            fmt::format("cannot open {}: {}", lock.string(), std::generic_category().message(errno)));
-
-    if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(m_Lock);
-        throw std::runtime_error(fmt::format("the game is already running on the data folder {}", m_Path.string()));
+    const int taken = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (taken < 0)
+        return fmt::format("cannot open {}: {}", lock.string(), std::generic_category().message(errno));
+    if (flock(taken, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(taken);
+        return fmt::format("the game is already running on the data folder {}", m_Path.string());
     }
-    RemoveDrafts();
+    Unlock();
+    m_Lock = taken;
+    return {};
+}
+
+std::string DataFolder::Remake()
+{
+    struct stat held { };
+    struct stat named { };
+    if (fstat(m_Lock, &held) == 0 && stat((m_Path / "lock").c_str(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino)
+        return {};
+    const std::string refused = TakeLock();
+    return refused.empty() ? refused : "the data folder was removed, and " + refused;
+}
+
+void DataFolder::Unlock()
+{
+    if (m_Lock < 0)
+        return;
+    flock(m_Lock, LOCK_UN); // closing alone would leave it with a forked child
+    close(m_Lock);
+    m_Lock = -1;
 }
 
 // A file is written to a draft that replaces it when whole. Drafts left by a killed game are of no use, and while the
@@ -53,8 +81,7 @@ void DataFolder::RemoveDrafts() const
 
 DataFolder::~DataFolder()
 {
-    flock(m_Lock, LOCK_UN); // closing alone would leave it with a forked child
-    close(m_Lock);
+    Unlock();
 }
 
 std::filesystem::path DataFolder::Default()

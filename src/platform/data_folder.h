@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace zanto::platform {
 
@@ -18,7 +19,13 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
 
+    // Makes the folder and its lock again if they have been removed while the game runs. Returns why not, or nothing.
+    std::string Remake();
+
 private:
+    // Why the folder cannot be had, or nothing.
+    std::string TakeLock();
+    void Unlock();
     void RemoveDrafts() const;
 
     std::filesystem::path m_Path;

@@ -12,8 +12,8 @@ constexpr int CommitsBetweenRetries = 60;
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PrefsDatabase> database)
-    : m_Database(std::move(database)), m_Values(m_Database->TakeLoadedValues())
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<std::string()> keepFolder)
+    : m_Database(std::move(database)), m_KeepFolder(std::move(keepFolder)), m_Values(m_Database->TakeLoadedValues())
 {
 }
 
@@ -85,11 +85,19 @@ void PreferenceStore::Flush()
 
 void PreferenceStore::WriteChanges()
 {
-    if (m_Changed.empty())
+    // The whole game is in memory, so a save removed while the game runs is written again whole.
+    const bool isGone = m_Database->IsGone();
+    if (m_Changed.empty() && !isGone)
         return;
 
     const bool wasInTrouble = !m_Trouble.empty();
-    m_Trouble = m_Database->Write(m_Values, m_Changed);
+    if (!isGone) {
+        m_Trouble = m_Database->Write(m_Values, m_Changed);
+    } else {
+        m_Trouble = m_KeepFolder ? m_KeepFolder() : std::string();
+        if (m_Trouble.empty())
+            m_Trouble = m_Database->WriteAnew(m_Values);
+    }
     if (m_Trouble.empty()) {
         m_Changed.clear();
         m_CommitsUntilRetry = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,7 +20,8 @@ using PrefKeys = std::set<std::string, std::less<>>;
 // together at its end, so a crash never keeps a payment and loses what it bought.
 class PreferenceStore {
 public:
-    explicit PreferenceStore(std::unique_ptr<PrefsDatabase> database);
+    // `keepFolder` makes the data folder again if it was removed while the game ran, and says why it cannot.
+    explicit PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<std::string()> keepFolder = {});
     ~PreferenceStore();
 
     // Reading. A key that is absent, or holds another type, gives the fallback.
@@ -52,6 +54,7 @@ private:
     void WriteChanges();
 
     std::unique_ptr<PrefsDatabase> m_Database;
+    std::function<std::string()> m_KeepFolder;
     PrefTable m_Values;
     PrefKeys m_Changed;
     std::string m_Trouble;

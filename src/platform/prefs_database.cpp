@@ -10,9 +10,11 @@
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zanto::platform {
@@ -70,6 +72,15 @@ void MendCompanions(const fs::path& file)
 {
     for (const char* suffix : Companions)
         MendReadOnly(file.string() + suffix);
+}
+
+// Which file a path names at the moment; nothing when it names none.
+std::optional<std::pair<dev_t, ino_t>> Identity(const fs::path& file)
+{
+    struct stat status { };
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 // What the engine says of a failed system call ("disk I/O error") reads as a broken disk; the system's reason says
@@ -333,6 +344,41 @@ void PrefsDatabase::OpenForWriting()
         Run(connection, "ROLLBACK");
         Refuse(m_File, "it cannot be written: " + reason);
     }
+    m_Identity = Identity(m_File);
+}
+
+bool PrefsDatabase::IsGone() const
+{
+    return Identity(m_File) != m_Identity;
+}
+
+std::string PrefsDatabase::WriteAnew(const PrefTable& values)
+{
+    if (fs::exists(m_File))
+        return fmt::format("{} was replaced while the game ran, and the game is not saved over it", m_File.string());
+    Close();
+    std::string trouble;
+    try {
+        OpenForWriting();
+        PrefKeys keys;
+        for (const auto& [key, value] : values)
+            keys.insert(key);
+        trouble = Write(values, keys);
+    } catch (const std::runtime_error& refused) {
+        trouble = refused.what();
+    }
+    if (trouble.empty()) {
+        KeepGoodCopy();
+        spdlog::error("{} was removed while the game ran; the whole game is written back into it", m_File.string());
+        return {};
+    }
+    // Half a save would pass for the whole: the next try begins again from nothing.
+    Close();
+    for (const char* suffix : {"", Companions[0], Companions[1]}) {
+        std::error_code error;
+        fs::remove(m_File.string() + suffix, error);
+    }
+    return trouble;
 }
 
 void PrefsDatabase::KeepGoodCopy()

@@ -3,6 +3,9 @@
 #include "platform/prefs.h"
 
 #include <filesystem>
+#include <optional>
+#include <sys/types.h>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +23,10 @@ public:
     // Stores the changed keys, and deletes those without a value, in one transaction. Returns why not, or nothing.
     std::string Write(const PrefTable& values, const PrefKeys& changed);
     void Checkpoint();
+    // True once prefs.db is no longer the file that the game writes: it was removed, or another took its place.
+    bool IsGone() const;
+    // Makes prefs.db again with every value, where it was removed; returns why not, or nothing.
+    std::string WriteAnew(const PrefTable& values);
 
     struct Closer {
         void operator()(sqlite3* connection) const;
@@ -45,6 +52,7 @@ private:
     Connection m_Connection;
     Statement m_Store;
     Statement m_Delete;
+    std::optional<std::pair<dev_t, ino_t>> m_Identity;
 };
 
 } // namespace zanto::platform

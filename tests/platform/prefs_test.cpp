@@ -298,6 +298,42 @@ TEST_F(PrefsTest, AFullDiskAtTheStartIsNotTakenForDamage)
     EXPECT_EQ(Prefs().GetInt("tacos"), 2);
 }
 
+TEST_F(PrefsTest, AFolderRemovedWhileTheGameRunsIsWrittenBackWhereItCanBeMadeAgain)
+{
+    Prefs().SetInt("tacos", 5);
+    Prefs().SetString("padding", std::string(20000, 'x'));
+    Frame();
+    fs::remove_all(folder);
+    Frame();
+    EXPECT_EQ(Prefs().Trouble(), "");
+    EXPECT_TRUE(fs::exists(folder / "prefs.db")) << "a frame without changes did not write the game back";
+    EXPECT_THROW(Platform(Config{.dataFolder = folder}, Simulation{clock}), std::runtime_error) << "the lock is gone";
+
+    // Until the folder can be made, the game says why it is not saved, and tries again every second.
+    fs::remove_all(folder);
+    Overwrite(folder, "a file in the folder's place");
+    Prefs().SetInt("tacos", 6);
+    Frame();
+    EXPECT_THAT(Prefs().Trouble(), testing::HasSubstr("removed"));
+    fs::remove(folder);
+    for (int frame = 0; frame < 61; ++frame)
+        Frame();
+    EXPECT_EQ(Prefs().Trouble(), "");
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("tacos"), 6);
+    EXPECT_EQ(Prefs().GetString("padding").size(), 20000u);
+    EXPECT_TRUE(fs::exists(folder / "prefs.good.db"));
+
+    // A save that another file has replaced is not the game's to write over.
+    Frame();
+    fs::remove(folder / "prefs.db");
+    Overwrite(folder / "prefs.db", "put here by hand");
+    Prefs().SetInt("tacos", 7);
+    Frame();
+    EXPECT_THAT(Prefs().Trouble(), testing::HasSubstr("replaced"));
+    EXPECT_EQ(Contents(folder / "prefs.db"), "put here by hand");
+}
+
 TEST_F(PrefsTest, AFolderInUseOrUnwritableIsRefused)
 {
     EXPECT_THROW(Platform(Config{.dataFolder = folder}, Simulation{clock}), std::runtime_error);

@@ -269,6 +269,39 @@ class WindowTest(unittest.TestCase):
                     self.assertNotIn("zanto-taco:", self.game.stderr.read())
                     self.assertEqual(self.tacos(), kept)
 
+    def test_a_data_folder_removed_while_playing_is_written_back_or_the_game_says_that_it_cannot_be(self):
+        for can_be_made in (True, False):
+            with self.subTest(can_be_made=can_be_made):
+                self.data = self.scratch / f"removed-{can_be_made}"
+                self.prepare(self.data)
+                before = self.tacos()
+                self.start()
+                self.find_window()
+                self.repeat_until(self.roll, lambda: self.tacos() > before, "no drag made a taco")
+                # Held still meanwhile, the game cannot make the folder again before a file takes its place.
+                self.game.send_signal(signal.SIGSTOP)
+                shutil.rmtree(self.data)
+                if not can_be_made:
+                    self.data.write_text("a file in the folder's place")
+                self.game.send_signal(signal.SIGCONT)
+                if can_be_made:
+                    self.repeat_until(self.roll, lambda: (self.data / "prefs.db").exists(), "the save was not made again")
+                    self.assertEqual(self.saved("V2_RestaurantCount"), "3")
+                    seen = self.tacos()
+                    self.assertGreater(seen, before)
+                    self.game.send_signal(signal.SIGTERM)
+                    self.assertEqual(self.game.wait(PATIENCE), 0)
+                    self.assertIn("written back", self.game.stderr.read())
+                    self.assertGreaterEqual(self.tacos(), seen)
+                else:
+                    self.repeat_until(self.roll, lambda: "NOT SAVING" in xdotool("getwindowname", self.window),
+                                      "the title never said that the game is not saved")
+                    self.game.send_signal(signal.SIGTERM)
+                    said = next(line for line in self.game.stderr if line.startswith("zanto-taco:"))
+                    self.assertIn("the data folder was removed", said)
+                    self.answer(self.find_message())
+                    self.assertEqual(self.game.wait(PATIENCE), 1)
+
     def test_escape_backs_out_the_wheel_moves_the_street_and_a_double_click_is_two_taps(self):
         rehearsal = self.scratch / "rehearsal"
         self.prepare(rehearsal)

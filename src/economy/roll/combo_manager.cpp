@@ -162,9 +162,14 @@ void ComboManager::DowngradeLevel2()
     TryToDisplayCombo();
 }
 
+bool ComboManager::ShowsMultiplier() const
+{
+    return m_ComboLevel >= 1 && !FiestaManager::Instance->m_OnFiesta;
+}
+
 void ComboManager::TryToDisplayCombo()
 {
-    if (m_ComboLevel >= 1 && !FiestaManager::Instance->m_OnFiesta)
+    if (ShowsMultiplier())
         m_ComboText->DisplayText(fmt::format("x{}", GetCurCombo()));
 }
 

@@ -21,6 +21,8 @@ public:
     int GetCurCombo() const;
     void FreezeCombo(bool freeze) { m_ComboFreezed = freeze; }
     bool NoActivity() const { return m_ActivityStack == 0; }
+    // The multiplier shows from the first level on, but not in a fiesta, which shows its own.
+    bool ShowsMultiplier() const;
 
     // The tables in force, which depend on the fast-combos perk.
     int GetMaxStack() const;

@@ -4,7 +4,6 @@
 #include "economy/roll/combo_smooth_anim.h"
 #include "economy/roll/combo_text.h"
 #include "economy/roll/visual_combo.h"
-#include "progression/fiesta/fiesta_manager.h"
 #include "scene/kit/balance.h"
 #include "scene/kit/behaviours.h"
 #include "scene/taco/taco_screen.h"
@@ -99,8 +98,9 @@ ComboText& MakeMultiplier(Node& parent, const ComboManager& combo)
         .Show(label.GetNode(), {{0, true}})
         .Scale(label.GetNode(), {{0, 0.2f}, {0.3f, 1.1f, Ease::Back}, {0.9f, 1.1f}, {1.2f, 0.8f, Ease::InOut}})
         .Rotate(label.GetNode(), {{0, -25}, {0.6f, 10, Ease::Elastic}});
+    // Its pop shows it; this puts it away as soon as the combo falls or a fiesta begins.
     EveryFrame(spot, [&label, &combo] {
-        if (combo.m_ComboLevel == 0 || FiestaManager::Instance->m_OnFiesta)
+        if (!combo.ShowsMultiplier())
             label.GetNode().SetActive(false);
     });
     return text;

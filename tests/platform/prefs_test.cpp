@@ -3,6 +3,7 @@
 #include "full_disk.h"
 #include "platform_test.h"
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <csignal>

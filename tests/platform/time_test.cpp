@@ -2,6 +2,8 @@
 #include "platform/device.h"
 #include "platform_test.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -72,7 +74,7 @@ TEST_F(PlatformTest, TheDesktopClockTrustsItsAnchorOnlyWithinOneBoot)
 
     // An anchor that reads only in part is damaged, and a fresh one takes its place.
     for (const std::string& damaged : std::vector<std::string>{"12abc", "12 34", "1e3", "0x10", "-", dayBefore + "x"}) {
-        Overwrite(anchor, boot + " " + damaged);
+        Overwrite(anchor, fmt::format("{} {}", boot, damaged));
         EXPECT_NEAR(secondsAhead(), 0, 1) << damaged;
         std::string fresh;
         std::ifstream(anchor) >> fresh >> milliseconds;

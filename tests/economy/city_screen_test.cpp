@@ -1,5 +1,6 @@
 #include "city_test.h"
 #include "core/shared/sprite_resources.h"
+#include "core/text/languages.h"
 #include "economy/city/block_data.h"
 #include "economy/city/chef_controller.h"
 #include "economy/city/ui_map_manager.h"
@@ -262,6 +263,19 @@ TEST_F(CityScreenTest, ASlotsButtonChargesWhatItShowsAndASlotAtWorkShowsAPlaqueI
         EXPECT_FALSE(Rest(restaurant).HasSlotARelic(slot));
         EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, 0);
     }
+}
+
+// In Spanish one word cannot stand over both: the city counts down to the siesta, the kitchen gives a whole opening.
+TEST_F(CityScreenTest, TheCityCountsDownToClosingAndTheKitchenNamesTheWholeOpening)
+{
+    game.Set("V2_Language", Index(GameLanguages::ES));
+    Visit({Open});
+    EXPECT_TRUE(game.Shows("Cierra en"));
+    EXPECT_FALSE(game.Shows("Turno"));
+
+    TapAndWait("restaurant/edit");
+    EXPECT_TRUE(game.Shows("Turno"));
+    EXPECT_FALSE(game.Shows("Cierra en"));
 }
 
 TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)

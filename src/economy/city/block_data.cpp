@@ -72,7 +72,8 @@ void BlockData::WriteHeaders()
 void BlockData::DisplayAwakeInfo(bool show)
 {
     m_InfoBtn->GetNode().SetActive(show);
-    m_WorkTimeHeader->SetText(TextIf(show, "Label", "opentime"));
+    // Over the countdown to the siesta, which some languages name apart from the kitchen's whole opening time.
+    m_WorkTimeHeader->SetText(TextIf(show, "Label", "closes_in"));
     m_EarningHeader->SetText(TextIf(show, "Button", "earnings"));
 }
 

@@ -14,6 +14,7 @@
 #include "economy/crowd/crowd_manager.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "economy/visitors/taco_people_manager.h"
+#include "engine/text/text_block.h"
 #include "harness/lesson_follower.h"
 #include "platform/adverts.h"
 #include "progression/achievements/achievement_alert_manager.h"
@@ -465,10 +466,28 @@ void Achievements(Tour& tour)
     }
 }
 
+// The help's entries are set alike: none of them shrinks to fit its card.
+void ExpectHelpAtItsOwnSize()
+{
+    int checked = 0;
+    for (const Label* label : Scene::Current().FindAll<Label>()) {
+        const std::string path = label->GetNode().Path();
+        if (path.find("/topics/") == path.npos)
+            continue;
+        TextStyle unshrunk = label->style;
+        unshrunk.minSize = unshrunk.size;
+        EXPECT_FALSE(TextBlock({label->Text(), unshrunk, label->GetNode().Size()}).Overflows())
+            << path << ": " << label->Text();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+}
+
 void Options(Tour& tour)
 {
     tour.Go("top-bar/help");
     tour.LookDownList("help");
+    ExpectHelpAtItsOwnSize();
     tour.Go("to-options");
     tour.LookDownList("cards");
     tour.Visit("cactus", "cactus");

@@ -52,6 +52,19 @@ TEST_F(AssetsTest, EveryLanguageHasEveryTextWithItsPlaceholdersAndGlyphs)
     }
 }
 
+// French sets a space before : ; ! ? % and inside « », and a plain one would let the mark begin a line of its own.
+TEST_F(AssetsTest, FrenchSpacesBeforeItsMarksDoNotBreak)
+{
+    game.Start();
+    const int french = Index(eImplementedLanguages::FR);
+    static const std::regex breakable(R"( [:;!?%]| »|« )"); // bytes: » and « are two each
+    for (const LanguageEntry& entry : GameTexts().m_Dictionary) {
+        if (const std::string* text = entry.In(french)) {
+            EXPECT_FALSE(std::regex_search(*text, breakable)) << entry.m_Key << ": " << *text;
+        }
+    }
+}
+
 // Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.
 TEST_F(AssetsTest, EveryPictureIsUsed)
 {

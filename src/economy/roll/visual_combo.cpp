@@ -39,9 +39,6 @@ void VisualCombo::UpdateCombo(int level)
 
 void VisualCombo::CrossFade(int from, int to)
 {
-    // A fade that is cut short must not leave its old set half visible.
-    if (m_Transitioning)
-        SetAlpha(m_OutroID, 0);
     m_OutroID = from;
     m_IntroID = to;
     m_AlphaVal = 0;

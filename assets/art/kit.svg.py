@@ -42,8 +42,16 @@ def gleam(x, y, length):
     return f'<path d="M{x} {y}h{length}" stroke="#fff" stroke-opacity=".45" stroke-width="2.6" stroke-linecap="round"/>'
 
 
+def sunk(width, height, radius, face, lip, depth):
+    """The same block pressed in: its face has gone down over the lip, which shows above it as a shadow."""
+    return (slab(1, 1, width - 2, height - 2, radius, lip)
+            + slab(1, 1 + depth, width - 2, height - 2 - depth, radius, face)
+            + slab(1, 1, width - 2, height - 2, radius, "none", 'class="o"'))
+
+
 for look, (face, lip) in LOOKS.items():
     sprite(f"button-{look}", "0 0 48 40", lipped(48, 40, 10, face, lip, 4), gleam(10, 5.5, 11), borders="13 13 13 16")
+sprite("button-pressed", "0 0 48 40", sunk(48, 40, 10, *LOOKS["grey"], 3), borders="13 16 13 13")
 
 sprite("close", "-17 -17 34 34",
        '<circle r="15.5" fill="#a82a26"/><ellipse cy="-1.5" rx="15" ry="14" fill="#e8402f"/>',

@@ -187,7 +187,7 @@ TEST_F(CityScreenTest, SlotsAreOfferedOneAtATime)
     const UIRestaurantEditManager& kitchen = *UIRestaurantEditManager::Instance;
     const SpriteResources& sprites = *SpriteResources::Instance;
     EXPECT_EQ(kitchen.m_SlotIcons[2]->sprite, sprites.m_IngrSlotStatus[0]) << "a slot not offered yet shows its lock";
-    EXPECT_EQ(kitchen.m_SlotButtonImages[2]->sprite, scene::ButtonSprite(scene::Look::Grey));
+    EXPECT_EQ(kitchen.m_SlotButtonImages[2]->sprite, scene::ButtonSprite(scene::Look::Pressed));
     EXPECT_TRUE(game.Shows(std::to_string(Rest(0).GetSlotCost(2)))) << "and its price";
     TapAndWait("slot-0");
     EXPECT_FALSE(game.CanTap("slot-2"));

@@ -21,7 +21,8 @@ struct Caption {
 };
 
 // Green goes ahead, violet declines, maize improves, rosa is premium or costs chili coins, grey cannot be used now.
-enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple };
+// Pressed is grey sunk in: what cannot be pressed now, the tab of the page on show among them.
+enum class Look { Go, Improve, Premium, Grey, Violet, Turquoise, Danger, Orange, Blue, Purple, Pressed };
 constexpr auto NamesOf(Look)
 {
     using enum Look;
@@ -34,7 +35,8 @@ constexpr auto NamesOf(Look)
                                             {Danger, "Danger"},
                                             {Orange, "Orange"},
                                             {Blue, "Blue"},
-                                            {Purple, "Purple"}});
+                                            {Purple, "Purple"},
+                                            {Pressed, "Pressed"}});
 }
 
 // Structure

@@ -35,12 +35,12 @@ Node& MakeBelt(UIContextualBeltsManager& belts, eContextualBelts id, std::string
     return group.GetNode();
 }
 
-// The button of the page being shown cannot be pressed, for which the rules turn it grey. It wears maize instead, as
+// The button of the page being shown cannot be pressed, for which the rules press it in. It wears maize instead, as
 // the current world's button does.
 void MarkWhen(const KitButton& button, std::function<bool()> current)
 {
     EveryFrame(button.node,
-               [&face = button.face, current = std::move(current), grey = ButtonSprite(Look::Grey),
+               [&face = button.face, current = std::move(current), grey = ButtonSprite(Look::Pressed),
                 maize = ButtonSprite(Look::Improve)] {
                    if (face.sprite == grey && current())
                        face.sprite = maize;

@@ -14,7 +14,7 @@ namespace {
 void FillSharedSprites()
 {
     SpriteResources& sprites = *SpriteResources::Instance;
-    for (const Look look : {Look::Violet, Look::Go, Look::Orange, Look::Go, Look::Grey, Look::Purple, Look::Improve,
+    for (const Look look : {Look::Violet, Look::Go, Look::Orange, Look::Go, Look::Pressed, Look::Purple, Look::Improve,
                             Look::Premium, Look::Orange, Look::Turquoise, Look::Blue, Look::Improve})
         sprites.m_ButtonColors.push_back(ButtonSprite(look));
     sprites.m_NavBtns = {ButtonSprite(Look::Violet), ButtonSprite(Look::Improve)};

@@ -5,9 +5,16 @@
 
 namespace zanto {
 
-// What the entries of SpriteResources::m_ButtonColors mean in the store. A tab on the store belt shows which screen is
-// on show, the others lead to theirs.
-enum class StoreLook { Prestige = 0, SwitchedOff = 2, Unavailable = 4, Locked = 5, OtherTab = 9, TabOnShow = 11 };
+// What the entries of SpriteResources::m_ButtonColors mean in the store. What cannot be pressed now, the tab of the
+// screen on show among them, wears Unavailable; the other tabs lead to theirs.
+enum class StoreLook {
+    Prestige = 0,
+    SwitchedOff = 2,
+    ToBoosts = 3,
+    Unavailable = 4,
+    Locked = 5,
+    ToPremium = 6,
+};
 
 inline void Wear(Image* face, StoreLook look)
 {

@@ -93,8 +93,8 @@ void UIStoreManager::SetTabs(StoreScreen screen)
         return;
 
     const SpriteResources& sprites = *SpriteResources::Instance;
-    Wear(m_BoostStoreBtn->GetImage(), onBoosts ? StoreLook::TabOnShow : StoreLook::OtherTab);
-    Wear(m_PremiumConsStoreBtn->GetImage(), onPremium ? StoreLook::TabOnShow : StoreLook::OtherTab);
+    Wear(m_BoostStoreBtn->GetImage(), onBoosts ? StoreLook::Unavailable : StoreLook::ToBoosts);
+    Wear(m_PremiumConsStoreBtn->GetImage(), onPremium ? StoreLook::Unavailable : StoreLook::ToPremium);
     m_BoostStoreBtnIcon->sprite = sprites.m_BoostStoreIcons[onBoosts ? TabIcon::Current : TabIcon::Normal];
     m_PremiumConsStoreIcon->sprite = sprites.m_PremiumConsIcons[onPremium ? TabIcon::Current : TabIcon::Normal];
 }

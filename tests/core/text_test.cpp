@@ -179,6 +179,46 @@ TEST_F(TextTest, AFollowingLabelKeepsItsDigitsThroughTheCarousel)
     EXPECT_EQ(system.GetText("level"), "INVALID KEY");
 }
 
+// The labels' language system carries on through a scene load: the new scene's copy keeps the language, font and texts
+// that were chosen, and its labels follow the next change.
+TEST_F(TextTest, TheLabelsLanguageOutlivesASceneLoad)
+{
+    static const LanguageDictionary texts{
+        {{"level", {"level", "nivel", "niveau", "livello", "مستوى", "stand", "Stufe"}}}};
+    static const LanguageDictionary later{{{"level", {"a later copy"}}}};
+    const auto place = [](const LanguageDictionary& dictionary, eSupportedLanguage fallback) {
+        Node& node = Scene::Current().Root().AddChild("subject");
+        auto& system = node.Add<LanguageSystem>();
+        system.m_Dictionary = &dictionary;
+        system.m_Default = fallback;
+        node.Add<Label>("");
+        node.Add<UILanguageTextSubscriptor>().m_LangResource = {"level"};
+    };
+    game.Frame();
+    place(texts, eSupportedLanguage::EN);
+    game.Frame();
+    LanguageSystem::Instance()->SetLanguage(eSupportedLanguage::DE);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the scene that holds the font goes
+    const Font german = LanguageFontCollection::Instance->GetFontAsset(eSupportedLanguage::DE);
+    game.Set("Lang", 3);
+
+    Scene::Reload();
+    game.Frame();
+    place(later, eSupportedLanguage::JA);
+    game.Frame();
+    const Label& label = *Scene::Current().Root().Find("subject")->Get<Label>();
+    LanguageSystem& system = *LanguageSystem::Instance();
+    EXPECT_EQ(system.CurrentLang(), eSupportedLanguage::DE);
+    EXPECT_EQ(system.FontAsset(), german);
+    EXPECT_EQ(label.Text(), "Stufe ");
+    EXPECT_EQ(label.style.font, german);
+
+    system.CarousselLanguage(false);
+    EXPECT_EQ(label.Text(), "stand ");
+    system.ForceLanguage();
+    EXPECT_EQ(label.Text(), "level ") << "the default is the first scene's";
+}
+
 using SharedTest = GameTest;
 
 TEST_F(SharedTest, TwoCopiesOfASingletonGiveWayToAFreshOne)

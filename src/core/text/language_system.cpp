@@ -1,7 +1,10 @@
 #include "core/text/language_system.h"
 
 #include "core/text/language_font_collection.h"
+#include "engine/world.h"
 #include "platform/prefs.h"
+
+#include <utility>
 
 namespace zanto {
 namespace {
@@ -10,22 +13,44 @@ constexpr int LanguageCount = Index(eSupportedLanguage::MAX);
 
 } // namespace
 
+LanguageSystem::Running& LanguageSystem::State()
+{
+    return Lasting<Running>();
+}
+
 void LanguageSystem::OnFirstFrame()
 {
+    Running& state = State();
+    if (std::exchange(state.m_Started, true))
+        return;
+    state.m_Default = m_Default;
+    state.m_FontAsset = m_FontAsset;
     const int saved = platform::Prefs().GetInt(KEY_LANGUAGE, -1);
-    m_Current = saved >= 0 && saved < LanguageCount ? static_cast<eSupportedLanguage>(saved) : GetDefaultLanguage();
+    state.m_Current =
+        saved >= 0 && saved < LanguageCount ? static_cast<eSupportedLanguage>(saved) : GetDefaultLanguage();
     if (!m_Dictionary)
         return;
     for (const LanguageEntry& entry : m_Dictionary->m_Dictionary)
-        m_RuntimeDictionary.try_emplace(entry.m_Key, &entry);
+        state.m_RuntimeDictionary.try_emplace(entry.m_Key, entry);
+}
+
+const std::optional<Font>& LanguageSystem::FontAsset() const
+{
+    return State().m_Started ? State().m_FontAsset : m_FontAsset;
 }
 
 void LanguageSystem::SetLanguage(eSupportedLanguage lang)
 {
-    m_Current = lang;
+    Running& state = State();
+    state.m_Current = lang;
     platform::Prefs().SetInt(KEY_LANGUAGE, Index(lang));
-    m_FontAsset = Collection() ? std::optional(Collection()->GetFontAsset(lang)) : std::nullopt;
-    OnLanguageChanged.Raise(lang);
+    state.m_FontAsset = Collection() ? std::optional(Collection()->GetFontAsset(lang)) : std::nullopt;
+    state.m_OnLanguageChanged.Raise(lang);
+}
+
+void LanguageSystem::ForceLanguage()
+{
+    SetLanguage(State().m_Started ? State().m_Default : m_Default);
 }
 
 const LanguageFontCollection* LanguageSystem::Collection()
@@ -36,20 +61,22 @@ const LanguageFontCollection* LanguageSystem::Collection()
 void LanguageSystem::CarousselLanguage(bool forward)
 {
     const int step = forward ? 1 : LanguageCount - 1;
-    SetLanguage(static_cast<eSupportedLanguage>((Index(m_Current) + step) % LanguageCount));
+    SetLanguage(static_cast<eSupportedLanguage>((Index(CurrentLang()) + step) % LanguageCount));
 }
 
 std::string LanguageSystem::GetText(std::string_view key) const
 {
-    const auto found = m_RuntimeDictionary.find(key);
-    const std::string* text = found == m_RuntimeDictionary.end() ? nullptr : found->second->In(Index(m_Current));
+    const Running& state = State();
+    const auto found = state.m_RuntimeDictionary.find(std::string(key));
+    const std::string* text =
+        found == state.m_RuntimeDictionary.end() ? nullptr : found->second.In(Index(state.m_Current));
     return text ? *text : KEY_ERROR;
 }
 
 eSupportedLanguage LanguageSystem::GetDefaultLanguage() const
 {
     const auto spoken = DeviceLanguage();
-    return spoken ? ToFontLanguage(*spoken) : m_Default;
+    return spoken ? ToFontLanguage(*spoken) : (State().m_Started ? State().m_Default : m_Default);
 }
 
 } // namespace zanto

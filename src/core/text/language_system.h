@@ -22,6 +22,8 @@ struct UILanguageResource {
 
 // A second, self-contained text service for labels that may have to run right to left. It has its own language,
 // preference and dictionary, and switches without a scene reload. The game's own texts go through LanguageData instead.
+// Once started it outlives scene loads: a later scene's copy carries on with the language, font, texts and followers
+// of the first, and what that scene gave its copy is not read.
 class LanguageSystem : public SingletonAsComponent<LanguageSystem> {
 public:
     static constexpr const char* KEY_LANGUAGE = "Lang";
@@ -29,28 +31,38 @@ public:
 
     // Each of these saves the choice and tells the labels.
     void SetLanguage(eSupportedLanguage lang);
-    void ForceLanguage() { SetLanguage(m_Default); }
+    void ForceLanguage();
     void CarousselLanguage(bool forward);
 
     std::string GetText(std::string_view key) const;
     // The device's language, or m_Default when the game does not speak it.
     eSupportedLanguage GetDefaultLanguage() const;
-    eSupportedLanguage CurrentLang() const { return m_Current; }
+    eSupportedLanguage CurrentLang() const { return State().m_Current; }
     // Null in a scene without fonts.
     static const LanguageFontCollection* Collection();
-    const std::optional<Font>& FontAsset() const { return m_FontAsset; }
+    const std::optional<Font>& FontAsset() const;
 
-    Event<eSupportedLanguage> OnLanguageChanged;
+    // The scene's values, read when the system starts.
     eSupportedLanguage m_Default = eSupportedLanguage::EN;
     const LanguageDictionary* m_Dictionary = nullptr; // its texts go by eSupportedLanguage
     std::optional<Font> m_FontAsset;
 
+private:
+    struct Running {
+        bool m_Started = false;
+        eSupportedLanguage m_Current = eSupportedLanguage::EN;
+        eSupportedLanguage m_Default = eSupportedLanguage::EN;
+        std::optional<Font> m_FontAsset;
+        std::unordered_map<std::string, LanguageEntry> m_RuntimeDictionary;
+        Event<eSupportedLanguage> m_OnLanguageChanged;
+    };
+    static Running& State();
+
+public:
+    Event<eSupportedLanguage>& OnLanguageChanged = State().m_OnLanguageChanged;
+
 protected:
     void OnFirstFrame() override;
-
-private:
-    eSupportedLanguage m_Current = eSupportedLanguage::EN;
-    std::unordered_map<std::string_view, const LanguageEntry*> m_RuntimeDictionary;
 };
 
 } // namespace zanto

@@ -330,6 +330,14 @@ TEST_F(OverlaysTest, TheDevelopersKeysAndButtonNeedADebugRun)
         Touch({"navigation/menu"});
         EXPECT_EQ(Belts().m_Hidden, debug);
         EXPECT_EQ(game.CanTap("more/cheats"), debug);
+
+        // A lock lifted while the drawer is away switches its buttons on, but shows none of them.
+        Touch({"navigation/menu"});
+        UIMoreButtons::Instance()->EnableRelicsButton(true);
+        game.Wait(0.5);
+        EXPECT_FALSE(game.Shows("CHEATS MENU"));
+        EXPECT_FALSE(game.CanTap("more/cheats"));
+        EXPECT_FALSE(game.CanTap("more/relics"));
     }
 }
 

@@ -49,6 +49,8 @@ void BuildCheatButton(Shell& shell, Node& panel, UIMoreButtons& more)
     more.m_DebugButton = shell.cheats = &cheats.button;
     more.m_DebugBtnText = cheats.label;
     more.m_ImagesArray.push_back(&cheats.face);
+    // The drawer's buttons are switched on while it is away too; like theirs, this label shows with its face.
+    EveryFrame(cheats.node, [cheats] { cheats.label->SetEnabled(cheats.face.IsEnabled()); });
 }
 
 // A restaurant without a free slot locks the inventory's buttons. That must not outlast the visit to its kitchen.

@@ -105,7 +105,7 @@ void UIMoreButtons::EnableEntry(Entry entry, bool enabled)
         looks.ChangeIconState(m_ButtonIcons[entry], state, true);
     else
         m_ButtonIcons[entry]->sprite = enabled ? m_EnabledIcons[entry] : m_DisabledIcons[entry];
-    EnableButtons(m_IsShowing != m_InTransit); // while the panel is up or on its way there
+    EnableButtons(true);
 }
 
 void UIMoreButtons::EnableAlert(Entry entry, bool enabled)

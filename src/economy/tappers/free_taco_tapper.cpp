@@ -248,8 +248,9 @@ void FreeTacoTapper::FreeTacoTapperTick()
 {
     if (m_FreeTacoTapperCurState == State::AVAILABLE)
         return;
+    const bool active = IsActive();
     UIOnTick();
-    if (!IsActive())
+    if (!active)
         return;
 
     SaveDataManager::Instance->SaveFreeTacoTapperCalculatedBonus(--m_CurBonusValue);

@@ -84,11 +84,7 @@ void BuildGiftPopup(Stage& stage)
     popup.m_CityGift = &gift;
     popup.m_MapToXibalba = &BuildMap(place, gift);
 
-    // Every prize takes the same room, whatever size the rules give its picture.
-    EveryFrame(place, [&rays, &prize = *gift.m_PrizeImage] {
-        rays.SetAlpha(prize.IsEnabled() ? prize.color.a : 0);
-        prize.GetNode().Parent()->SetScale(110 / prize.GetNode().Size().y);
-    });
+    EveryFrame(place, [&rays, &prize = *gift.m_PrizeImage] { rays.SetAlpha(prize.IsEnabled() ? prize.color.a : 0); });
 
     popup.m_Txt_Description = &MakeStrong(frame.node, "description", {}, {{0, -52}, {240, 46}}, 21, Palette::Rosa);
     const KitButton next =

@@ -1,5 +1,6 @@
 #include "core/shared/signal_manager.h"
 #include "core/state/game_data.h"
+#include "core/tweens/image_anim.h"
 #include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
@@ -11,6 +12,8 @@
 #include "progression/ritual/reset_anim_manager.h"
 #include "progression/ritual/ui_reset_manager.h"
 #include "support/game_test.h"
+#include "tutorials/steps/tuto_reset_ritual.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace zanto {
 namespace {
@@ -100,6 +103,34 @@ TEST_F(PrestigeCycleTest, RunsFromTheRitualToANewRunWithItsPerksInForce)
     EXPECT_TRUE(game.Get("V2_R0")->starts_with("1#"));
     EXPECT_EQ(PerkManager::Instance->GetPerksUnlocked(), 2);
     EXPECT_EQ(CityBuilder::Instance->GetRestaurantCost(0), 0);
+}
+
+// The ritual's fires burn however the ritual is opened: from the menu, from the hut's belt and by its lesson.
+TEST_F(PrestigeCycleTest, TheRitualsFiresBurnHoweverItOpens)
+{
+    const auto burning = [this] {
+        const Image& fire = *UIResetManager::Instance->m_FireAnims.at(0)->m_Image;
+        const Sprite before = fire.sprite;
+        game.Wait(0.2);
+        return fire.IsActiveAndEnabled() && !(fire.sprite == before);
+    };
+    const std::pair<const char*, const char*> ways[]{{"navigation/menu", "more/ritual"},
+                                                     {"navigation/hut", "hut-belt/ritual"}};
+    Boot();
+    for (const auto& [to, ritual] : ways) {
+        SCOPED_TRACE(ritual);
+        Touch({to, ritual});
+        ASSERT_TRUE(game.CanTap("start-ritual"));
+        EXPECT_TRUE(burning());
+        Touch({"ritual/close"});
+        game.Wait(1);
+        EXPECT_FALSE(burning());
+    }
+
+    Touch({"navigation/taco"});
+    TutorialManager::Instance->m_TUTOResetRitual->MoveToStagePart(TUTOResetRitual::LocalStage::OpenOverlay);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("start-ritual"); }));
+    EXPECT_TRUE(burning()) << "the lesson";
 }
 
 TEST_F(PrestigeCycleTest, SurvivesACrashOrAPauseAtEveryStage)

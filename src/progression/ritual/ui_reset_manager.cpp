@@ -34,15 +34,15 @@ void UIResetManager::Handle_ShowReset(eSignalTag tag, bool show)
 
 void UIResetManager::DisplayReset()
 {
-    if (!ResetAnimManager::Instance->m_OnResetZone)
-        UIOverlayManager::Instance->ButtonClicked(OverlayID::Reset);
+    if (ResetAnimManager::Instance->m_OnResetZone)
+        return;
+    PlayFireAnimation(true);
+    UIOverlayManager::Instance->ButtonClicked(OverlayID::Reset);
 }
 
-// The fire is lit here because the ritual's lesson opens the overlay without DisplayReset.
 void UIResetManager::ShowResetOverlay()
 {
     m_Hiding.Stop();
-    PlayFireAnimation(true);
     ShowHideReset(true);
     SetCanvasVisible(true);
 }

@@ -1,4 +1,5 @@
 // What the buttons of the bars and belts do.
+#include "core/shared/signal_manager.h"
 #include "core/state/game_data.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
@@ -143,11 +144,13 @@ void Perks()
     Inventory(PermissionLevel::Perks_Taco, SelectionCtrls::Choza, 3);
 }
 
+// The ritual is asked for as the statue asks for it, which lights its fire.
 void Ritual()
 {
     if (!Begin(OverlayID::Reset))
         return;
-    Request(OverlayID::Reset);
+    if (UIOverlayManager::Instance->m_CurState != OverlayID::Reset)
+        SignalManager::EmmiSignal_Bool(eSignalTag::Btn_ShowRitual, true);
     UIContextualBeltsManager::Instance->ShowBelt(eContextualBelts::ChozaScreen);
     UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Choza, 2);
 }

@@ -3,6 +3,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/state/game_data.h"
 #include "engine/engine.h"
+#include "progression/ritual/ui_reset_manager.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/belts/ui_contextual_belts_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -48,6 +49,8 @@ Routine TUTOResetRitual::OpenRitual(bool fast)
     while (overlays.m_transitioning);
 
     UIContextualBeltsManager::Instance->SelectBtn(SelectionCtrls::Choza, RitualBeltButton);
+    // The lesson opens the ritual directly, so it lights the fire that the ritual's own buttons light.
+    UIResetManager::Instance->PlayFireAnimation(true);
     overlays.ButtonClicked(OverlayID::Reset);
     overlays.SetUIObstruction(false);
     m_ObstructionNeeded = false;

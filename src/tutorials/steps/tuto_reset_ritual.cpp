@@ -32,7 +32,7 @@ void TUTOResetRitual::LoadTutoPart(bool cameFromOffline)
         MoveToStagePart(Finished);
     } else if (stage == DisplayPopup) {
         Director().DisplayGuidePopup(Popup, this, GiftType::resetritual, true, true);
-    } else if (stage == OpenOverlay && !m_ObstructionNeeded) {
+    } else if (stage == OpenOverlay) {
         m_ObstructionNeeded = true;
         UIOverlayManager::Instance->SetUIObstruction(true);
         Start(OpenRitual(cameFromOffline));

@@ -89,6 +89,31 @@ TEST_F(CityScreenTest, EachRestaurantHasAChefOfItsOwnInTheStreet)
     EXPECT_EQ(cooks.size(), 3);
 }
 
+// A restaurant that closes while the player rolls keeps its cook until he comes by, who sees him go.
+TEST_F(CityScreenTest, TheCookOfARestaurantThatClosedUnseenLeavesAsThePlayerComesBy)
+{
+    Visit({Open});
+    const auto cooks = Scene::Current().FindAll<ChefController>();
+    const auto cook = std::ranges::find_if(cooks, [](const ChefController* figure) {
+        return figure->m_isChef && figure->m_RestaurantID == 0 && figure->GetNode().IsActiveInHierarchy()
+            && figure->m_Image->color.a > 0;
+    });
+    ASSERT_NE(cook, cooks.end());
+    const Image& picture = *(*cook)->m_Image;
+
+    TapAndWait("navigation/taco");
+    Rest(0).GoSleep(); // as its last tick does
+    Rest(0).ChangeButtonState();
+    game.Wait(2);
+    EXPECT_EQ(picture.color.a, 1) << "out of sight nothing moves";
+    game.Tap("navigation/city");
+    game.Wait(0.2);
+    EXPECT_GT(picture.color.a, 0);
+    EXPECT_LT(picture.color.a, 1);
+    game.Wait(0.5);
+    EXPECT_EQ(picture.color.a, 0);
+}
+
 TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)
 {
     Visit({Asleep, Asleep});

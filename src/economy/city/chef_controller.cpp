@@ -58,9 +58,6 @@ ChefController::Woken ChefController::WakeUp(bool forced)
 
 void ChefController::Sleep()
 {
-    // Out of sight nothing animates, so a fade would only start when the player comes by.
-    if (!IsInSight())
-        return SleepAll();
     ETA_WakeUp = 0;
     goToSleep = true;
     wakingUp = false;

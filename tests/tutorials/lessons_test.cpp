@@ -214,6 +214,24 @@ TEST_F(LessonsTest, TheCarneListIsHeldStillOnlyUntilTheFirstCarneIsBought)
     }
 }
 
+// The tapper's button takes no tap while an event is due, so the event must not wait for the tapper's lesson to end.
+TEST_F(LessonsTest, AnEventDueInTheTapperLessonComesAndTheLessonGoesOn)
+{
+    BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 1}});
+    game.Wait(3);
+    EventManager::Instance->m_RemainingCountTime = 1;
+    ASSERT_TRUE(game.WaitUntil([] { return EventManager::Instance->m_ProcessingEvent; }, 10));
+    for (int moves = 0; moves < 100 && EventManager::Instance->m_ProcessingEvent; ++moves) {
+        if (game.Shows("at a jar"))
+            follower.Roll();
+        if (game.CanTap("event/accept"))
+            game.Tap("event/accept");
+        game.Wait(0.3);
+    }
+    Follow();
+    EXPECT_EQ(game.Get("V2_FreeTacoTapperTUTOEnd"), "3");
+}
+
 TEST_F(LessonsTest, TheTapperLessonKeepsThePlayerWhereItsButtonIs)
 {
     BootAt({{"V2_TUTOMainMecs", 9}, {"V2_FreeTacoTapperTUTOEnd", 1}});

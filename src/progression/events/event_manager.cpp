@@ -14,7 +14,6 @@
 #include "progression/events/zanta_suerte_popup.h"
 #include "progression/fiesta/fiesta_manager.h"
 #include "progression/inventory/inventory.h"
-#include "progression/ritual/reset_anim_manager.h"
 #include "tutorials/guide/guide_anim_controller.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/overlays/ui_overlay_manager.h"
@@ -176,8 +175,9 @@ bool EventManager::EnoughRestaurants(int min)
 
 bool EventManager::GreenLightToDisplay()
 {
-    if (TutorialManager::Instance->IsLessonRunning() || ResetAnimManager::Instance->m_OnResetZone || DEBUGIGNORE
-        || FingerDown())
+    // The guide leaves the bottom layer empty for a moment before and after his pop-up, which the jars must not take.
+    const TutorialManager& lessons = *TutorialManager::Instance;
+    if (lessons.m_OnIntroSequence || lessons.m_OnTutorial || DEBUGIGNORE || FingerDown())
         return false;
     return std::exchange(m_IgnoreSafeZones, false) || GameData::Instance->IsZantaSuerteSafeZone();
 }

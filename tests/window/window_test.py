@@ -3,7 +3,8 @@
 
     xvfb-run -a -s '-screen 0 1280x1024x24' tests/window/window_test.py
 
-BIN names the folder of the programs (build/bin) and KILLS how often the game is killed (3).
+BIN names the folder of the programs (build/bin) and KILLS how often the game is killed (3). KILL_FIGURES names a file
+that gets a line of figures for each kill.
 """
 
 import ctypes
@@ -12,10 +13,13 @@ import random
 import resource
 import shutil
 import signal
+import sqlite3
 import subprocess
 import tempfile
 import time
 import unittest
+from contextlib import closing
+from datetime import datetime
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -344,18 +348,68 @@ class WindowTest(unittest.TestCase):
         self.game.send_signal(signal.SIGTERM)
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
+    def stored(self, *keys):
+        """Several values at once from a copy, as `saved` reads one, but without starting a program for it."""
+        copy = self.scratch / "quick"
+        shutil.rmtree(copy, ignore_errors=True)
+        copy.mkdir()
+        for name in ("prefs.db", "prefs.db-wal"):
+            if (self.data / name).exists():
+                shutil.copy(self.data / name, copy)
+        with closing(sqlite3.connect(copy / "prefs.db")) as db:
+            values = dict(db.execute(f"SELECT key, value FROM prefs WHERE key IN ({','.join('?' * len(keys))})", keys))
+        return [values.get(key) for key in keys]
+
+    def played_seconds(self):
+        days, _, clock = self.stored("V2_PlayedTime")[0].rpartition(".")
+        hours, minutes, seconds = map(int, clock.split(":"))
+        return int(days or 0) * 86400 + hours * 3600 + minutes * 60 + seconds
+
+    # Each kill comes while the player rolls, once the clock ticks. What is on the disk is the last tick's, which is at
+    # most a second old: the tacos, the played time and the rolls.
     def test_the_save_survives_being_killed_at_any_moment(self):
         self.playtest(self.data, "wait 5", "tap navigation/city", "wait 2", "tap wake", "wait 2")
         moments = random.Random(1)
-        for _ in range(int(os.environ.get("KILLS", 3))):
+        figures = []
+        for kill in range(int(os.environ.get("KILLS", 3))):
+            played, rolled = self.played_seconds(), float(self.stored("V2_SwipesThisReset")[0] or 0)
             self.start()
-            time.sleep(moments.uniform(0, 5))
-            seen = self.tacos()
+            self.find_window()
+            # The first tick saves the played time: from then on the game counts seconds and takes rolls.
+            self.repeat_until(lambda: None, lambda: self.played_seconds() > played, "the played time was never saved")
+            deadline = time.monotonic() + moments.uniform(0, 5)
+            rolls = []
+            while time.monotonic() < deadline:
+                self.roll()
+                rolls.append(time.monotonic())
+                seen = self.stored("V2_Tacos", "V2_SwipesThisReset") + [self.played_seconds()]
             self.game.kill()
+            killed, killed_at = time.monotonic(), time.time()
             self.assertEqual(self.game.wait(), -signal.SIGKILL)
-            self.assertGreaterEqual(float(self.playtest(self.data, "get V2_Tacos")[0]), seen)
-            self.assertEqual(self.playtest(self.data, "get V2_RestaurantCount"), ["3"])
+
+            tacos, rolls_saved, ticks, tick_time, restaurants = self.stored(
+                "V2_Tacos", "V2_SwipesThisReset", "V2_LastSavedTick", "V2_CheckoutTime", "V2_RestaurantCount")
+            rolls_saved = float(rolls_saved) - rolled
+            played_saved = self.played_seconds() - played
+            # The time of the last tick is saved in whole seconds.
+            behind = killed_at - datetime.fromisoformat(tick_time).timestamp()
+            lost = len(rolls) - rolls_saved
+            rolled_long_ago = sum(when < killed - 1.5 for when in rolls)
+            figures.append(f"kill {kill}: {len(rolls)} rolls; the last tick came {max(behind - 1, 0):.2f} to "
+                           f"{behind:.2f} s before the kill and saved {played_saved} s of play and {rolls_saved:.0f} "
+                           f"rolls: {lost:.0f} lost, {sum(when > killed - 1 for when in rolls)} made in the last second")
+            if rolls:
+                self.assertGreaterEqual(float(tacos), float(seen[0]))
+                self.assertGreaterEqual(rolls_saved + rolled, float(seen[1]))
+                self.assertGreaterEqual(played_saved + played, seen[2])
+            self.assertEqual(played_saved, ticks, "the played time is that of the last tick")
+            self.assertLess(behind, 2.5, figures[-1])
+            self.assertGreaterEqual(rolls_saved, rolled_long_ago, figures[-1])
+            self.assertLessEqual(rolls_saved, len(rolls), figures[-1])
+            self.assertEqual(restaurants, 3)
             self.assertEqual(list(self.data.glob("*damaged*")), [])
+        if os.environ.get("KILL_FIGURES"):
+            Path(os.environ["KILL_FIGURES"]).write_text("\n".join(figures) + "\n")
 
     def test_an_installed_game_runs_from_anywhere_it_is_moved_to_with_its_desktop_entry_and_icon(self):
         installed = self.scratch / "installed"

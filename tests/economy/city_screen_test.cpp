@@ -379,7 +379,10 @@ TEST(CrowdGlobe, WrapsByWidthAndKeepsALoneMarkWithItsWord)
         {"Encore un taco !", "Encore un \ntaco !", 9},
         {"Donaudampfschifftaco", "Donaudampfschifftaco", 20},
         {"タコスを もう一つ ください", "タコスを \nもう一つ \nください", 8},
-        {"타코 하나 더 주세요", "타코 하나 더 \n주세요", 12}};
+        {"타코 하나 더 주세요", "타코 하나 더 \n주세요", 12},
+        {"辛くないよ。\u200Bほんとだよ。", "辛くないよ。\u200B\nほんとだよ。", 12},
+        {"关门了？\u200B不是吧！", "关门了？\u200B\n不是吧！", 8},
+        {"老板，\u200B来！", "老板，\u200B来！", 10}};
     for (const auto& [phrase, text, width] : cases) {
         const CrowdGlobeText::Wrapped wrapped = CrowdGlobeText::Wrap(phrase);
         EXPECT_EQ(wrapped.text, text);

@@ -146,6 +146,23 @@ TEST_F(CountersTest, AGlobeTypesItsLineAndIgnoresRequestsUntilItHasFinished)
     EXPECT_FALSE(globe.m_GlobeText->Overflows());
 }
 
+TEST_F(CountersTest, AGlobeBreaksAJapaneseOrChineseLineAtItsPhraseMarksAndSetsNoBlank)
+{
+    GlobeTextTaco& globe = *Scene::Current().Find<GlobeTextTaco>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"どんどん巻こう！\u200B最初の屋台には\u200Bタコスがいるんだ。",
+         "どんどん巻こう！\u200B\n最初の屋台には\u200B\nタコスがいるんだ。"},
+        {"够摆个摊了！\u200B去城里吧。", "够摆个摊了！\u200B去城里吧。"},
+    };
+    for (const auto& [line, shown] : cases) {
+        globe.MakeMessage(line, true);
+        game.Wait(2);
+        EXPECT_EQ(globe.m_GlobeText->Text(), shown);
+        globe.DisappearMessage();
+        game.Wait(0.5);
+    }
+}
+
 } // namespace
 
 } // namespace zanto

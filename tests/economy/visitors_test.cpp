@@ -1,3 +1,4 @@
+#include "core/text/language_data.h"
 #include "economy/visitors/taco_people_manager.h"
 #include "economy/visitors/taco_phrases.h"
 #include "support/taco_test.h"
@@ -58,6 +59,28 @@ TEST_F(VisitorsTest, AGuideSentAwayEarlyLeavesNoBubbleBehind)
         game.Wait(3);
         EXPECT_FALSE(SomeoneIsUp()) << moment;
         EXPECT_FALSE(game.Shows("rolling")) << moment;
+    }
+}
+
+// Japanese and Chinese set no blank between a number and the words after it, nor after a full-width colon.
+TEST_F(VisitorsTest, TheGuidesFiestaAndCoinLinesSetTheirNumbersAsTheLanguageDoes)
+{
+    const std::tuple<GameLanguages, const char*, const char*> cases[] = {
+        {GameLanguages::ZH_CN, "1234个塔可到手！", "今日找到的辣椒币：3/"},
+        {GameLanguages::JA, "1234タコス獲得！", "今日のチリコイン：3/"},
+        {GameLanguages::EN, "1234 tacos in one", "Chili coins found today: 3/"},
+    };
+    Boot();
+    GameData::Instance->m_PremiumCoinThisDay = 3;
+    People().m_TutorialPhase = false;
+    for (const auto& [language, fiesta, coins] : cases) {
+        LanguageData::Instance()->SetLanguage(language);
+        People().MakeGuideFiesta("1234", 1234);
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(fiesta); })) << fiesta;
+        game.Wait(12);
+        People().MakeTutorial(0, false);
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(coins); })) << coins;
+        game.Wait(12);
     }
 }
 

@@ -158,6 +158,29 @@ TEST_F(LabelTest, EachCjkLanguageHasItsOwnGlyphFormsAndReadingTextIsLighterThanT
     EXPECT_EQ(TextBlock({"Taco 骨"}).ForeignGlyphs(), 0);
 }
 
+TEST_F(LabelTest, JapaneseAndChineseSetTheirEllipsisAndQuotesFullWidthAndCentred)
+{
+    Load();
+    constexpr float Size = 20;
+    const std::map<std::string, std::string> faces{{"ja", "JP"}, {"zh-cn", "SC"}, {"zh-tw", "TC"}, {"en", "JP"}};
+    const auto block = [&](const char* language, const char* text) {
+        return TextBlock({text, {.size = Size, .font = {"Dosis,Noto Sans CJK " + faces.at(language), language}}});
+    };
+    for (const char* language : {"ja", "zh-cn", "zh-tw"}) {
+        const float cell = block(language, "好").Size().x;
+        const Rect han = block(language, "好").Ink();
+        for (const char* mark : {"…", "“", "”"}) {
+            EXPECT_NEAR(block(language, (std::string("好") + mark).c_str()).Size().x, 2 * cell, 0.05f * Size)
+                << language << " " << mark;
+            EXPECT_EQ(block(language, mark).ForeignGlyphs(), 0) << language << " " << mark;
+        }
+        // The ellipsis sits at the middle of the characters' height, not on their baseline.
+        EXPECT_NEAR(block(language, "…").Ink().Centre().y, han.Centre().y, 0.1f * Size) << language;
+    }
+    // A Latin text keeps its narrow ellipsis.
+    EXPECT_LT(block("en", "a…").Size().x - block("en", "a").Size().x, 0.7f * Size);
+}
+
 // Where the pixels of a block are drawn, from its top left corner with y up.
 Rect Inked(const TextBlock& block, float pixelsPerUnit)
 {

@@ -3,6 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/draw/art_library.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_columns.h"
 #include "progression/fiesta/rotate_fiesta_controller.h"
 #include "scene/kit/palette.h"
 #include "support/game_test.h"
@@ -63,6 +64,40 @@ TEST_F(AssetsTest, FrenchSpacesBeforeItsMarksDoNotBreak)
             EXPECT_FALSE(std::regex_search(*text, breakable)) << entry.m_Key << ": " << *text;
         }
     }
+}
+
+// Japanese and Chinese lines break only where a text marks its phrases; a text that can wrap and marks none breaks
+// between any two characters ("ハバ / ネロ"). A blank there would show as a wide gap wherever the line holds it.
+TEST_F(AssetsTest, JapaneseAndChineseTextsMarkTheirPhrasesAndSetNoBlankAfterTheirPunctuation)
+{
+    constexpr int LongestUnwrapped = 10; // characters: the narrowest box that wraps holds about as many
+    const std::vector<std::string> fullWidthMarks = SplitCharacters("。、，！？：；）」』】…～");
+    const auto isWide = [](const std::string& character) { return ColumnCount(character) == 2; };
+    std::string unmarked;
+    std::string blanks;
+    for (const char* folder : {"ja", "zh-cn", "zh-tw"}) {
+        const int language =
+            static_cast<int>(std::ranges::find(TextFolders, std::string_view(folder)) - TextFolders.begin());
+        for (const LanguageEntry& entry : GameTexts().m_Dictionary) {
+            const std::string* text = entry.In(language);
+            if (!text)
+                continue;
+            std::vector<std::string> shown = SplitCharacters(PlainText(*text));
+            std::erase(shown, std::string(PhraseBreak));
+            if (std::ssize(shown) > LongestUnwrapped && std::ranges::any_of(shown, isWide)
+                && text->find(PhraseBreak) == std::string::npos)
+                unmarked += fmt::format("\n  {} {}: {}", folder, entry.m_Key, *text);
+            for (std::size_t at = 1; at + 1 < shown.size(); ++at) {
+                const bool afterMark = std::ranges::find(fullWidthMarks, shown[at - 1]) != fullWidthMarks.end();
+                if (shown[at] == " " && (afterMark || (isWide(shown[at - 1]) && isWide(shown[at + 1])))) {
+                    blanks += fmt::format("\n  {} {}: {}", folder, entry.m_Key, *text);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unmarked, "") << "texts that can wrap and mark no phrase";
+    EXPECT_EQ(blanks, "") << "texts with a blank after full-width punctuation or between two wide characters";
 }
 
 // Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.

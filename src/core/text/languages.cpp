@@ -54,4 +54,10 @@ eSupportedLanguage ToFontLanguage(GameLanguages language)
     return InRange(Languages, Index(language)) ? Languages[Index(language)].font : Script::MAX;
 }
 
+const char* WordGap(eImplementedLanguages language)
+{
+    const bool spaced = language != Column::JA && language != Column::ZH_CN && language != Column::ZH_TW;
+    return spaced ? " " : "";
+}
+
 } // namespace zanto

@@ -40,4 +40,7 @@ eImplementedLanguages ToTextColumn(GameLanguages language);
 // MAX for a value that names no language.
 eSupportedLanguage ToFontLanguage(GameLanguages language);
 
+// What parts a number from the words after it: a blank, but nothing in Japanese and Chinese ("1234个塔可").
+const char* WordGap(eImplementedLanguages language);
+
 } // namespace zanto

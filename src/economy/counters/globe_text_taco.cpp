@@ -5,26 +5,15 @@
 namespace zanto {
 namespace {
 
-// For languages that are written without blanks. A line ends at its last phrase break where the text marks them.
+// For a text with neither blanks nor phrase marks: it is cut every line's length of characters.
 std::vector<std::string> CutIntoLines(const std::string& text, int lineLength)
 {
-    if (text.empty())
-        return {};
-    std::vector<std::string> pieces{""};
-    int length = 0;
-    std::size_t lastBreak = std::string::npos;
+    std::vector<std::string> pieces;
+    int length = lineLength;
     for (const std::string& character : SplitCharacters(text)) {
-        if (character == PhraseBreak) {
-            lastBreak = pieces.back().size();
-            continue;
-        }
         if (length == lineLength) {
-            const std::size_t cut = lastBreak != std::string::npos && lastBreak > 0 ? lastBreak : pieces.back().size();
-            std::string rest = pieces.back().substr(cut);
-            pieces.back().resize(cut);
-            length = CharacterCount(rest);
-            pieces.push_back(std::move(rest));
-            lastBreak = std::string::npos;
+            pieces.emplace_back();
+            length = 0;
         }
         pieces.back() += character;
         ++length;
@@ -44,8 +33,8 @@ void GlobeTextTaco::MakeMessage(const std::string& m, bool guide)
         return;
 
     const int lineLength = guide ? m_MaxCharsPerLineSmallGuide : m_MaxCharsPerLineNotGuide;
-    const bool hasBlanks = m.find(' ') != std::string::npos;
-    const Layout layout = BreakLines(hasBlanks ? SplitAtBlanks(m) : CutIntoLines(m, lineLength), lineLength);
+    const bool hasBreaks = m.find(' ') != std::string::npos || m.find(PhraseBreak) != std::string::npos;
+    const Layout layout = BreakLines(hasBreaks ? SplitAtBlanks(m) : CutIntoLines(m, lineLength), lineLength);
     const Vec2 size{WidthInCharacters(layout.widest, {0.8f, 0.5f, 0.625f}) * charWidth,
                     ((layout.lines - 1) * 0.65f + 1) * charHeight};
     GetNode().SetY(layout.lines < 3 ? 10 : 25);

@@ -1,6 +1,5 @@
 #include "economy/counters/speech_globe.h"
 
-#include "core/base/stored_text.h"
 #include "engine/engine.h"
 #include "engine/text/text_columns.h"
 
@@ -8,7 +7,7 @@ namespace zanto {
 
 std::vector<std::string> SpeechGlobe::SplitAtBlanks(const std::string& text)
 {
-    return Split(text, ' ');
+    return SplitIntoWords(text);
 }
 
 SpeechGlobe::Layout SpeechGlobe::BreakLines(const std::vector<std::string>& words, int lineLength)
@@ -21,12 +20,12 @@ SpeechGlobe::Layout SpeechGlobe::BreakLines(const std::vector<std::string>& word
             layout.text += '\n';
             ++layout.lines;
             line = 0;
-        } else if (line > 0) {
+        } else if (line > 0 && !EndsAtPhraseBreak(layout.text)) {
             layout.text += ' ';
         }
         layout.text += word;
         layout.widest = std::max(layout.widest, line + length);
-        line += length + 1;
+        line += length + (EndsAtPhraseBreak(word) ? 0 : 1);
     }
     return layout;
 }

@@ -1,6 +1,5 @@
 #include "economy/crowd/crowd_globe_text.h"
 
-#include "core/base/stored_text.h"
 #include "economy/crowd/crowd_people.h"
 #include "engine/engine.h"
 #include "engine/text/text_columns.h"
@@ -47,15 +46,16 @@ void CrowdGlobeText::MakeMessage(const std::string& m)
 // The words of a phrase. A lone final mark stays with the word before it.
 std::vector<std::string> CrowdGlobeText::BreakableSpaces(const std::string& phrase)
 {
-    std::vector<std::string> words = Split(phrase, ' ');
-    if (words.size() > 1 && CharacterCount(words.back()) <= 1) {
+    std::vector<std::string> words = SplitIntoWords(phrase);
+    if (words.size() > 1 && CharacterCount(words.back()) <= 1 && !EndsAtPhraseBreak(words[words.size() - 2])) {
         words[words.size() - 2] += " " + words.back();
         words.pop_back();
     }
     return words;
 }
 
-// A line is kept shorter than `maxCharsPerLine`, counting the blank that ends it.
+// A line is kept shorter than `maxCharsPerLine`, counting the blank that ends it. Words that a phrase mark parts share
+// a line with no blank between them.
 CrowdGlobeText::Wrapped CrowdGlobeText::Wrap(const std::string& phrase)
 {
     Wrapped wrapped;
@@ -73,7 +73,7 @@ CrowdGlobeText::Wrapped CrowdGlobeText::Wrap(const std::string& phrase)
             ++wrapped.lines;
         }
         wrapped.text += words[i];
-        if (i + 1 < words.size()) {
+        if (i + 1 < words.size() && !EndsAtPhraseBreak(words[i])) {
             wrapped.text += ' ';
             ++lineLength;
         }

@@ -231,7 +231,8 @@ std::string TacoPeopleManager::EclipseInfo()
 {
     if (eclipseText.empty())
         eclipseText = GetGuideTutorial(TacoPhrases::ECLIPSE_LINE);
-    return eclipseText + " " + EventManager::Instance->GetEclipseRemainingTime();
+    return eclipseText + WordGap(LanguageData::Instance()->GetImplemetedLanguage())
+        + EventManager::Instance->GetEclipseRemainingTime();
 }
 
 std::string TacoPeopleManager::SearchMessage() const
@@ -254,13 +255,14 @@ std::string TacoPeopleManager::GetGuideMessage() const
 std::string TacoPeopleManager::GetGuideTutorial(int line) const
 {
     std::string text = TacoPhrases::Instance->GetFromTutorial(line, 0);
+    const eImplementedLanguages language = LanguageData::Instance()->GetImplemetedLanguage();
     if (line == TacoPhrases::FIESTA_LINE)
-        return m_FiestaProfits + " "
-            + std::string(ForCount(text, LanguageData::Instance()->GetImplemetedLanguage(), m_FiestaCount));
+        return m_FiestaProfits + WordGap(language) + std::string(ForCount(text, language, m_FiestaCount));
     if (line != ChiliCountLine)
         return text;
     const int limit = GameData::Instance->MaxChilicoinPerDay();
-    return fmt::format("{} {}/{}", text, std::min(GameData::Instance->m_PremiumCoinThisDay, limit), limit);
+    return fmt::format("{}{}{}/{}", text, WordGap(language), std::min(GameData::Instance->m_PremiumCoinThisDay, limit),
+                       limit);
 }
 
 } // namespace zanto

@@ -145,9 +145,34 @@ PangoFont* FirstFace(const std::string& families, PangoWeight weight)
     return face;
 }
 
-// The Latin face is heavier than its fallbacks' reading weight: what it lacks is set in a medium weight, which the
-// CJK face has as regular where it has no medium.
-void LightenFallback(PangoAttrList* list, const std::string& text, const std::string& families, PangoWeight weight)
+// The ellipsis and the quotation marks of Japanese and Chinese fill a character's cell, centred in it, as the CJK face
+// draws them for the language; the Latin face's sit low and narrow on the baseline.
+bool IsCjkMark(gunichar character)
+{
+    return character == 0x2026 || character == 0x2025 || character == 0x2014
+        || (character >= 0x2018 && character <= 0x201D);
+}
+
+void SetCjkMarksInCjkFace(PangoAttrList* list, const std::string& text, const std::string& families)
+{
+    const std::size_t comma = families.find(',');
+    if (comma == families.npos || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
+        return;
+    const std::string cjk = families.substr(comma + 1);
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        if (!IsCjkMark(g_utf8_get_char(at)))
+            continue;
+        const std::size_t begin = at - text.c_str();
+        const std::size_t end = g_utf8_next_char(at) - text.c_str();
+        Insert(list, pango_attr_family_new(cjk.c_str()), begin, end);
+        Insert(list, pango_attr_font_features_new("fwid"), begin, end); // Japanese quotes are proportional without it
+    }
+}
+
+// The Latin face is heavier than its fallbacks' reading weight: what it lacks, or leaves to the CJK face, is set in a
+// medium weight, which the CJK face has as regular where it has no medium.
+void LightenFallback(PangoAttrList* list, const std::string& text, const std::string& families, PangoWeight weight,
+                     bool cjkMarks)
 {
     if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })
         || families.find(',') == families.npos || !g_utf8_validate(text.data(), gssize(text.size()), nullptr))
@@ -156,7 +181,9 @@ void LightenFallback(PangoAttrList* list, const std::string& text, const std::st
     std::size_t foreign = text.npos;
     for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
         const std::size_t byte = at - text.c_str();
-        const bool lacking = *at && first && !pango_font_has_char(first, g_utf8_get_char(at));
+        const gunichar character = g_utf8_get_char(at);
+        const bool lacking =
+            *at && first && (!pango_font_has_char(first, character) || (cjkMarks && IsCjkMark(character)));
         if (lacking && foreign == text.npos)
             foreign = byte;
         if (!lacking && foreign != text.npos) {
@@ -203,16 +230,19 @@ struct TextBlock::Lines {
         Insert(attributes, pango_attr_language_new(pango_language_from_string(style.font.language.c_str())), 0,
                plain.size());
         Insert(attributes, pango_attr_insert_hyphens_new(FALSE), 0, plain.size());
+        const bool cjk = style.font.language == "ja" || style.font.language.starts_with("zh");
         if (style.font.language == "ko")
             KeepWordsWhole(attributes, plain);
-        else if (style.font.language == "ja" || style.font.language.starts_with("zh"))
+        else if (cjk)
             KeepPhrasesWhole(attributes, plain);
         KeepHyphenatedWordsWhole(attributes, plain);
+        if (cjk)
+            SetCjkMarksInCjkFace(attributes, plain, style.font.families);
 
         // Titles and amounts take the heaviest weight of each face; reading text a lighter one.
         const PangoWeight weight = style.weight == Weight::Title ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_SEMIBOLD;
         if (style.weight == Weight::Reading)
-            LightenFallback(attributes, plain, style.font.families, weight);
+            LightenFallback(attributes, plain, style.font.families, weight, cjk);
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, style.font.families.c_str());
         pango_font_description_set_weight(font, weight);

@@ -67,7 +67,8 @@ TEST_F(AssetsTest, FrenchSpacesBeforeItsMarksDoNotBreak)
 }
 
 // Japanese and Chinese lines break only where a text marks its phrases; a text that can wrap and marks none breaks
-// between any two characters ("ハバ / ネロ"). A blank there would show as a wide gap wherever the line holds it.
+// between any two characters ("ハバ / ネロ"). A blank after a full-width character would show as a wide gap wherever
+// the line holds it.
 TEST_F(AssetsTest, JapaneseAndChineseTextsMarkTheirPhrasesAndSetNoBlankAfterTheirPunctuation)
 {
     constexpr int LongestUnwrapped = 10; // characters: the narrowest box that wraps holds about as many
@@ -89,7 +90,7 @@ TEST_F(AssetsTest, JapaneseAndChineseTextsMarkTheirPhrasesAndSetNoBlankAfterThei
                 unmarked += fmt::format("\n  {} {}: {}", folder, entry.m_Key, *text);
             for (std::size_t at = 1; at + 1 < shown.size(); ++at) {
                 const bool afterMark = std::ranges::find(fullWidthMarks, shown[at - 1]) != fullWidthMarks.end();
-                if (shown[at] == " " && (afterMark || (isWide(shown[at - 1]) && isWide(shown[at + 1])))) {
+                if (shown[at] == " " && (afterMark || isWide(shown[at - 1]))) {
                     blanks += fmt::format("\n  {} {}: {}", folder, entry.m_Key, *text);
                     break;
                 }
@@ -97,7 +98,7 @@ TEST_F(AssetsTest, JapaneseAndChineseTextsMarkTheirPhrasesAndSetNoBlankAfterThei
         }
     }
     EXPECT_EQ(unmarked, "") << "texts that can wrap and mark no phrase";
-    EXPECT_EQ(blanks, "") << "texts with a blank after full-width punctuation or between two wide characters";
+    EXPECT_EQ(blanks, "") << "texts with a blank after a full-width character or mark";
 }
 
 // Building the scene asks for every picture, and a missing one is a logged error; this is the other direction.

@@ -32,6 +32,50 @@ TEST_F(ScreensTest, NotificationSwitchesNeedThePermissionAndAreSavedOnClosing)
     EXPECT_EQ(game.Get("V2_NotifLastRestaurant"), "0");
 }
 
+// What the switch shows is what the player hears: at once, after the screen is closed and opened again, and after a
+// restart.
+TEST_F(ScreensTest, TheMusicAndSoundSwitchesShowTheirState)
+{
+    Boot("mid");
+    const auto shows = [](std::string_view which) {
+        const Sprite picture =
+            Scene::Current().Root().Find(fmt::format("audio/{}/switch", which))->Get<Image>()->sprite;
+        return picture == Sprite("shell/switch-on") ? "on" : picture == Sprite("shell/switch-off") ? "off" : "?";
+    };
+    Touch({"top-bar/options", "audio/music"});
+    EXPECT_EQ(game.Get("V2_UnmutedMusic"), "0");
+    EXPECT_STREQ(shows("music"), "off");
+    EXPECT_STREQ(shows("sounds"), "on");
+
+    Touch({"audio/sounds", "options/close", "top-bar/options"});
+    EXPECT_EQ(game.Get("V2_UnmutedSounds"), "0");
+    EXPECT_STREQ(shows("music"), "off");
+    EXPECT_STREQ(shows("sounds"), "off");
+
+    Touch({"audio/music"});
+    EXPECT_STREQ(shows("music"), "on");
+    game.Restart();
+    Boot();
+    EXPECT_STREQ(shows("music"), "on");
+    EXPECT_STREQ(shows("sounds"), "off");
+}
+
+// Choosing a language reloads the game before the screen closes, which is when the switches are saved otherwise.
+TEST_F(ScreensTest, ANoticeSwitchedOnOutlivesALanguageChosenInTheSameVisit)
+{
+    LoadSave("unlocked");
+    game.Set("V2_NotifsPermission", 1);
+    Boot();
+    Touch({"top-bar/options", "notifications/first", "languages/es", "language-change/yes"});
+    game.Wait(0.5);
+    Boot();
+    Touch({"top-bar/options"});
+    EXPECT_EQ(Scene::Current().Root().Find("notifications/first/switch")->Get<Image>()->sprite,
+              Sprite("shell/switch-on"));
+    EXPECT_EQ(game.Get("V2_NotifFirstRestaurant"), "1");
+    EXPECT_EQ(game.Get("V2_NotifLastRestaurant"), "0");
+}
+
 TEST_F(ScreensTest, ALanguageIsStoredOnlyOnceConfirmedAndCannotBeChosenAgain)
 {
     Boot("unlocked");

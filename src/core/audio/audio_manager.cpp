@@ -51,6 +51,11 @@ void AudioManager::FakeStart()
 {
     m_UnmutedMusic = SaveDataManager::Instance->GetUnmutedMusic();
     m_UnmutedSounds = SaveDataManager::Instance->GetUnmutedSounds();
+    ShowSwitches();
+}
+
+void AudioManager::ShowSwitches() const
+{
     if (m_MusicButton)
         m_MusicButton->DoToggle(m_UnmutedMusic);
     if (m_SoundsButton)
@@ -291,6 +296,7 @@ void AudioManager::MusicButtonPressed()
     else
         UnmuteMusic();
     SaveDataManager::Instance->SaveUnmutedMusic(m_UnmutedMusic);
+    ShowSwitches();
 }
 
 void AudioManager::SFXButtonPressed()
@@ -300,6 +306,7 @@ void AudioManager::SFXButtonPressed()
     else
         UnmuteSounds();
     SaveDataManager::Instance->SaveUnmutedSounds(m_UnmutedSounds);
+    ShowSwitches();
 }
 
 // Muted music plays on unheard, so the rotation keeps its place.

@@ -120,6 +120,8 @@ private:
     void StepLoopRules(float dt);
     void OnTrackCompleted();
     void StepFade(float dt);
+    // Each switch's picture shows the state it is in.
+    void ShowSwitches() const;
 
     float EffectVolume() const { return m_UnmutedSounds ? m_SFXMaxVolume : 0; }
     const Sound* Clip(SFXID id) const;

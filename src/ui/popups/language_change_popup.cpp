@@ -6,6 +6,7 @@
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "ui/popups/pop_up_manager.h"
+#include "ui/screens/ui_options_manager.h"
 
 namespace zanto {
 
@@ -30,12 +31,14 @@ void LanguageChangePopup::OptionButtonClick()
         m_Buttons[current]->interactable = false;
 }
 
-// The layer stays open: the reload starts everything afresh.
+// The layer stays open: the reload starts everything afresh. The options screen beneath never closes, so what its
+// switches hold is saved here.
 void LanguageChangePopup::AcceptButtonClick()
 {
     LanguageData::Instance()->m_lang = m_ChangeTo;
     SetCanvasVisible(false);
     SaveDataManager::Instance->SaveLanguage(Index(m_ChangeTo));
+    UIOptionsManager::Instance->SaveChangedNotifs();
     GameData::Instance->ExitProtocol(false);
     LoadingManager::Instance->Show();
     After(1, [this] { ReloadScene(); });

@@ -59,8 +59,7 @@ void UIOptionsManager::ShowNotificationSection()
 
 void UIOptionsManager::ClosingOverlay()
 {
-    if (m_DirtyNotifs)
-        ProcessNotifStatus();
+    SaveChangedNotifs();
     SetCactusActive(false);
     m_GraphRay->SetEnabled(false);
     m_OverlayDisplayed = false;
@@ -79,6 +78,12 @@ void UIOptionsManager::FlipNotification(Notification which)
     m_NotifsValues[which] = !m_NotifsValues[which];
     m_DirtyNotifs = true;
     m_ToggleBtns[which]->DoToggle(m_NotifsValues[which]);
+}
+
+void UIOptionsManager::SaveChangedNotifs()
+{
+    if (std::exchange(m_DirtyNotifs, false))
+        ProcessNotifStatus();
 }
 
 void UIOptionsManager::ProcessNotifStatus()

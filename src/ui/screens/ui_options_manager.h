@@ -18,6 +18,9 @@ public:
     void FirstNotifClick() { FlipNotification(FirstRestaurant); }
     void LastNotifClick() { FlipNotification(LastRestaurant); }
     void ProcessNotifStatus();
+    // Saves the notification switches changed since the screen opened. Closing the screen does it, and so must
+    // whatever reloads the scene while the screen is open.
+    void SaveChangedNotifs();
     void UnlockNotificationPermissions(bool okPressed);
     void CloudSaveClick();
     void EnableCactus(bool enable);

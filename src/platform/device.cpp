@@ -5,6 +5,8 @@
 #include <SDL_error.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ranges>
 #include <string>
@@ -21,16 +23,33 @@ constexpr std::pair<std::string_view, DeviceLanguage> LanguageCodes[] = {
     {"ko", DeviceLanguage::Korean}, {"pt", DeviceLanguage::Portuguese}, {"zh", DeviceLanguage::ChineseSimplified},
 };
 
-bool WritesTraditionalChinese(std::string_view locale)
+// A locale's subtags, in small letters: "zh_Hant-TW.UTF-8@mod" gives zh, hant, tw. Tags are case-insensitive, and
+// neither the encoding nor the modifier says anything of the language.
+std::vector<std::string> Subtags(std::string_view locale)
 {
-    const auto has = [locale](std::string_view tag) { return locale.find(tag) != std::string_view::npos; };
-    return !has("Hans") && (has("Hant") || has("TW") || has("HK") || has("MO"));
+    std::vector<std::string> subtags(1);
+    for (const char c : locale.substr(0, locale.find_first_of(".@:"))) {
+        if (c == '-' || c == '_')
+            subtags.emplace_back();
+        else
+            subtags.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return subtags;
+}
+
+// Chinese in the traditional script: said so, or the region of Taiwan, Hong Kong or Macao without a script that says
+// otherwise.
+bool WritesTraditionalChinese(const std::vector<std::string>& subtags)
+{
+    const auto has = [&subtags](std::string_view tag) { return std::ranges::find(subtags, tag) != subtags.end(); };
+    return has("hant") || (!has("hans") && (has("tw") || has("hk") || has("mo")));
 }
 
 DeviceLanguage LanguageOf(std::string_view locale)
 {
-    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@:"));
-    if (code == "zh" && WritesTraditionalChinese(locale))
+    const std::vector<std::string> subtags = Subtags(locale);
+    const std::string_view code = subtags.front();
+    if (code == "zh" && WritesTraditionalChinese(subtags))
         return DeviceLanguage::ChineseTraditional;
     for (const auto& [known, language] : LanguageCodes) {
         if (code == known)

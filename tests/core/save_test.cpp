@@ -57,8 +57,8 @@ TEST_F(SaveTest, ANewGameStartsWithoutAWarning)
 
 TEST_F(SaveTest, ANewGameSpeaksTheDevicesLanguage)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "3"}, {"de", "5"}, {"zh_TW", "10"}, {"ru", "0"}};
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "3"}, {"de", "5"},          {"zh_TW", "10"},
+                                                         {"zh-tw", "10"},      {"zh-hant-tw", "10"}, {"ru", "0"}};
     for (const auto& [locale, saved] : cases) {
         game.Options().locale = locale;
         game.Wait(0.1);

@@ -127,8 +127,24 @@ TEST(DeviceTest, ReadsTheLanguageFromALocale)
 {
     using enum DeviceLanguage;
     const std::pair<const char*, DeviceLanguage> cases[] = {
-        {"es", Spanish},   {"pt_BR.UTF-8", Portuguese},   {"zh_CN", ChineseSimplified},      {"C.UTF-8", Other},
-        {"kok_IN", Other}, {"zh_TW", ChineseTraditional}, {"zh-Hans-HK", ChineseSimplified}, {"", Other},
+        {"es", Spanish},
+        {"pt_BR.UTF-8", Portuguese},
+        {"zh_CN", ChineseSimplified},
+        {"C.UTF-8", Other},
+        {"kok_IN", Other},
+        {"zh_TW", ChineseTraditional},
+        {"zh-Hans-HK", ChineseSimplified},
+        {"", Other},
+        // Tags are case-insensitive; the encoding and the modifier say nothing of the script.
+        {"zh-tw", ChineseTraditional},
+        {"zh_tw", ChineseTraditional},
+        {"zh-hant-tw", ChineseTraditional},
+        {"zh_TW.UTF-8", ChineseTraditional},
+        {"zh_hk.utf8", ChineseTraditional},
+        {"ZH-HANT", ChineseTraditional},
+        {"zh-hans-tw", ChineseSimplified},
+        {"zh_CN.UTF-8@TW", ChineseSimplified},
+        {"ES_mx", Spanish},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(DeviceInfo(0, locale, nullptr).Language(), language) << locale;

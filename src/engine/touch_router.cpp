@@ -94,6 +94,7 @@ void TouchRouter::BeginFrame(const Scene& scene)
     case TouchPhase::Moved: Drag(m_Touch->position); break;
     default: End(scene, *m_Touch); break;
     }
+    m_Touch->onControl = m_OnControl;
 }
 
 void TouchRouter::Begin(const Scene& scene, Vec2 position)
@@ -105,9 +106,10 @@ void TouchRouter::Begin(const Scene& scene, Vec2 position)
     };
     m_Scroller = grip(ControlAbove(hit.node, [](const Control& c) { return c.TakesDrag() != Control::Drag::Never; }));
     m_Pressed = grip(ControlAbove(hit.node, [](const Control&) { return true; }));
+    m_OnControl = m_Pressed.control || m_Scroller.control;
     if (m_Scroller.control && m_Scroller.control->TakesDrag() == Control::Drag::AtOnce)
         m_Pressed = std::exchange(m_Scroller, {});
-    else if (m_Pressed.control == m_Scroller.control)
+    else if (m_Pressed.control == m_Scroller.control || (m_Scroller.control && m_Scroller.control->IsInMotion()))
         m_Pressed = {};
     if (Control* control = m_Pressed.Get())
         control->Pressed(m_Pressed.Local(position));

@@ -55,6 +55,7 @@ private:
     Vec2 m_Start;
     Grip m_Pressed;
     Grip m_Scroller; // takes the touch over once it has moved far enough
+    bool m_OnControl = false;
     Vec2 m_WheelPosition;
     float m_WheelNotches = 0;
     std::string m_QueuedKeys;

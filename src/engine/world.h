@@ -59,6 +59,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 struct Touch {
     TouchPhase phase;
     Vec2 position; // logical pixels from the bottom left
+    // It began on a control that could take it, such as a button: the control has it, whatever else reads the finger.
+    bool onControl = false;
 };
 
 // The raw finger. Widgets see the same touch and never consume it.

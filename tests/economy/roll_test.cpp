@@ -1,5 +1,6 @@
 #include "economy/roll/animation_manager.h"
 #include "economy/roll/combo_manager.h"
+#include "economy/roll/input_manager.h"
 #include "economy/roll/taco_manager.h"
 #include "progression/events/event_manager.h"
 #include "progression/perks/perk_manager.h"
@@ -56,6 +57,38 @@ TEST_F(RollTest, WithTheMoreButtonsOutTheTortillaRollsDownToThePanel)
         game.Swipe({30, drag.y}, {290, drag.y}, 0.15);
         game.Wait(0.4);
         EXPECT_EQ(TacosMade() - before, drag.tacos) << drag.what;
+    }
+}
+
+// The banners hang over the top of the band: a touch that begins on one is the banner's, and so is one on any button.
+TEST_F(RollTest, ATouchThatAButtonTakesIsNoRoll)
+{
+    struct Case {
+        const char* what;
+        Vec2 offset; // from the banner
+        bool freeTapper;
+        int tacos;
+    };
+    Boot();
+    const std::optional<Vec2> banner = game.FindButton("banner-4");
+    ASSERT_TRUE(banner) << "the sleeping restaurants' banner";
+    ASSERT_GT(banner->y, 568 - InputManager::Instance->GetMaxYVal() / 2) << "it lies in the band";
+    GameData& data = *GameData::Instance;
+    for (const Case c : {Case{"a drag from the banner", {}, false, 0},
+                         {"a tap on the banner with the free tapper on", {}, true, 0},
+                         {"a drag beside the banner", {60, 0}, false, 1},
+                         {"a tap beside the banner with the free tapper on", {60, 0}, true, 1}}) {
+        if (game.CanTap("navigation/taco"))
+            Go({"navigation/taco"});
+        data.AlteredInput = c.freeTapper;
+        const Vec2 from = *banner + c.offset;
+        const int before = TacosMade();
+        if (c.freeTapper)
+            game.Tap(from);
+        else
+            game.Swipe(from, from + Vec2{0, 130}, 0.15);
+        game.Wait(0.4);
+        EXPECT_EQ(TacosMade() - before, c.tacos) << c.what;
     }
 }
 

@@ -98,7 +98,7 @@ void InputManager::StandardTacoInput()
     if (!touch) {
         m_AnimManager->TacoScrollReduction();
     } else if (touch->phase == TouchPhase::Began) {
-        evaluatingTouch = IsValidPosition(touch->position.y);
+        evaluatingTouch = IsValidTouch(*touch);
         if (evaluatingTouch)
             m_AnimManager->InitRotation(touch->position);
     } else if (touch->phase == TouchPhase::Moved) {
@@ -115,7 +115,7 @@ void InputManager::TacoTapper()
 {
     const auto touch = Input::FirstTouch();
     if (touch && touch->phase == TouchPhase::Began)
-        TryThrow(touch->position, m_TacoTapperCooldown);
+        TryThrow(*touch, m_TacoTapperCooldown);
 }
 
 void InputManager::TurboTaco(float cooldown)
@@ -126,16 +126,22 @@ void InputManager::TurboTaco(float cooldown)
     if (IsOver(touch->phase))
         evaluatingTouch = false;
     else if (touch->phase == TouchPhase::Began || evaluatingTouch)
-        evaluatingTouch = TryThrow(touch->position, cooldown);
+        evaluatingTouch = TryThrow(*touch, cooldown);
 }
 
-bool InputManager::TryThrow(Vec2 position, float cooldown)
+bool InputManager::TryThrow(const Touch& touch, float cooldown)
 {
-    if (!IsValidPosition(position.y))
+    if (!IsValidTouch(touch))
         return false;
-    m_AnimManager->TrowByTap(position);
+    m_AnimManager->TrowByTap(touch.position);
     m_RemainingCooldown = cooldown;
     return true;
+}
+
+// A touch that a button or a list has taken is theirs, wherever in the band it lies.
+bool InputManager::IsValidTouch(const Touch& touch) const
+{
+    return !touch.onControl && IsValidPosition(touch.position.y);
 }
 
 bool InputManager::IsValidPosition(float y) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/world.h"
 
 namespace zanto {
 
@@ -65,7 +66,8 @@ private:
     void RouteTacoInput();
     void CityInput();
     bool CityTakesTouches() const;
-    bool TryThrow(Vec2 position, float cooldown);
+    bool TryThrow(const Touch& touch, float cooldown);
+    bool IsValidTouch(const Touch& touch) const;
 
     bool evaluatingTouch = false;
     float m_RemainingCooldown = 0;

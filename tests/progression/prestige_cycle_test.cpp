@@ -323,6 +323,48 @@ TEST_F(PrestigeCycleTest, TheViewStaysWithinTheTreeAndStillMovesAfterAZoom)
     EXPECT_NEAR(view.m_Cam->GetNode().Position().y, 60, 1);
 }
 
+// The magnifiers at the slider's ends step it, the wheel moves it wherever it turns, and a tap on a magnifier is the
+// magnifier's even with a planet beneath it.
+TEST_F(PrestigeCycleTest, TheMagnifiersAndTheWheelZoomTheView)
+{
+    BootWithPlanets("1", "0");
+    VisitPlanets();
+    const CameraKeyMovement& view = *PlanetController::Instance->m_CamKeyMovement;
+    const auto zoomedTo = [&view](float value) {
+        EXPECT_FLOAT_EQ(view.m_Slider->Value(), value);
+        EXPECT_FLOAT_EQ(view.m_Cam->zoom, 1 / (1 + 2 * value));
+    };
+    zoomedTo(0);
+    Touch({"planet-1"});
+    const Node& sun = *Scene::Current().Root().Find("orbit-0");
+    ASSERT_TRUE(game.CanTap("zoom-out"));
+    const Vec2 out = *game.FindButton("zoom-out");
+    const Vec2 sunAt = *game.Locate(sun);
+    game.Swipe(sunAt, out, 0.5);
+    game.Wait(0.5);
+    ASSERT_LT(Distance(*game.Locate(sun), out), 10) << "the Sun lies under the magnifier";
+
+    Touch({"zoom-out"});
+    zoomedTo(0.25f);
+    EXPECT_EQ(PlanetController::Instance->m_previousSelected, 1) << "the Sun beneath took no tap";
+    Touch({"zoom-out", "zoom-out", "zoom-out", "zoom-out"});
+    zoomedTo(1);
+    Touch({"zoom-in"});
+    zoomedTo(0.75f);
+
+    game.Wheel({160, 420}, 2);
+    zoomedTo(0.5f);
+    game.Wheel(*game.Locate(sun), -1);
+    zoomedTo(0.625f);
+    game.Swipe({250, 200}, {200, 260});
+    EXPECT_NE(view.m_Cam->GetNode().Position(), Vec2{}) << "the view still follows the finger";
+
+    Touch({"top/leave"});
+    game.Wheel({160, 300}, 3);
+    game.Wait(0.5);
+    EXPECT_FLOAT_EQ(view.m_Slider->Value(), 0.625f) << "not while the view is on its way out";
+}
+
 TEST_F(PrestigeCycleTest, AllPerksApplyOnceAndEarnTheirAchievement)
 {
     BootWithPlanets(std::string(45, '1'), "0");

@@ -17,6 +17,14 @@ void CameraKeyMovement::ChangeZoom()
     m_Cam->zoom = 1 / Lerp(1.0f, FarView, m_Slider->Value());
 }
 
+void CameraKeyMovement::StepZoom(float by)
+{
+    if (!m_Cam->IsEnabled() || !m_LockedMovement)
+        return;
+    m_Slider->SetValue(m_Slider->Value() + by);
+    StopZoom();
+}
+
 void CameraKeyMovement::MoveTowardsPos(Vec2 target)
 {
     if (m_MovingTowards)

@@ -14,6 +14,9 @@ public:
     // Touches are ignored from a change of zoom until StopZoom, so that the slider does not drag the view.
     void ChangeZoom();
     void StopZoom() { m_Zooming = false; }
+    // Moves the slider by a share of its length, as the magnifiers at its ends and the mouse wheel do; only while the
+    // view can move.
+    void StepZoom(float by);
 
     // Ignored during a flight.
     void MoveTowardsPos(Vec2 target);

@@ -58,9 +58,11 @@ void BuildMaterials(Stage& stage, PlanetController& tree)
     tree.m_MatAppearingInactive = &stage.Manager<Material>("appearing-link", DormantLink());
 }
 
-void BuildBackdrop(Node& backdrop, const Camera& camera)
+// Answers the nebula, which lies behind everything and swallows touches.
+Node& BuildBackdrop(Node& backdrop, const Camera& camera)
 {
-    MakePicture(backdrop, "nebula", "space/nebula", FillParent).takesTouches = true;
+    Image& nebula = MakePicture(backdrop, "nebula", "space/nebula", FillParent);
+    nebula.takesTouches = true;
     for (const auto& [sprite, depth] : {std::pair{"cinematic/stars", 2400.0f}, {"space/stars", 900.0f}})
         MakeScrollingTiles(backdrop, "stars", Sprite(sprite), FillParent,
                            [&camera, depth] { return camera.GetNode().Position() / depth; });
@@ -74,6 +76,7 @@ void BuildBackdrop(Node& backdrop, const Camera& camera)
                    .fadeIn = 0.5f,
                    .fadeOut = 0.5f,
                    .playsOnCreate = true});
+    return nebula.GetNode();
 }
 
 Image& MakeLink(Node& links, Vec2 from, Vec2 to)
@@ -171,11 +174,23 @@ void BuildTopBar(Node& interface, PlanetController& tree)
         .OnClick([&tree] { tree.LeaveButton(); });
 }
 
+// A tap on a magnifier and a notch of the wheel each move the slider by a step; the wheel turned away zooms in.
+constexpr float ZoomStep = 0.25f;
+constexpr float ZoomPerNotch = 0.125f;
+
+// The magnifiers lie beyond the slider's ends, beside it rather than on it: the slider would take their taps.
 void BuildZoom(Node& parent, PlanetController& tree, CameraKeyMovement& camera)
 {
-    Slider& slider = MakeSlider(parent, "zoom", {{-22, PanelHeight + 92}, {32, 96}, Anchor::BottomRight});
-    MakePicture(slider.GetNode(), "far", "space/zoom-out", {{0, 26}, {22, 22}, Anchor::Top});
-    MakePicture(slider.GetNode(), "near", "space/zoom-in", {{0, -26}, {22, 22}, Anchor::Bottom});
+    constexpr Vec2 middle{-22, PanelHeight + 92};
+    constexpr float length = 96;
+    Slider& slider = MakeSlider(parent, "zoom", {middle, {32, length}, Anchor::BottomRight});
+    const auto magnifier = [&](const char* name, const char* sprite, float side, float step) {
+        Node& node = parent.AddChild(name, {middle + Vec2{0, side * (length / 2 + 26)}, {34, 34}, Anchor::BottomRight});
+        MakePicture(node, "picture", sprite, {{}, {22, 22}});
+        MakeTappable(node).OnClick([&camera, step] { camera.StepZoom(step); });
+    };
+    magnifier("zoom-out", "space/zoom-out", 1, ZoomStep);
+    magnifier("zoom-in", "space/zoom-in", -1, -ZoomStep);
     slider.pressed.Add(&camera, [&camera] { camera.ChangeZoom(); });
     slider.changed.Add(&camera, [&camera](float) { camera.ChangeZoom(); });
     slider.released.Add(&camera, [&camera] { camera.StopZoom(); });
@@ -250,8 +265,12 @@ void BuildSpace(Stage& stage)
     BuildMaterials(stage, tree);
 
     // The backdrop swallows touches even while the rest takes none.
-    BuildBackdrop(stage.NewSheet(far, "space-backdrop").node, middle.camera);
+    Node& nebula = BuildBackdrop(stage.NewSheet(far, "space-backdrop").node, middle.camera);
     Node& space = stage.Root().AddChild("space", FillParent);
+    // The wheel zooms wherever it turns over the screen, as it moves the city strip.
+    const auto zoom = [&camera](float notches) { camera.StepZoom(-notches * ZoomPerNotch); };
+    TakeWheel(space, zoom);
+    TakeWheel(nebula, zoom);
     tree.m_PerkRaycaster = &space.Add<Raycaster>();
     Node& system = space.AddChild("system", {{0, FocusHeight}});
     system.Add<Canvas>(middle.layer);

@@ -16,7 +16,28 @@ private:
     std::function<void()> m_Call;
 };
 
+// Takes the wheel turned over it or over anything within it that does not take the wheel itself; a touch it leaves
+// alone.
+class WheelTaker : public Control {
+public:
+    explicit WheelTaker(std::function<void(float)> turned) : m_Turned(std::move(turned)) { }
+
+    bool Wheeled(float notches) override
+    {
+        m_Turned(notches);
+        return true;
+    }
+
+private:
+    std::function<void(float)> m_Turned;
+};
+
 } // namespace
+
+void TakeWheel(Node& node, std::function<void(float notches)> turned)
+{
+    node.Add<WheelTaker>(std::move(turned));
+}
 
 void EveryFrame(Node& node, std::function<void()> update)
 {

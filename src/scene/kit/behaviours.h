@@ -15,6 +15,9 @@ namespace zanto::scene {
 void EveryFrame(Node& node, std::function<void()> update);
 // Shows a node while its condition holds, and hides it while it does not. Asked from the parent, so that it reappears.
 void ShowWhen(Node& node, std::function<bool()> condition);
+// Passes the mouse wheel turned over the node, or over what lies within it, to `turned`, unless a control there takes
+// it first. The node then takes touches as a control does, and does nothing with them.
+void TakeWheel(Node& node, std::function<void(float notches)> turned);
 // Dims and locks a button while its condition does not hold, whatever else locks it.
 void UsableWhen(Node& button, std::function<bool()> condition);
 // Gives a button's face its look while the rules let the button be pressed, and a grey one while they do not. Buttons

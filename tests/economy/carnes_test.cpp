@@ -7,6 +7,7 @@
 #include "engine/text/text_style.h"
 #include "progression/perks/perk_manager.h"
 #include "support/taco_test.h"
+#include "ui/popups/pop_up_manager.h"
 #include "ui/worlds/ui_center_on_child_vert.h"
 #include "ui/worlds/ui_display_controller.h"
 
@@ -70,6 +71,30 @@ TEST_F(CarnesTest, TheLastRecipeEndsTheOfferAndRewardsIdleHands)
     EXPECT_FALSE(CarneManager::Instance->CanAffordNextCarneForSale());
     EXPECT_TRUE(HasEarned(AchievementType::LAST_RECIPE_LESS_TACOS));
     EXPECT_FALSE(HasEarned(AchievementType::LAST_RECIPE_NO_RESTAURANT));
+}
+
+// A new carne glides the list on to the next offer. A tap that begins while it moves would land on whatever happens to
+// pass beneath the finger, so it reaches no button; once the list rests, taps work again.
+TEST_F(CarnesTest, ATapOnTheListWhileItGlidesReachesNoButton)
+{
+    game.Set("V2_TacoLevel", "1#4#4#4#4");
+    Boot();
+    CarneManager& carnes = *CarneManager::Instance;
+    Tacos() = carnes.GetCarneCost2(5);
+    ASSERT_LT(0, carnes.GetCarneCost2(6));
+    Play("tap carnes\nwait 1.5");
+    const Vec2 offer = *game.FindButton("carne-5/buy");
+    game.Tap(offer);
+    ASSERT_EQ(carnes.GetCarneLevel(5), 1);
+    ASSERT_TRUE(UICarneManager::Instance->m_CenterOnChild->IsMovingToLookPosition());
+    for (int tap = 0; tap < 3; ++tap)
+        game.Tap(offer);
+    EXPECT_FALSE(PopUpManager::Instance->IsPopupActive()) << "no offer of more tacos";
+    EXPECT_EQ(game.Get("V2_TacoLevel")->substr(0, 12), "1#4#4#4#4#1#");
+
+    game.Wait(1);
+    game.Tap("carne-6/buy");
+    EXPECT_TRUE(PopUpManager::Instance->IsPopupActive()) << "the list at rest answers";
 }
 
 // The figure at the end of a line, as the player reads it.

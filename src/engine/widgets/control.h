@@ -20,6 +20,9 @@ public:
     // How a control takes a drag that starts on it or below it.
     enum class Drag { Never, AtOnce, AfterSlop };
     virtual Drag TakesDrag() const { return Drag::Never; }
+    // Whether it moved in the last frame, finger or no finger. A touch that begins on a moving control that takes
+    // drags reaches nothing that it carries: what the finger landed on was on its way elsewhere.
+    virtual bool IsInMotion() const { return false; }
 
     virtual void Pressed(Vec2 /*point*/) { }
     virtual void Dragged(Vec2 /*point*/) { }

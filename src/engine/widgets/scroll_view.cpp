@@ -1,6 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
 #include "engine/node.h"
+#include "engine/world.h"
 
 namespace zanto {
 namespace {
@@ -30,8 +31,15 @@ void ScrollView::MoveTo(float value)
     const bool moved = value != m_Value;
     m_Value = value;
     PlaceContent();
-    if (moved)
-        changed.Raise(value);
+    if (!moved)
+        return;
+    m_MovedInFrame = Time::Frame();
+    changed.Raise(value);
+}
+
+bool ScrollView::IsInMotion() const
+{
+    return m_MovedInFrame >= Time::Frame() - 1;
 }
 
 float ScrollView::Travel() const

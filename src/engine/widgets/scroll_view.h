@@ -28,6 +28,7 @@ public:
     void SetValue(float value);
 
     Drag TakesDrag() const override { return Drag::AfterSlop; }
+    bool IsInMotion() const override;
     void Pressed(Vec2 point) override;
     void Dragged(Vec2 point) override;
     void Released(bool clicked) override;
@@ -52,6 +53,7 @@ private:
     float m_GripValue = 0;
     float m_LastValue = 0;
     float m_Velocity = 0; // values a second
+    long long m_MovedInFrame = -2;
 };
 
 } // namespace zanto

@@ -5,6 +5,8 @@
 #include "harness/script.h"
 #include "support/game_test.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
 #include <cmath>
 #include <map>

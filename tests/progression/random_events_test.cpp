@@ -71,12 +71,17 @@ TEST_F(RandomEventsTest, OnlyATacoThatHitsAJarRevealsTheEvent)
     Throw(0, 60);
     EXPECT_EQ(Events().GetCurState(), PRESELECTION);
     EXPECT_EQ(Tacos(), 500) << "a throw pays nothing";
+    const JarronManager& jars = *JarronManager::Instance;
+    EXPECT_TRUE(jars.m_MissPuff->IsPlaying()) << "a miss shows where the tortilla went by";
+    EXPECT_NEAR(Distance(*game.Locate(jars.m_MissPuff->GetNode()), *game.Locate(*jars.t_JarronRotator)), jars.m_Orbit,
+                1);
 
     const auto drawn = game.Get("V2_EventBonus");
     game.Crash(5);
     game.Start();
     WaitForJars();
     Throw(1);
+    EXPECT_FALSE(JarronManager::Instance->m_MissPuff->IsPlaying()) << "a hit is no miss";
     Play("await event/accept");
     EXPECT_FALSE(game.CanTap("event/coins"));
     Touch({"event/accept"});

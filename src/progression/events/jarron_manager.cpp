@@ -100,7 +100,20 @@ bool JarronManager::CalculateRotations()
             return true;
         }
     }
+    if (m_IsActive)
+        ShowMiss(tortilla);
     return false;
+}
+
+// A throw at angle 0 flies straight up, through the circle's top. The puff shares the turning frame's parent.
+void JarronManager::ShowMiss(float tortillaAngle)
+{
+    if (!m_MissPuff)
+        return;
+    Node& puff = m_MissPuff->GetNode();
+    puff.SetPosition(t_JarronRotator->Position() + Vec2::FromDegrees(90 + tortillaAngle) * m_Orbit);
+    puff.SetRotation(tortillaAngle);
+    m_MissPuff->Play();
 }
 
 bool JarronManager::CalculateHit(float jarAngle, float tortAngle) const

@@ -28,6 +28,9 @@ public:
     std::array<JarronVisual*, JarCount> m_JarronesVisuals{};
     Canvas* m_Canvas = nullptr;
     CanvasGroup* m_Hint = nullptr;
+    // A puff where a throw that hit nothing crossed the jars' circle, which is this far from the middle.
+    ParticleSystem* m_MissPuff = nullptr;
+    float m_Orbit = 0;
     float m_RotSpeed = 0; // degrees a second
     float m_TimeToSlowDown = 1;
     float m_angleTolerance = 0; // the width of a jar's window, in degrees
@@ -37,6 +40,7 @@ protected:
 
 private:
     void Turn(float degrees);
+    void ShowMiss(float tortillaAngle);
     void AdvanceSequence(int idx) const;
     void StartSlowdown(int idx);
     void TurnOffWinJarron(int idx);

@@ -110,6 +110,19 @@ void BuildJars(Stage& stage)
     for (int index = 0; index < JarronManager::JarCount; ++index)
         jars.m_JarronesVisuals[index] = &MakeJar(*jars.t_JarronRotator, index, jars.m_TimeToSlowDown);
 
+    // A miss leaves a puff of flour where the tortilla went by.
+    jars.m_Orbit = Orbit;
+    jars.m_MissPuff = &MakeParticles(sheet.node, "miss",
+                                     {.sprites = {Sprite("kit/spark")},
+                                      .colors = {Palette::Cream, Palette::Maize},
+                                      .burst = 22,
+                                      .life = {0.45f, 0.8f},
+                                      .size = {10, 22},
+                                      .speed = {80, 210},
+                                      .direction = {50, 130},
+                                      .area = {50, 14},
+                                      .drag = 3,
+                                      .endScale = 0.4f});
     jars.m_Hint = &MakeGroup(sheet.node, "hint");
     Pulse(MakeTitle(jars.m_Hint->GetNode(), "text", {"Label", "hit_a_jar"}, {{0, 64}, {270, 56}, Anchor::Bottom}, 21)
               .GetNode(),

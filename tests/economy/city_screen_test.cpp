@@ -303,6 +303,24 @@ TEST_F(CityScreenTest, TheCityCountsDownToClosingAndTheKitchenNamesTheWholeOpeni
     EXPECT_FALSE(game.Shows("Cierra en"));
 }
 
+// A relic that holds the open time cannot be taken out of an open restaurant, also when the restaurant wakes under the
+// kitchen and its button has not yet been put away.
+TEST_F(CityScreenTest, ARelicThatHoldsTheOpenTimeStaysWhenItsRestaurantWakesUnderTheKitchen)
+{
+    Visit({Asleep});
+    Use(0, 0, SlotType::Relic, Index(RelicType::OpenMult));
+    TapAndWait("restaurant/edit");
+    TapAndWait("salsa");
+    ASSERT_TRUE(game.CanTap("slot-0")) << "asleep, the relic comes out for free";
+    const int coins = GameData::Instance->m_PremiumCoinAmout = GameData::Instance->m_RelicReleaseCost;
+    Rest(0).NewDawn(false, false);
+    game.Tap("slot-0");
+    EXPECT_TRUE(Rest(0).HasSlotARelic(0));
+    EXPECT_EQ(GameData::Instance->m_PremiumCoinAmout, coins);
+    game.Wait(0.6);
+    EXPECT_FALSE(game.CanTap("slot-0")) << "then its button is put away";
+}
+
 TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)
 {
     Visit({Open});

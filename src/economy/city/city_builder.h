@@ -138,6 +138,8 @@ public:
     double m_firstRestByPass = 25;
     int m_TickForLateTime = 5;
     int m_TickForMidTime = 10;
+    // Tuned with the others, though no formula reads it.
+    float m_productionRatePerLv = 0.7f;
     float m_LavaTPSSubstraction = 0.8f;
     float m_VornTPSSubstraction = 0.75f;
 

@@ -9,9 +9,9 @@ class ScreenCounter;
 // The premium talisman: its button starts a run of quick piñatas, after which it has to rest.
 class TalismanPinata : public Component, public Single<TalismanPinata> {
 public:
-    // Set by the scene
-    int m_MaxCooldownTicks = 600;
-    int m_Multipinatas = 5;
+    // The talisman's own values, which the scene does not tune.
+    static constexpr int m_MaxCooldownTicks = 600;
+    static constexpr int m_Multipinatas = 5;
 
     void FakeStart();
     void SaveCooldown() const;

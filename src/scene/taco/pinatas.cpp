@@ -142,9 +142,6 @@ void BuildFillBar(Node& belt, PinataPopup& popup)
 void BuildTalisman(Stage& stage, Node& parent, PinataManager& pinatas)
 {
     auto& talisman = stage.Manager<TalismanPinata>("pinata-talisman");
-    const Table balance = Balance("pinatas").Sub("talisman");
-    talisman.m_Multipinatas = balance.Int("pinatas", Positive);
-    talisman.m_MaxCooldownTicks = balance.Int("rest_seconds", Positive);
     talisman.m_Counter =
         &MakeScreenCounter(parent, "talisman", "pinatas/icon", {{-6, -192}, {}, Anchor::TopRight, {1, 0.5f}});
     talisman.m_Counter->m_Button->OnClick([&talisman] { talisman.OnClick(); });

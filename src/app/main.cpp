@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/endings.h"
 #include "platform/message_window.h"
+#include "platform/out_of_memory.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     if (const auto status = zanto::platform::ShowsOnlyAMessage(argc, argv))
         return *status;
     zanto::platform::DropUnreadableLocale();
+    zanto::platform::SayWhenACrashRunsOutOfMemory();
     zanto::Options options;
     CLI::App app("Zanto Taco, an idle game about a taco business.", "zanto-taco");
     app.set_version_flag("--version", zanto::Title + " " ZANTO_VERSION);
@@ -127,6 +129,11 @@ int main(int argc, char** argv)
     } catch (const CLI::Success& answered) {
         return app.exit(answered);
     } catch (const std::exception& error) {
+        if (zanto::platform::IsOutOfMemory(error)) {
+            zanto::Say(zanto::platform::OutOfMemoryLine(), zanto::platform::OutOfMemoryMessage(),
+                       zanto::platform::MessageKind::Error);
+            return 1;
+        }
         zanto::Say(error.what(), std::string("Zanto Taco cannot start: ") + error.what(),
                    zanto::platform::MessageKind::Error);
         return 1;

@@ -189,13 +189,16 @@ std::string WrapForMessageWindow(std::string_view text, int columns)
 
 // The library shows its window from a child that it forks, which a process with the game's threads cannot do safely:
 // the child may wait for ever on a lock that another thread held. A fresh copy of the program has no other threads.
+std::array<std::string, 3> MessageWindowArguments(MessageKind kind, const std::string& text)
+{
+    return {std::string(Option), kind == MessageKind::Error ? "error" : "warning", WrapForMessageWindow(text, Columns)};
+}
+
 void ShowMessageWindow(MessageKind kind, const std::string& text)
 {
     if (!CanShowWindows())
         return;
-    std::string option(Option);
-    std::string kindName = kind == MessageKind::Error ? "error" : "warning";
-    std::string message = WrapForMessageWindow(text, Columns);
+    auto [option, kindName, message] = MessageWindowArguments(kind, text);
     char* arguments[] = {option.data(), option.data(), kindName.data(), message.data(), nullptr};
     for (const auto end = std::chrono::steady_clock::now() + DisplayPatience;;) {
         pid_t child = 0;

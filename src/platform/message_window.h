@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ enum class MessageKind { Error, Warning };
 // A message window on the desktop, titled with the game's name, that waits until the player closes it. Nothing shows
 // where no window could: without a display, or with the video sent to a driver that draws nowhere.
 void ShowMessageWindow(MessageKind kind, const std::string& text);
+// What a fresh run of the program is given to show the window: the option, the kind and the text, broken into lines.
+std::array<std::string, 3> MessageWindowArguments(MessageKind kind, const std::string& text);
 // The window is shown by a fresh run of the program. Call this first in main: when this run is one, it has shown its
 // message, and the status that it should end with comes back.
 std::optional<int> ShowsOnlyAMessage(int argc, char** argv);

@@ -485,6 +485,35 @@ class WindowTest(unittest.TestCase):
         self.find_window()
         self.assertStartIsRefused([game, "--data-dir", self.data], None, "already running")
 
+    def test_under_a_limit_on_its_memory_the_game_says_that_memory_ran_out_and_the_save_stays_whole(self):
+        before = self.tacos()
+        said_so = []
+        # What the software renderer takes grows with the number of processors, so a large limit may be enough.
+        for megabytes in (300, 500, 800, 1500):
+            with self.subTest(megabytes=megabytes):
+                said = self.scratch / f"said-{megabytes}"
+                with open(said, "w") as lines:
+                    game = subprocess.Popen([BIN / "zanto-taco", "--data-dir", self.data], cwd="/", stderr=lines,
+                                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (megabytes << 20, resource.RLIM_INFINITY)))
+                self.addCleanup(game.wait)
+                self.addCleanup(game.kill)
+                deadline = time.monotonic() + 15
+                while "memory ran out" not in said.read_text() and game.poll() is None and time.monotonic() < deadline:
+                    time.sleep(0.2)
+                if "memory ran out" not in said.read_text():
+                    self.assertIsNone(game.poll(), said.read_text())
+                    game.send_signal(signal.SIGTERM)  # it had memory enough
+                    self.assertEqual(game.wait(PATIENCE), 0)
+                    continue
+                self.assertIn(f"only {megabytes} MB", said.read_text())
+                self.answer(self.find_message())
+                self.assertNotEqual(game.wait(PATIENCE), 0)
+                said_so.append(megabytes)
+                self.assertEqual(self.saved("V2_RestaurantCount"), "3")
+                self.assertGreaterEqual(self.tacos(), before)
+                self.assertEqual(list(self.data.glob("*damaged*")), [])
+        self.assertIn(300, said_so)
+
     def test_a_message_window_waits_a_moment_for_a_display_that_is_starting_afresh(self):
         number = next(n for n in range(250, 350) if not Path(f"/tmp/.X{n}-lock").exists())
         display = f":{number}"

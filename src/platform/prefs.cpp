@@ -71,22 +71,26 @@ void PreferenceStore::DeleteAll()
 
 void PreferenceStore::Commit()
 {
+    const bool looksForTheSave = ++m_CommitsSinceLook >= CommitsBetweenRetries;
     if (m_CommitsUntilRetry > 0)
         --m_CommitsUntilRetry;
     else
-        WriteChanges();
+        WriteChanges(looksForTheSave);
 }
 
 void PreferenceStore::Flush()
 {
-    WriteChanges();
+    WriteChanges(true);
     m_Database->Checkpoint();
 }
 
-void PreferenceStore::WriteChanges()
+void PreferenceStore::WriteChanges(bool looksForTheSave)
 {
-    // The whole game is in memory, so a save removed while the game runs is written again whole.
-    const bool isGone = m_Database->IsGone();
+    // The whole game is in memory, so a save removed while the game runs is written again whole. Once a second is
+    // soon enough to look: the frames between go to the removed file, and are written again with the rest.
+    if (looksForTheSave)
+        m_CommitsSinceLook = 0;
+    const bool isGone = looksForTheSave && m_Database->IsGone();
     if (m_Changed.empty() && !isGone)
         return;
 

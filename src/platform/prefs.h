@@ -51,7 +51,7 @@ public:
 private:
     template <typename T>
     const T* Find(std::string_view key) const;
-    void WriteChanges();
+    void WriteChanges(bool looksForTheSave);
 
     std::unique_ptr<PrefsDatabase> m_Database;
     std::function<std::string()> m_KeepFolder;
@@ -59,6 +59,7 @@ private:
     PrefKeys m_Changed;
     std::string m_Trouble;
     int m_CommitsUntilRetry = 0;
+    int m_CommitsSinceLook = 0;
 };
 
 PreferenceStore& Prefs();

@@ -305,16 +305,18 @@ TEST_F(PrefsTest, AFolderRemovedWhileTheGameRunsIsWrittenBackWhereItCanBeMadeAga
     Prefs().SetString("padding", std::string(20000, 'x'));
     Frame();
     fs::remove_all(folder);
-    Frame();
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
     EXPECT_EQ(Prefs().Trouble(), "");
-    EXPECT_TRUE(fs::exists(folder / "prefs.db")) << "a frame without changes did not write the game back";
+    EXPECT_TRUE(fs::exists(folder / "prefs.db")) << "a second without changes did not write the game back";
     EXPECT_THROW(Platform(Config{.dataFolder = folder}, Simulation{clock}), std::runtime_error) << "the lock is gone";
 
     // Until the folder can be made, the game says why it is not saved, and tries again every second.
     fs::remove_all(folder);
     Overwrite(folder, "a file in the folder's place");
     Prefs().SetInt("tacos", 6);
-    Frame();
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
     EXPECT_THAT(Prefs().Trouble(), testing::HasSubstr("removed"));
     fs::remove(folder);
     for (int frame = 0; frame < 61; ++frame)
@@ -330,7 +332,7 @@ TEST_F(PrefsTest, AFolderRemovedWhileTheGameRunsIsWrittenBackWhereItCanBeMadeAga
     fs::remove(folder / "prefs.db");
     Overwrite(folder / "prefs.db", "put here by hand");
     Prefs().SetInt("tacos", 7);
-    Frame();
+    Prefs().Flush();
     EXPECT_THAT(Prefs().Trouble(), testing::HasSubstr("replaced"));
     EXPECT_EQ(Contents(folder / "prefs.db"), "put here by hand");
 }

@@ -506,7 +506,12 @@ class WindowTest(unittest.TestCase):
                     self.assertEqual(game.wait(PATIENCE), 0)
                     continue
                 self.assertIn(f"only {megabytes} MB", said.read_text())
-                self.answer(self.find_message())
+                # The game's own window may stand behind the message until the crash ends it: the message is the wide one.
+                deadline = time.monotonic() + PATIENCE
+                while not (wide := [window for window in shown_windows() if self.is_wide(window)]):
+                    self.assertLess(time.monotonic(), deadline, "no message window")
+                    time.sleep(0.2)
+                self.answer(wide[0])
                 self.assertNotEqual(game.wait(PATIENCE), 0)
                 said_so.append(megabytes)
                 self.assertEqual(self.saved("V2_RestaurantCount"), "3")
@@ -552,6 +557,13 @@ class WindowTest(unittest.TestCase):
                 xdotool("windowkill", window)
                 message.wait(PATIENCE)
                 self.assertTrue(seen[locale] == seen["C.UTF-8"], "the locale changed what the window shows")
+
+    def is_wide(self, window):
+        try:
+            geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+        except subprocess.CalledProcessError:  # gone meanwhile
+            return False
+        return int(geometry["WIDTH"]) > int(geometry["HEIGHT"])
 
     def find_message(self, display=None):
         """The one window on show that is not the game's."""

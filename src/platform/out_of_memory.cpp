@@ -75,7 +75,7 @@ void OnCrash(int signal)
     if (!report.isMade && HasRunOutOf(report.limit)) {
         report.isMade = 1;
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, report.line.data(), report.line.size());
-        const pid_t child = fork();
+        const pid_t child = _Fork();
         if (child == 0) {
             execve("/proc/self/exe", report.argv, environ);
             _exit(127);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "progression/inventory/ui_inventory_manager.h"
 #include "progression/perks/perk_manager.h"
+#include "progression/pinatas/pinata_manager.h"
 #include "progression/planets/camera_key_movement.h"
 #include "progression/planets/planet_controller.h"
 #include "progression/planets/space_manager.h"
@@ -200,6 +201,24 @@ TEST_F(PrestigeCycleTest, TheResetEndsAnExpeditionUnderWay)
     WatchCinematic();
     BeginNewRun();
     EXPECT_EQ(game.Get("ExpeditionInfo"), "0, 0, 0, 0");
+}
+
+// The run is cleared as the planets fade out and the scene reloads a moment later: a crash in between finds the new
+// run begun, with nothing of the old one left in it.
+TEST_F(PrestigeCycleTest, ACrashAsThePlanetsFadeOutLeavesTheNewRunEmpty)
+{
+    Boot();
+    Play("wait 8");
+    const float oldFill = PinataManager::Instance->m_CurTimeToNextPinata;
+    AcceptRitual();
+    WatchCinematic();
+    Play("tap top/leave\nwait 1\ntap leave-space/continue\nwait 0.3\ncrash 0\nwait 0.1");
+
+    EXPECT_GT(oldFill, 0) << "the old run filled its pinata";
+    EXPECT_EQ(game.Get("V2_ResetStatus"), "0");
+    EXPECT_EQ(game.Get("V2_SwipesThisReset"), "0");
+    EXPECT_EQ(game.Get("V2_BoostsTicks"), "0#0#0#0");
+    EXPECT_LT(PinataManager::Instance->m_CurTimeToNextPinata, 1) << "no more than the new run's first moment";
 }
 
 TEST_F(PrestigeCycleTest, TheJadeBreaksAtTheThirtiethTapAfterItsEntrance)

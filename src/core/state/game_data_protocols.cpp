@@ -69,7 +69,9 @@ void ClearRunningFeatures()
     using namespace SaveKey;
 
     TacoStatueManager::Instance->ForgetExpedition();
+    // Saved at once, as the run's zeros are: the scene reloads only when the planets have faded out.
     PinataManager::Instance->m_CurTimeToNextPinata = 0;
+    PinataManager::Instance->SaveTimeToNextPinata();
     UIStoreManager::Instance->ClearBoostTick();
     Save().ClearBoostsTicks();
 

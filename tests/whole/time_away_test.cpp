@@ -76,6 +76,48 @@ TEST_F(TimeAwayTest, AfterTheClockWasSetBackTheRestaurantKeepsItsHoursAndEarnsAg
     EXPECT_TRUE(Plays());
 }
 
+double CityStores()
+{
+    double stored = 0;
+    for (int i = 0; i < CityBuilder::Instance->m_RestaurantCount; ++i)
+        stored += CityBuilder::Instance->At(i).m_TacoStorage;
+    return stored;
+}
+
+// An amount as the pop-up writes it, "16.84k".
+double ReadAmount(std::string text)
+{
+    const double scale = text.ends_with('k') ? 1e3 : text.ends_with('M') ? 1e6 : 1;
+    std::erase_if(text, [](char c) { return c == ' ' || std::isalpha(static_cast<unsigned char>(c)); });
+    return std::stod(text) * scale;
+}
+
+// Leaving with some restaurants open and some asleep with tacos in store from before: the welcome back names what the
+// city made meanwhile, which is what its stores gained, the same whichever way the game was left.
+TEST_F(WholeTest, TheWelcomeBackShowsWhatTheStoresGainedWhileAway)
+{
+    for (const char* leave : {"restart", "background"}) {
+        SCOPED_TRACE(leave);
+        game.Crash();
+        Boot("mid");
+        game.Wait(3);
+        const double before = CityStores();
+        Play(fmt::format("{} 450", leave));
+        Boot();
+        game.Wait(1);
+        const double gained = CityStores() - before;
+        // The amount is the text under the greeting's.
+        const std::vector<std::string> texts = game.Texts();
+        const auto greeting = std::ranges::find_if(
+            texts, [](const std::string& text) { return text.find("While you were away") != std::string::npos; });
+        ASSERT_TRUE(greeting != texts.end() && greeting + 1 != texts.end());
+        EXPECT_TRUE(game.Shows("in store until you wake it"));
+        // A tick or two of play may fall between the return and the reading.
+        EXPECT_NEAR(ReadAmount(*(greeting + 1)), gained, gained * 0.02) << *(greeting + 1);
+        Touch({"welcome/ok"});
+    }
+}
+
 struct Night {
     const char* name;
     const char* leftAt;

@@ -105,14 +105,15 @@ void CityBuilder::CheckNextSpaceFree(int index)
     At(index).m_Controller->UpdateVisuals();
 }
 
+// The welcome back shows what the whole city made while the player was away, all of which went into the stores. The
+// stores of the sleeping restaurants alone would count what was there before and leave out the open ones.
 void CityBuilder::CalcOfflineProfits()
 {
     m_OfflineCityProfits = 0;
     for (Restaurant* restaurant : Owned()) {
         restaurant->AddProfitsToStorage(restaurant->m_OfflineProduction);
         restaurant->ChangeButtonState();
-        if (!restaurant->m_IsAwake)
-            m_OfflineCityProfits += restaurant->m_TacoStorage;
+        m_OfflineCityProfits += restaurant->m_OfflineProduction;
     }
 }
 

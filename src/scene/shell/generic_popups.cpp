@@ -125,8 +125,10 @@ void BuildWelcome(Stage& stage, PopUpManager& popups)
         &MakePicture(popup.node, "sky", "shell/welcome-0", {.anchor = Anchor::Top, .pivot = {0.5f, 0}});
     MakeGuide(popup.node, "guide", {{0, -14}, GuideSize * 0.72f, Anchor::Top, {0.5f, 0}}, BAnimID::ThumbsUp);
     welcome.m_Greeting = popup.title;
-    MakeNote(popup, 34, 146, {"MiscPopups", "welcome_back"});
-    welcome.m_OfflineProduction = &MakeAmount(popup, 112);
+    MakeNote(popup, 30, 170, {"MiscPopups", "welcome_back"});
+    welcome.m_OfflineProduction = &MakeAmount(popup, 140);
+    // Where the amount went, since the taco counter does not move.
+    MakeText(popup.node, "where", {"MiscPopups", "welcome_stored"}, {{0, 92}, {-44, 32}, Anchor::BottomEdge}, 13);
     welcome.m_RelicURL = Balance("promotion").Text("check_address");
     MakeOkButton(popup, {"MiscPopups", "welcome_ok"}).OnClick([&welcome] { welcome.OkButtonClick(); });
     popups.m_WelcomePopup = &welcome;

@@ -4,6 +4,7 @@
 #include "engine/draw/passes.h"
 #include "engine/engine.h"
 #include "engine/text/text_style.h"
+#include "services/store/premium_item.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/suggestable_item_popup.h"
 #include "services/store/ui_store_manager.h"
@@ -78,6 +79,24 @@ TEST_F(PremiumStoreTest, PacksPayTheirCoinsAndTacos)
     EXPECT_EQ(GameData::Instance->m_PremiumCoinThisDay, foundToday);
     EXPECT_EQ(game.Get("V2_WelcomePackItem"), "1");
     EXPECT_THROW(ScrollAndTap("welcome-pack/take"), harness::DriverError);
+}
+
+// With the taco cloner owned, a pack's tacos are doubled as they are paid, and its offer and its thanks say so.
+TEST_F(PremiumStoreTest, APacksTacosAreShownAsTheClonerPaysThem)
+{
+    OfferWelcomePack(86400);
+    game.Set("V2_TacoClonerStatus", 1);
+    Boot();
+    OpenPremiumStore();
+    const double before = Tacos();
+    const std::string offer = PlainText(
+        PremiumStoreManager::Instance->m_PremiumItems[Index(PremiumItemType::WelcomePack)]->m_ItemOffer->Text());
+    ScrollAndTap("welcome-pack/take");
+    game.WaitUntil([&] { return game.CanTap("granted/ok"); }, 10);
+    const std::string received = TacoBase::To4DFormat(Tacos() - before);
+    EXPECT_TRUE(offer.ends_with(received)) << offer << " for " << received;
+    const std::string thanks = PlainText(PopUpManager::Instance->m_ZantoShopSuccessPP->m_InfoAmount->Text());
+    EXPECT_TRUE(thanks.ends_with(received)) << thanks << " for " << received;
 }
 
 // Wherever the list is scrolled, each button shows only as far as a touch reaches it, and no part of it hides under the

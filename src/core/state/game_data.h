@@ -50,6 +50,8 @@ public:
 
     // Premium features. Every setter saves; a feature once granted is saved as owned for good.
     bool TacoClonerActive() const { return m_TacoClonerActivated; }
+    // What a reward of this many tacos brings, doubled by the taco cloner as it is paid: the figure to show for it.
+    double TacosReceived(double amount) const { return m_TacoClonerActivated ? 2 * amount : amount; }
     bool ChiliClonerActive() const { return m_ChiliClonerActivated; }
     bool AutoTapActive() const { return m_AutoTapActivated; }
     bool TacoTapActive() const { return m_TacoTapActivated; }

@@ -144,8 +144,8 @@ void VisualRestaurantController::UpdateInfo(bool updatedByTick)
         write(m_BlockData->m_Earnings, InlineGraphID::EARNINGS, To4DFormat(m_Restaurant->m_TacoStorage),
               DorvoColor::CREAM);
     } else {
-        write(m_BlockData->m_ButtonProfitsContent, InlineGraphID::TACO, To4DFormat(m_Restaurant->GetStoragePayout()),
-              DorvoColor::CREAM);
+        write(m_BlockData->m_ButtonProfitsContent, InlineGraphID::TACO,
+              To4DFormat(GameData::Instance->TacosReceived(m_Restaurant->GetStoragePayout())), DorvoColor::CREAM);
     }
     RefreshLevel();
     RefreshGlobalBonusPercentage();

@@ -150,7 +150,8 @@ void TacoDrop::PayTacos()
     GameData& game = *GameData::Instance;
     m_TacosProduced = std::max(1.0, TacoManager::Instance->GetSlideBaseProduction() * game.m_TacoDropMults[m_TypeIdx]);
     game.AddTacos(m_TacosProduced, false);
-    TPSTextManager::Instance->ActivateText(m_TacosProduced, TPSTextManager::Tacos, m_Rekt->WorldPosition());
+    TPSTextManager::Instance->ActivateText(game.TacosReceived(m_TacosProduced), TPSTextManager::Tacos,
+                                           m_Rekt->WorldPosition());
 
     QuestManager::Instance->UpdateQuestStatus(QuestType::CollectTacoDrop, 1);
     game.m_DropsCollectedThisReset = SaturatingAdd(game.m_DropsCollectedThisReset, 1);

@@ -1,6 +1,7 @@
 #include "services/store/consumable_items.h"
 
 #include "core/save/save_data_manager.h"
+#include "core/state/game_data.h"
 #include "engine/engine.h"
 #include "services/store/premium_store_manager.h"
 #include "services/store/ui_store_manager.h"
@@ -9,9 +10,10 @@ namespace zanto {
 
 bool PremiumBasicPackItem::FillData()
 {
-    m_ItemOffer->SetText(fmt::format(
-        "{}{} {}{}", GetInlineStr(InlineGraphID::CHILICOIN), PremiumStoreManager::Instance->m_WelcomePackChilicoins,
-        GetInlineStr(InlineGraphID::TACO), To4DFormat(UIStoreManager::Instance->GetBasicPackTacoAmount())));
+    m_ItemOffer->SetText(
+        fmt::format("{}{} {}{}", GetInlineStr(InlineGraphID::CHILICOIN),
+                    PremiumStoreManager::Instance->m_WelcomePackChilicoins, GetInlineStr(InlineGraphID::TACO),
+                    To4DFormat(GameData::Instance->TacosReceived(UIStoreManager::Instance->GetBasicPackTacoAmount()))));
     return PremiumItem::FillData();
 }
 

@@ -1,6 +1,7 @@
 #include "services/store/zanto_shop_popup_success.h"
 
 #include "core/shared/sprite_resources.h"
+#include "core/state/game_data.h"
 #include "core/text/language_data.h"
 #include "engine/engine.h"
 #include "services/store/ui_store_manager.h"
@@ -25,8 +26,9 @@ Routine ZantoShopPopupSuccess::SetCanvasVisibleIn(float secs, bool visible, PopU
     SetDescription(SuccessTexts[Index(type)], isPermanent, value);
     // A pack gives tacos besides its coins, as its offer says.
     if (type <= PremiumItemType::BasicPack)
-        m_InfoAmount->SetText(m_InfoAmount->Text() + " " + GetInlineStr(InlineGraphID::TACO)
-                              + To4DFormat(UIStoreManager::Instance->GetBasicPackTacoAmount()));
+        m_InfoAmount->SetText(
+            m_InfoAmount->Text() + " " + GetInlineStr(InlineGraphID::TACO)
+            + To4DFormat(GameData::Instance->TacosReceived(UIStoreManager::Instance->GetBasicPackTacoAmount())));
     m_ItemICon->sprite = SpriteResources::Instance->m_PremiumItems[type];
     co_await Seconds(secs);
     SetCanvasVisible(visible);

@@ -321,6 +321,16 @@ TEST_F(CityScreenTest, ARelicThatHoldsTheOpenTimeStaysWhenItsRestaurantWakesUnde
     EXPECT_FALSE(game.CanTap("slot-0")) << "then its button is put away";
 }
 
+// The figure is the production with the salsa, so a kitchen without any makes 100% of its own, not a hundred more.
+TEST_F(CityScreenTest, AKitchenWithoutSalsaProducesItsOwnHundredPercent)
+{
+    Visit({Open});
+    TapAndWait("restaurant/edit");
+    TapAndWait("salsa");
+    EXPECT_TRUE(game.Shows("Production with salsa (100%)"));
+    EXPECT_FALSE(game.Shows("+100%"));
+}
+
 TEST_F(CityScreenTest, AKitchenReopenedAtOnceStaysOpen)
 {
     Visit({Open});

@@ -4,6 +4,7 @@
 #include "economy/carnes/carne_manager.h"
 #include "economy/city/city_builder.h"
 #include "engine/engine.h"
+#include "engine/text/text_style.h"
 #include "progression/inventory/ui_inventory_manager.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/pinatas/pinata_manager.h"
@@ -90,6 +91,9 @@ TEST_F(PrestigeCycleTest, RunsFromTheRitualToANewRunWithItsPerksInForce)
 
     WatchCinematic();
     const auto cost = [](int planet) { return PerkManager::Instance->m_Perks[planet].m_PerkCost; };
+    // The first planet takes its seeds as the screen opens, and says so beside the smaller count.
+    EXPECT_TRUE(game.Shows(TacoBase::To4DFormat(yield - cost(0))));
+    EXPECT_TRUE(game.Shows("Awakened for " + TacoBase::To4DFormat(cost(0)))) << "where the promised seeds went";
     Play("tap planet-4\ntap perk/buy\nwait 2\nswipe 160 350 160 150");
     EXPECT_EQ(Stored("V2_CosmicSeedsAmount"), yield - cost(0) - cost(4));
 
@@ -242,6 +246,20 @@ TEST_F(PrestigeCycleTest, EveryAstronautReachesThePlanets)
         WatchCinematic();
         EXPECT_EQ(ResetAnimManager::Instance->m_CurAstronautAnimation, resets % 13);
         game.Crash();
+    }
+}
+
+// A cut reads as a cut, and a planet's effect never says "+ -20%".
+TEST_F(PrestigeCycleTest, EveryPlanetsEffectReadsAsOneSignedFigure)
+{
+    BootWithPlanets("1", "0");
+    VisitPlanets();
+    PlanetController& tree = *PlanetController::Instance;
+    for (int planet = 0; planet < static_cast<int>(tree.m_AllPlanets.size()); ++planet) {
+        tree.SelectOnePlanet(planet, false);
+        const std::string shown = PlainText(tree.m_TextPerkForSaleDesc->Text() + tree.m_TextPerkPurchasedDesc->Text());
+        EXPECT_EQ(shown.find("+ -"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("+-"), std::string::npos) << shown;
     }
 }
 

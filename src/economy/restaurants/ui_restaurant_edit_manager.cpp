@@ -244,8 +244,7 @@ void UIRestaurantEditManager::UpdateGlobalPercentage()
     if (m_GlobalIngrBonus == m_LastGlobalIngrBonus)
         return;
     m_LastGlobalIngrBonus = m_GlobalIngrBonus;
-    m_SalsaBonus->SetText(
-        Heading("salsa_bonus", "+" + GetInlineStr(InlineGraphID::TPSTACO) + ToPercent(m_GlobalIngrBonus)));
+    m_SalsaBonus->SetText(Heading("salsa_bonus", GetInlineStr(InlineGraphID::TPSTACO) + ToPercent(m_GlobalIngrBonus)));
 }
 
 // Levelling up

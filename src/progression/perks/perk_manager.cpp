@@ -61,7 +61,7 @@ std::string PerkManager::GetDescription(int id) const
     case PerkEmpireBonus: return line(Icon::SALSABONUS, green(ToPercent(amount)));
     case PerkAfterHoursBonus: return line(Icon::EARNINGS, GetStringColorized(ToPercent(amount), DorvoColor::CREAM));
     case PerkCheaperRestaurants:
-    case PerkCheaperRecipes: return line(Icon::TACO, green(" -" + ToPercent(amount)));
+    case PerkCheaperRecipes: return GetEffectSTR() + GetInlineStr(Icon::TACO) + green("-" + ToPercent(amount));
     case PerkLuckytopia: return line(Icon::LUCKY, green(ToPercent(amount)));
     case PerkSunCityBonus:
         return fmt::format("{} {} {}", line(Icon::SUNBONUS, green(ToPercent(amount))), GetPerSTR(),

@@ -6,6 +6,7 @@
 #include "core/shared/signal_manager.h"
 #include "core/shared/sprite_resources.h"
 #include "core/state/game_data.h"
+#include "core/text/language_data.h"
 #include "core/time/time_manager.h"
 #include "economy/carnes/ui_carne_manager.h"
 #include "economy/city/city_builder.h"
@@ -214,6 +215,10 @@ void PlanetController::ShowDescriptions(bool bought)
 
     const float cost = perks.m_Perks[m_previousSelected].m_PerkCost;
     m_TextOwned->SetEnabled(bought);
+    // Seeds that the player did not spend himself are accounted for where they went.
+    const bool paidOnArrival = m_RootPaidOnArrival && m_AllPlanets[m_previousSelected]->m_IsParent;
+    m_TextOwned->SetText(paidOnArrival ? LanguageData::GetLanguage("Label", "sun_paid") + " " + SeedText(cost)
+                                       : LanguageData::GetLanguage("Label", "perk_owned"));
     m_ButtonPurchasePerk->GetNode().SetActive(!bought);
     m_ButtonPurchasePerk->interactable = GameData::Instance->m_CosmicSeedAmount >= cost;
     m_TextBtnPurchaseCost->SetText(bought ? "" : SeedText(cost));
@@ -324,8 +329,10 @@ void PlanetController::StepZoom(float dt)
     m_CamKeyMovement->EnableCamMovement(true);
     m_CamKeyMovement->StopZoom();
     // The first ritual always pays for the root, so it is bought without asking.
-    if (!m_IngameMode && !m_ParentPlanet->m_IsBought)
+    if (!m_IngameMode && !m_ParentPlanet->m_IsBought) {
+        m_RootPaidOnArrival = true;
         TryBuy();
+    }
 }
 
 void PlanetController::SetZoom(float distance, float interfaceAlpha)

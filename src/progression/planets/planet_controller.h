@@ -100,6 +100,7 @@ public:
     float m_TimeForDots = 0.5f;
 
     bool m_IngameMode = false;
+    bool m_RootPaidOnArrival = false; // the ritual's seeds paid for the root as the screen opened
     bool m_PerksEnabled = false;
     int m_previousSelected = 0;
 

@@ -213,8 +213,7 @@ void BuildPerkPanel(Node& parent, PlanetController& tree)
     tree.m_TextPerkPurchasedDesc =
         &MakeText(panel, "owned-description", {}, description, 14, Palette::Cream, Align::Left);
 
-    tree.m_TextOwned = &MakeTitle(panel, "owned", {"Label", "perk_owned"}, {{0, 38}, {200, 26}, Anchor::Bottom}, 17,
-                                  Palette::Turquoise);
+    tree.m_TextOwned = &MakeTitle(panel, "owned", {}, {{0, 38}, {200, 26}, Anchor::Bottom}, 17, Palette::Turquoise);
     const KitButton buy = MakeButton(panel, "buy", {.at = {0, 38}, .size = {220, 44}, .anchor = Anchor::Bottom});
     MakeTitle(buy.node, "label", {"Button", "awaken"}, {{-48, 2}, {104, 30}}, 18);
     tree.m_TextBtnPurchaseCost = &MakeTitle(buy.node, "cost", {}, {{54, 2}, {92, 30}}, 18, Palette::Maize);

@@ -97,7 +97,8 @@ TEST_F(RestaurantTest, TimeAwayFillsTheStorageOnlyWhileOpenAndByHappiness)
 
     EXPECT_FALSE(Rest(0).m_IsAwake);
     EXPECT_NEAR(Rest(0).m_TacoStorage, Rest(0).m_Production * 300 * 0.3, 0.01);
-    EXPECT_EQ(City().m_OfflineCityProfits, Rest(0).m_TacoStorage);
+    EXPECT_DOUBLE_EQ(City().m_OfflineCityProfits, Rest(0).m_TacoStorage + Rest(1).m_OfflineProduction)
+        << "the welcome back counts what the open one made too";
     EXPECT_NEAR(Rest(1).m_OfflineProduction, Rest(1).m_Production * 1000 * 0.3, Rest(1).m_Production);
     EXPECT_NEAR(Rest(1).GetRemainingTicks(), 4000, 4);
 }
@@ -119,7 +120,8 @@ TEST_F(RestaurantTest, TheBooksAgreeAfterAnHourOpenAndANightAway)
 
     game.Restart(8 * 3600);
     Boot();
-    EXPECT_NEAR(City().m_OfflineCityProfits, production * 3600 * (0.5 + 0.3), 0.1);
+    EXPECT_NEAR(Rest(0).m_TacoStorage, production * 3600 * (0.5 + 0.3), 0.1);
+    EXPECT_NEAR(City().m_OfflineCityProfits, production * 3600 * 0.3, 0.1) << "the night alone";
 }
 
 TEST_F(RestaurantTest, HappinessOfASleepingRestaurantIsSavedAndTheMinimumWinsOverTheMaximum)

@@ -3,19 +3,25 @@
 from lib.draw import *
 from lib.motifs import chili, taco
 
+# A plain taco lies on a turquoise plate with a glint, so that in the street it reads as something to pick up and not as
+# one more taco of a restaurant's own.
+def plate(*drawing):
+    return join(circle(0, 1, 18.5, TURQUOISE), circle(0, 1, 14.5, "#5fd3c8", 0), drawing, sparkle(14, -14, 5.5, WHITE, 1))
+
+
 DROPS = [
-    at(0, 0, taco(), scale=1.1),
-    join(at(-5, -5, taco(), turn=-16), at(3, 4, taco(), turn=8, scale=1.05)),
+    plate(at(0, 0, taco(), scale=0.9)),
+    plate(at(-4, -4, taco(), turn=-16, scale=0.75), at(3, 4, taco(), turn=8, scale=0.8)),
     join(path(star_d(0, 0, 22, 16, 10), ROSA, THIN), at(0, 0, taco(GOLD), scale=1.05), sparkle(14, -14, 6, CREAM, 1)),
     join(solid("M0-22C8-12 18-4 18 5A18 16 0 0 1-18 5C-18-4-8-12 0-22z", SKY, edge=THIN, depth=2), at(0, 4, taco(), scale=0.85)),
     join(solid("M0 17C-26 0-15-22 0-9 15-22 26 0 0 17z", ROSA, depth=2.5), dots([(-6, -3), (6, -3)], 1.7, PLUM),
          line("M-4 3q4 4 8 0", PLUM, 1.5), shine("M-13-6q1-4 5-4", 1.8)),
     join(circle(0, 1, 15, AMBER), circle(0, -0.5, 14, GOLD, 0), circle(0, -0.5, 10.5, "#ffe58a", 0), at(0, 0, chili(), scale=0.64)),
 ]
+# The blink is a flash of light around the drop, which keeps its colours: a paler drop would fade into the street.
 for kind, drawing in enumerate(DROPS):
-    halo = glow(0, 0, 24, CREAM, 0.9)
-    sprite(f"drop-{2 * kind}", centred(48), halo, drawing)
-    sprite(f"drop-{2 * kind + 1}", centred(48), halo, recolor(drawing, lambda color: tint(color, 0.7)))
+    sprite(f"drop-{2 * kind}", centred(48), glow(0, 0, 24, GOLD, 0.9), drawing)
+    sprite(f"drop-{2 * kind + 1}", centred(48), glow(0, 0, 24, WHITE, 1), recolor(drawing, lambda color: tint(color, 0.3)))
 
 
 def glove(cuff):

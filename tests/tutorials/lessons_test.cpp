@@ -266,6 +266,37 @@ TEST_F(LessonsTest, TheWayToTheSecondRestaurantWaitsForTheTapper)
     EXPECT_TRUE(Scene::Current().Root().Find("lesson-hands/swipe")->Get<scene::HandAnchor>()->IsPointing());
 }
 
+// A new player reads each of the guide's pages for a few seconds and drums through the tapper's run. The pages about
+// the cart take no time from its minute, which is the player's: he finds it still open when the guide sends him back to
+// it.
+TEST_F(LessonsTest, TheLessonsOverTheFirstRestaurantLeaveItsMinuteForThePlayer)
+{
+    Play("set QSV-user-consent I 1\nset CreatedData S DONE\nset V2_TUTOMainMecs I 6\nset V2_Tacos S 100");
+    Play("await navigation/city\nwait 1\ntap navigation/city\nwait 1\ntap restaurant/buy\nwait 1");
+    const Restaurant& cart = CityBuilder::Instance->At(0);
+    const double start = game.Elapsed();
+    int pagesRead = 0;
+    const auto backToTheCity = [&] { return std::stoi(game.Get("V2_TUTOMainMecs").value_or("0")) >= 10; };
+    while (!backToTheCity()) {
+        ASSERT_LT(game.Elapsed() - start, 300);
+        if (FreeTacoTapper::Instance->IsActive()) {
+            Play("tap 160 330\nwait 0.25");
+            continue;
+        }
+        const bool talking = Director().IsLessonRunning();
+        const int before = cart.GetRemainingTicks();
+        game.Wait(4); // reading the page
+        if (talking && Director().IsLessonRunning()) {
+            EXPECT_EQ(cart.GetRemainingTicks(), before) << "while a page is read";
+            ++pagesRead;
+        }
+        follower.Step();
+    }
+    EXPECT_GE(pagesRead, 4);
+    EXPECT_TRUE(cart.m_IsAwake);
+    EXPECT_GE(cart.GetRemainingTicks(), 20);
+}
+
 TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
 {
     LoadSave("unlocked");

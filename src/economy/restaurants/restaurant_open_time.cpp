@@ -49,6 +49,13 @@ double Restaurant::UpdateTacoStorage()
 
 void Restaurant::OnTick()
 {
+    // While the guide talks or a lesson holds the screen, the opening hours wait: a new player's first restaurant would
+    // otherwise spend its whole minute under the lessons about it, and fall asleep in the middle of them.
+    if (TutorialManager::Instance->IsLessonRunning()) {
+        EndPeriodIn(m_RemainingTicks);
+        Save();
+        return;
+    }
     SetRemainingTicks(m_RemainingTicks - 1);
     if (m_RemainingTicks == 0) {
         GoSleep();

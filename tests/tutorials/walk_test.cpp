@@ -261,7 +261,10 @@ TEST_P(LessonWalk, ArrivesAtTheEndOfEveryLesson)
             game.Swipe({60, 250}, {260, 250});
     });
     until("V2_TUTOGodStatue", 2, [&] {
-        if (game.CanTap("start-expedition")) {
+        if (game.CanTap("drawers/drawer/more/stats")) {
+            game.Tap("navigation/menu"); // a drawer left open by his fidgeting hides the expedition's button
+            game.Wait(0.3);
+        } else if (game.CanTap("start-expedition")) {
             GameData::Instance->AddTacos(TacoStatueManager::Instance->GetExpeditionCost(), false);
             game.Tap("start-expedition");
             game.Wait(3);

@@ -204,6 +204,33 @@ TEST_F(OverlaysTest, TheMenuOpensTheDrawerOnlyOverAScreenThatItsButtonsCanLeave)
     }
 }
 
+class DrawerTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        LoadSave("unlocked");
+        game.Set("V2_RestaurantCount", 6); // the temple's signpost stands in the city
+        game.Set("V2_WelcomePackItem", 1);
+        Boot();
+    }
+};
+
+// What a tap brings up in front of the world puts the drawer away, as the world buttons and the screens do: left out,
+// the drawer would lie over the button that the player came for.
+TEST_F(DrawerTest, WhatATapBringsUpInFrontOfTheWorldIsNotLeftUnderTheDrawer)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"navigation/city", "expedition/signpost", "start-expedition"},
+        {"navigation/taco", "banners/column/banner-4", "restaurant/wake"},
+    };
+    for (const auto& [world, opener, wanted] : cases) {
+        SCOPED_TRACE(opener);
+        Touch({world, "navigation/menu", opener});
+        EXPECT_TRUE(game.CanTap(wanted));
+        EXPECT_FALSE(game.CanTap("more/stats"));
+    }
+}
+
 // Escape does what a tap on the close or back button of whatever lies on top does, and nothing where there is none.
 TEST_F(OverlaysTest, EscapeTapsTheWayOutOfWhatLiesOnTop)
 {

@@ -4,12 +4,15 @@
 #include "engine/engine.h"
 #include "progression/expedition/taco_statue_manager.h"
 #include "tutorials/tutorials.h"
+#include "ui/belts/ui_more_buttons.h"
 #include "ui/worlds/ui_display_controller.h"
 
 namespace zanto {
 
 void TempleSignpost::Open()
 {
+    // The drawer would lie over the panel's button, as over a screen's.
+    UIMoreButtons::Instance()->Dismiss();
     TacoStatueManager::Instance->UpdateVisuals();
     m_Panel->SetActive(true);
     m_PanelAnim->Play("Open");

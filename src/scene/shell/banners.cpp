@@ -4,6 +4,7 @@
 #include "scene/kit/behaviours.h"
 #include "scene/shell/shell_parts.h"
 #include "ui/avisos/avisos_controller.h"
+#include "ui/belts/ui_more_buttons.h"
 #include "ui/overlays/ui_overlay_manager.h"
 
 namespace zanto::scene {
@@ -61,7 +62,11 @@ void BuildBanners(Stage& stage, Shell& shell)
         RecTAnim& animator = AddMover(banner);
         AddBannerAnimations(animator);
         avisos.m_RecTAnimators.push_back(&animator);
-        avisos.m_AvisosButtons.push_back(&MakeTappable(banner).OnClick([&avisos, i] { avisos.OnClickAviso(i); }));
+        avisos.m_AvisosButtons.push_back(&MakeTappable(banner).OnClick([&avisos, i] {
+            // Where a banner leads, the drawer would lie over the button that the player came for.
+            UIMoreButtons::Instance()->Dismiss();
+            avisos.OnClickAviso(i);
+        }));
     }
 }
 

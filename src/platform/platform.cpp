@@ -38,7 +38,9 @@ std::function<void(const T&)> RecordInto(std::vector<T>& list)
 struct Platform::Services {
     Services(const Config& config, const Simulation* simulation)
         : folder(config.dataFolder.empty() ? DataFolder::Default() : config.dataFolder),
-          prefs(std::make_unique<PrefsDatabase>(folder.Path()), [this] { return folder.Remake(); }),
+          prefs(
+              std::make_unique<PrefsDatabase>(folder.Path()), [this] { return clock.Now(); },
+              [this] { return folder.Remake(); }),
           desktopClock(simulation ? nullptr : std::make_unique<DesktopClock>(folder.Path() / "boot-date")),
           clock(simulation ? static_cast<TimeSource&>(simulation->clock) : *desktopClock),
           device(simulation ? SimulatedDevice(*simulation, recording) : DeviceInfo::OfThisMachine()), http(mailbox),

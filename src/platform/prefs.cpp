@@ -7,13 +7,17 @@
 namespace zanto::platform {
 namespace {
 
-// A disk that is full now will be full in the next frame too: try about once a second.
-constexpr int CommitsBetweenRetries = 60;
+// A disk that is full now will be full in the next frame too, and a removed save is rare: once a second is soon enough
+// for both, whatever the frame rate.
+// A second of frames adds up to a hair less in floating point.
+constexpr double SecondsBetweenLooks = 1 - 1e-4;
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<std::string()> keepFolder)
-    : m_Database(std::move(database)), m_KeepFolder(std::move(keepFolder)), m_Values(m_Database->TakeLoadedValues())
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<DateTime()> now,
+                                 std::function<std::string()> keepFolder)
+    : m_Database(std::move(database)), m_Now(std::move(now)), m_KeepFolder(std::move(keepFolder)),
+      m_Values(m_Database->TakeLoadedValues())
 {
 }
 
@@ -71,11 +75,15 @@ void PreferenceStore::DeleteAll()
 
 void PreferenceStore::Commit()
 {
-    const bool looksForTheSave = ++m_CommitsSinceLook >= CommitsBetweenRetries;
-    if (m_CommitsUntilRetry > 0)
-        --m_CommitsUntilRetry;
-    else
-        WriteChanges(looksForTheSave);
+    // The start has just found the save, and a clock set back starts the second again.
+    const DateTime now = m_Now();
+    if (!m_LastLook || now < *m_LastLook)
+        m_LastLook = now;
+    const bool aSecondHasPassed = now - *m_LastLook >= SecondsBetweenLooks;
+    if (aSecondHasPassed)
+        m_LastLook = now;
+    if (aSecondHasPassed || m_Trouble.empty())
+        WriteChanges(aSecondHasPassed);
 }
 
 void PreferenceStore::Flush()
@@ -84,12 +92,15 @@ void PreferenceStore::Flush()
     m_Database->Checkpoint();
 }
 
+bool PreferenceStore::WaitUntilOnDisk(std::chrono::milliseconds patience)
+{
+    return m_Database->WaitUntilOnDisk(patience);
+}
+
 void PreferenceStore::WriteChanges(bool looksForTheSave)
 {
-    // The whole game is in memory, so a save removed while the game runs is written again whole. Once a second is
-    // soon enough to look: the frames between go to the removed file, and are written again with the rest.
-    if (looksForTheSave)
-        m_CommitsSinceLook = 0;
+    // The whole game is in memory, so a save removed while the game runs is written again whole. The frames until the
+    // next look go to the removed file, and are written again with the rest.
     const bool isGone = looksForTheSave && m_Database->IsGone();
     if (m_Changed.empty() && !isGone)
         return;
@@ -104,13 +115,10 @@ void PreferenceStore::WriteChanges(bool looksForTheSave)
     }
     if (m_Trouble.empty()) {
         m_Changed.clear();
-        m_CommitsUntilRetry = 0;
         if (wasInTrouble)
             spdlog::info("The game is being saved again");
-    } else {
-        m_CommitsUntilRetry = CommitsBetweenRetries;
-        if (!wasInTrouble)
-            spdlog::error("The game cannot be saved: {}", m_Trouble);
+    } else if (!wasInTrouble) {
+        spdlog::error("The game cannot be saved: {}", m_Trouble);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/date_time.h"
+
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,8 +24,10 @@ using PrefKeys = std::set<std::string, std::less<>>;
 // together at its end, so a crash never keeps a payment and loses what it bought.
 class PreferenceStore {
 public:
+    // `now` is the clock that paces the looks for a removed save and the tries of a refused commit, once a second.
     // `keepFolder` makes the data folder again if it was removed while the game ran, and says why it cannot.
-    explicit PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<std::string()> keepFolder = {});
+    PreferenceStore(std::unique_ptr<PrefsDatabase> database, std::function<DateTime()> now,
+                    std::function<std::string()> keepFolder = {});
     ~PreferenceStore();
 
     // Reading. A key that is absent, or holds another type, gives the fallback.
@@ -44,6 +50,9 @@ public:
     void Commit();
     // Commits at once and waits until the disk has everything.
     void Flush();
+    // Waits until every commit so far is on the disk, for `patience` at most, and says whether it is. Without it the
+    // disk has them within about a second.
+    bool WaitUntilOnDisk(std::chrono::milliseconds patience);
     // Why the changes are not reaching the disk; empty while all is well. It is set by the first commit that fails and
     // cleared by the next that succeeds. A start whose save cannot be committed never gets this far: it is refused.
     const std::string& Trouble() const { return m_Trouble; }
@@ -54,12 +63,12 @@ private:
     void WriteChanges(bool looksForTheSave);
 
     std::unique_ptr<PrefsDatabase> m_Database;
+    std::function<DateTime()> m_Now;
     std::function<std::string()> m_KeepFolder;
     PrefTable m_Values;
     PrefKeys m_Changed;
     std::string m_Trouble;
-    int m_CommitsUntilRetry = 0;
-    int m_CommitsSinceLook = 0;
+    std::optional<DateTime> m_LastLook;
 };
 
 PreferenceStore& Prefs();

@@ -256,6 +256,7 @@ PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db
         if (!Load(Source::Save))
             Recover();
         OpenForWriting();
+        m_LogSync.emplace(m_File.string() + Companions[0]);
     } catch (const std::runtime_error&) {
         Close();
         for (const fs::path& file : made) {
@@ -324,7 +325,8 @@ void PrefsDatabase::OpenForWriting()
     if (sqlite3_db_readonly(connection, "main") == 1)
         Refuse(m_File, "it is read-only");
 
-    // The value column has no declared type, so each row keeps the type that it was written with.
+    // A commit does not wait for the disk, which would cost the frame milliseconds: the log's own thread syncs it
+    // within a second. The value column has no declared type, so each row keeps the type that it was written with.
     if (Run(connection,
             "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
@@ -403,8 +405,10 @@ std::string PrefsDatabase::Write(const PrefTable& values, const PrefKeys& change
 {
     sqlite3* connection = m_Connection.get();
     const auto writeKey = [&](const std::string& key) { return WriteKey(key, values); };
-    if (Run(connection, "BEGIN") && std::ranges::all_of(changed, writeKey) && Run(connection, "COMMIT"))
+    if (Run(connection, "BEGIN") && std::ranges::all_of(changed, writeKey) && Run(connection, "COMMIT")) {
+        m_LogSync->Committed();
         return {};
+    }
 
     std::string reason = fmt::format("{} ({})", Reason(connection), m_File.string());
     Run(connection, "ROLLBACK");
@@ -422,6 +426,11 @@ bool PrefsDatabase::WriteKey(const std::string& key, const PrefTable& values)
     const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     return done;
+}
+
+bool PrefsDatabase::WaitUntilOnDisk(std::chrono::milliseconds patience)
+{
+    return m_LogSync->WaitUntilOnDisk(patience);
 }
 
 void PrefsDatabase::Checkpoint()

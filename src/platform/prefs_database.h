@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/log_sync.h"
 #include "platform/prefs.h"
 
 #include <filesystem>
@@ -23,6 +24,9 @@ public:
     // Stores the changed keys, and deletes those without a value, in one transaction. Returns why not, or nothing.
     std::string Write(const PrefTable& values, const PrefKeys& changed);
     void Checkpoint();
+    // Waits until every commit is on the disk, which the log's own thread sees to about once a second, for `patience`
+    // at most; says whether it is.
+    bool WaitUntilOnDisk(std::chrono::milliseconds patience);
     // True once prefs.db is no longer the file that the game writes: it was removed, or another took its place.
     bool IsGone() const;
     // Makes prefs.db again with every value, where it was removed; returns why not, or nothing.
@@ -53,6 +57,8 @@ private:
     Statement m_Store;
     Statement m_Delete;
     std::optional<std::pair<dev_t, ino_t>> m_Identity;
+    // Stops before the connection closes.
+    std::optional<LogSync> m_LogSync;
 };
 
 } // namespace zanto::platform

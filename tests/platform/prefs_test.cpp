@@ -74,6 +74,14 @@ protected:
         EXPECT_EQ(Prefs().GetInt("tacos"), tacos);
     }
 
+    void Play(double seconds, int framesPerSecond = 60)
+    {
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+            clock.Advance(1.0 / framesPerSecond);
+            Frame();
+        }
+    }
+
     std::set<fs::path> Files() const
     {
         std::set<fs::path> files;
@@ -116,6 +124,38 @@ TEST_F(PrefsTest, ACrashLosesExactlyTheUnfinishedFrame)
     Prefs().SetInt("coins", 0);
     Restart();
     EXPECT_EQ(Prefs().GetInt("coins"), 10);
+}
+
+// A power cut loses what the disk has not been given. The frame's commit does not wait for it: the log's own thread
+// brings each commit to the disk within about a second, also after the folder was removed and written back, and after a
+// full disk made room again.
+TEST_F(PrefsTest, EveryCommitReachesTheDiskWithinASecond)
+{
+    using namespace std::chrono_literals;
+    constexpr auto Patience = 10s;
+    Prefs().SetInt("tacos", 1);
+    Frame();
+    EXPECT_TRUE(Prefs().WaitUntilOnDisk(Patience));
+    for (int tacos = 2; tacos < 100; ++tacos) {
+        Prefs().SetInt("tacos", tacos);
+        Frame();
+    }
+    EXPECT_TRUE(Prefs().WaitUntilOnDisk(Patience)) << "commits close together";
+
+    fs::remove_all(folder);
+    Play(1);
+    ASSERT_TRUE(fs::exists(folder / "prefs.db-wal"));
+    EXPECT_TRUE(Prefs().WaitUntilOnDisk(Patience)) << "the folder written back";
+
+    Prefs().SetInt("tacos", 100);
+    {
+        const FullDisk full;
+        Frame();
+        ASSERT_NE(Prefs().Trouble(), "");
+    }
+    Play(1);
+    ASSERT_EQ(Prefs().Trouble(), "");
+    EXPECT_TRUE(Prefs().WaitUntilOnDisk(Patience)) << "after a full disk";
 }
 
 TEST_F(PrefsTest, AKilledProcessNeverKeepsHalfAFrame)
@@ -279,8 +319,7 @@ TEST_F(PrefsTest, AFullDiskIsReportedAndTheChangesWaitForRoom)
     }
     EXPECT_NE(Prefs().Trouble(), "");
 
-    for (int frame = 0; frame < 120; ++frame)
-        Frame();
+    Play(1);
     EXPECT_EQ(Prefs().Trouble(), "");
     Restart();
     EXPECT_EQ(Prefs().GetInt("tacos"), 5);
@@ -305,8 +344,7 @@ TEST_F(PrefsTest, AFolderRemovedWhileTheGameRunsIsWrittenBackWhereItCanBeMadeAga
     Prefs().SetString("padding", std::string(20000, 'x'));
     Frame();
     fs::remove_all(folder);
-    for (int frame = 0; frame < 60; ++frame)
-        Frame();
+    Play(1, 30);
     EXPECT_EQ(Prefs().Trouble(), "");
     EXPECT_TRUE(fs::exists(folder / "prefs.db")) << "a second without changes did not write the game back";
     EXPECT_THROW(Platform(Config{.dataFolder = folder}, Simulation{clock}), std::runtime_error) << "the lock is gone";
@@ -315,12 +353,10 @@ TEST_F(PrefsTest, AFolderRemovedWhileTheGameRunsIsWrittenBackWhereItCanBeMadeAga
     fs::remove_all(folder);
     Overwrite(folder, "a file in the folder's place");
     Prefs().SetInt("tacos", 6);
-    for (int frame = 0; frame < 60; ++frame)
-        Frame();
+    Play(1);
     EXPECT_THAT(Prefs().Trouble(), testing::HasSubstr("removed"));
     fs::remove(folder);
-    for (int frame = 0; frame < 61; ++frame)
-        Frame();
+    Play(1);
     EXPECT_EQ(Prefs().Trouble(), "");
     Restart();
     EXPECT_EQ(Prefs().GetInt("tacos"), 6);

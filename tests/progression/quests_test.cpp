@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <set>
 
 namespace zanto {
@@ -200,19 +201,25 @@ TEST_F(QuestsTest, ProgressAndAnUnbrokenSuperPinataSurviveLeaving)
 
 TEST_F(QuestsTest, DamagedValuesGiveAPlayableQuest)
 {
-    for (const auto& [key, value] : {std::pair{"V2_QuestStatus", 0},
-                                     {"V2_QuestStatus", 6},
-                                     {"V2_QuestType", 11},
-                                     {"V2_QuestType", -1},
-                                     {"V2_QuestAmountNeeded", 0},
-                                     {"V2_QuestIteration", 9},
-                                     {"V2_QuestProgress", -4},
-                                     {"V2_QuestCurAmount", -5}}) {
-        SCOPED_TRACE(key);
+    using enum QuestStatus;
+    for (const auto& [key, value, status] : {std::tuple{"V2_QuestStatus", 0, InProgress},
+                                             {"V2_QuestStatus", 6, InProgress},
+                                             {"V2_QuestType", 11, InProgress},
+                                             {"V2_QuestType", -1, InProgress},
+                                             {"V2_QuestAmountNeeded", 0, InProgress},
+                                             {"V2_QuestAmountNeeded", INT_MAX, InProgress},
+                                             {"V2_QuestIteration", 9, InProgress},
+                                             {"V2_QuestProgress", -4, InProgress},
+                                             {"V2_QuestCurAmount", -5, InProgress},
+                                             {"V2_QuestCurAmount", INT_MAX, Complete}}) {
+        SCOPED_TRACE(testing::Message() << key << " " << value);
         LoadSave("unlocked");
+        game.Set("V2_QuestCurAmount", 0); // not in the save, so the last round's would stay
         game.Set(key, value);
         Boot();
-        ASSERT_EQ(Hut().m_CurStatus, QuestStatus::InProgress);
+        ASSERT_EQ(Hut().m_CurStatus, status);
+        // The save's own quest asks for 500 rolls, more than a quest asks today, and a new one for less.
+        EXPECT_LE(Hut().m_NeededAmount, 500) << "a quest that never ends";
         Hut().UpdateQuestStatus(Hut().m_CurQuestType, Hut().m_NeededAmount);
         Stoke();
         EXPECT_NE(Hut().m_CurStatus, QuestStatus::Complete);

@@ -2,6 +2,7 @@
 #include "economy/city/city_builder.h"
 #include "economy/restaurants/restaurant.h"
 #include "progression/fiesta/fiesta_manager.h"
+#include "services/store/premium_store_manager.h"
 #include "services/store/ui_store_manager.h"
 #include "store_test.h"
 #include "ui/avisos/avisos_controller.h"
@@ -78,6 +79,23 @@ TEST_F(BoostsTest, CooldownsCountTheTimeAwayHoweverTheGameWasLeft)
     Boot();
     Go({"navigation/store"});
     EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("new-dawn/take") && game.CanTap("carnaval/take"); }));
+}
+
+// A saved countdown longer than its own length is damage, which would hold a boost's button or keep the welcome pack on
+// offer for years: each runs no longer than it can.
+TEST_F(BoostsTest, ADamagedCountdownRunsNoLongerThanItsOwnLength)
+{
+    game.Set("V2_BoostsTicks", "2147483647#-5#99999999#40");
+    game.Set("V2_WelcomePackItem", 0);
+    game.Set("V2_WelcomePackTicks", 2147483647);
+    Boot();
+    const auto& left = Store().m_ButtonRemainingTicks;
+    const auto& cooldowns = Store().m_ButtonCooldownTicks;
+    for (const auto& [boost, most] : {std::pair{0, cooldowns[0]}, {1, 0}, {2, cooldowns[2]}, {3, 40}})
+        EXPECT_NEAR(left[boost], most, 2) << boost;
+    EXPECT_EQ(game.Get("V2_BoostsTicks"), fmt::format("{}#0#{}#{}", left[0], left[2], left[3]));
+    EXPECT_NEAR(PremiumStoreManager::Instance->m_WelcomePackTicks, 86400, 2) << "a day";
+    EXPECT_EQ(game.Get("V2_WelcomePackTicks"), std::to_string(PremiumStoreManager::Instance->m_WelcomePackTicks));
 }
 
 TEST_F(BoostsTest, TheChefsBoostsWaitForTheChefs)

@@ -56,20 +56,28 @@ void QuestManager::FakeStart()
 
     ActivateSkipBtn();
     const bool isSound = ReadSavedQuest() && (saved == QuestStatus::InProgress || saved == QuestStatus::Complete);
-    if (isSound)
-        TransitionTo(saved);
-    else
-        StartNextQuest();
+    if (!isSound)
+        return StartNextQuest();
+    TransitionTo(saved);
+    // A quest saved at its target under way ends now, as it would have with its last step.
+    UpdateQuestStatus(m_CurQuestType, 0);
 }
 
 bool QuestManager::ReadSavedQuest()
 {
     const SaveDataManager& save = *SaveDataManager::Instance;
     m_QuestIteration = std::clamp(save.GetQuestIteration(), 0, PrizeIteration);
-    if (!InRange(m_Quests, save.GetQuestType()) || save.GetQuestAmountNeeded() <= 0)
+    if (!InRange(m_Quests, save.GetQuestType()))
         return false;
-    m_CurQuestType = static_cast<QuestType>(save.GetQuestType());
-    m_NeededAmount = save.GetQuestAmountNeeded();
+    // A damaged target would keep the quest from ever ending. An earlier balance may have set larger targets than
+    // today's, but not ten times larger.
+    constexpr int Leeway = 10;
+    const auto type = static_cast<QuestType>(save.GetQuestType());
+    const int needed = save.GetQuestAmountNeeded();
+    if (needed <= 0 || needed / Leeway > LargestTarget(type))
+        return false;
+    m_CurQuestType = type;
+    m_NeededAmount = needed;
     m_CurAmount = std::clamp(save.GetQuestCurAmount(), 0, m_NeededAmount);
     return true;
 }
@@ -181,9 +189,9 @@ void QuestManager::UpdateProbs()
     excludeIf(m_CurQuestType, m_CurQuestType != NONE);
 }
 
-float QuestManager::ScaleToCity(QuestType type, float size) const
+float QuestManager::ScaleToCity(QuestType type, float size, int restaurantCount) const
 {
-    const auto restaurants = static_cast<float>(CityBuilder::Instance->m_RestaurantCount);
+    const auto restaurants = static_cast<float>(restaurantCount);
     switch (type) {
     case LevelUpRestaurant: return size * m_CityGrowth.levelUps * (restaurants + 2);
     case FindIngredientPinata: return size * static_cast<float>(Inventory::Instance->GetIngredientLimits(0));
@@ -200,7 +208,20 @@ void QuestManager::FillData(QuestType type)
     if (ItsAForcedQuest())
         m_NeededAmount = m_ForcedQuestsAmounts[ForcedQuestsDone()];
     else
-        m_NeededAmount = static_cast<int>(std::ceil(ScaleToCity(type, m_Quests[Index(type)].GetRandomValue())));
+        m_NeededAmount = static_cast<int>(std::ceil(
+            ScaleToCity(type, m_Quests[Index(type)].GetRandomValue(), CityBuilder::Instance->m_RestaurantCount)));
+}
+
+// In the largest city, since a city can be smaller after a reset than when its quest was set.
+int QuestManager::LargestTarget(QuestType type) const
+{
+    const std::vector<float>& sizes = m_Quests[Index(type)].m_Values;
+    int largest = sizes.empty() ? 0 : static_cast<int>(std::ceil(ScaleToCity(type, std::ranges::max(sizes), RESTSIZE)));
+    for (std::size_t first = 0; first < ForcedQuests.size(); ++first) {
+        if (ForcedQuests[first] == type)
+            largest = std::max(largest, m_ForcedQuestsAmounts[first]);
+    }
+    return largest;
 }
 
 bool QuestManager::ItsAForcedQuest() const

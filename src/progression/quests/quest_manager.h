@@ -156,7 +156,8 @@ private:
     void SelectionProcedure();
     QuestType ChooseQuest();
     void UpdateProbs();
-    float ScaleToCity(QuestType type, float size) const;
+    float ScaleToCity(QuestType type, float size, int restaurantCount) const;
+    int LargestTarget(QuestType type) const;
     void FillData(QuestType type);
     bool ItsAForcedQuest() const;
     void IncreaseForcedQuests();

@@ -37,7 +37,8 @@ void PremiumStoreManager::CountTimeAway()
     SaveDataManager& save = *SaveDataManager::Instance;
     if (save.GetWelcomePackStatus())
         return;
-    const int saved = std::max(save.GetWelcomPackTicks(), 0);
+    // The pack is offered for a day: a longer offer is damage, which would never end.
+    const int saved = std::clamp(save.GetWelcomPackTicks(), 0, TimeManager::m_TicksPerDay);
     m_WelcomePackTicks = std::max(saved - TimeManager::Instance->m_OfflineTicks, 0);
     save.SaveWelcomePackTicks(m_WelcomePackTicks);
 }

@@ -63,9 +63,10 @@ void UIStoreManager::ReadTicksSave()
     const int offline = TimeManager::Instance->m_OfflineTicks;
     Log::Info("OFFLINE TCKS: {}", offline);
 
-    // Enabling a button saves all four cooldowns, so all four are read first.
+    // Enabling a button saves all four cooldowns, so all four are read first. One longer than a boost's own is damage,
+    // which would hold its button for years.
     for (int i = 0; i < BoostCount; ++i)
-        m_ButtonRemainingTicks[i] = std::max(std::max(saved.Int(i), 0) - offline, 0);
+        m_ButtonRemainingTicks[i] = std::max(std::clamp(saved.Int(i), 0, m_ButtonCooldownTicks[i]) - offline, 0);
     m_CooldownsLoaded = true;
     for (int i = 0; i < BoostCount; ++i)
         RefreshBoostButton(i);

@@ -99,6 +99,26 @@ TEST_F(PremiumStoreTest, APacksTacosAreShownAsTheClonerPaysThem)
     EXPECT_TRUE(thanks.ends_with(received)) << thanks << " for " << received;
 }
 
+// The cloner bought, the packs above it offer their tacos doubled at once, before the player has left the store.
+TEST_F(PremiumStoreTest, ThePacksOfferTheClonersDoubleInTheVisitThatBuysIt)
+{
+    OfferWelcomePack(86400);
+    Boot();
+    OpenPremiumStore();
+    const double tacos = UIStoreManager::Instance->GetBasicPackTacoAmount();
+    const auto packsOffering = [this](double amount) {
+        const std::string offer =
+            fmt::format("{} {}", PremiumStoreManager::Instance->m_WelcomePackChilicoins, TacoBase::To4DFormat(amount));
+        return std::ranges::count(game.Texts(), offer);
+    };
+    EXPECT_EQ(packsOffering(tacos), 2);
+    Take("taco-cloner");
+    game.Wheel({160, 280}, 100);
+    game.Wait(1);
+    EXPECT_EQ(packsOffering(2 * tacos), 2) << "both packs, the welcome pack still counting down";
+    EXPECT_TRUE(game.Shows("23h59m"));
+}
+
 // Wherever the list is scrolled, each button shows only as far as a touch reaches it, and no part of it hides under the
 // belt.
 TEST_F(PremiumStoreTest, WhatTheListShowsOfAButtonTakesATouch)

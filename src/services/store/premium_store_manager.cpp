@@ -196,8 +196,8 @@ void PremiumStoreManager::PurchaseTacoCloner()
 {
     PlayPurchaseSound();
     GameData::Instance->SetTacoClonerActive(true);
-    ScoreDisplay::Instance->UpdateTacoClonerUI();
-    Widget(Item::TacoCloner).FillData();
+    // The packs' offers show their tacos as the cloner pays them, so they change with it, the store open or not.
+    RefreshManager();
 }
 
 void PremiumStoreManager::PurchaseTacoTap(int lvl)

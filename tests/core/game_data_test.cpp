@@ -33,6 +33,8 @@ TEST_F(GameDataTest, TheClonerDoublesAndTheCapHolds)
     EXPECT_EQ(Data().m_TacosThisReset, 22);
     EXPECT_EQ(Data().m_SwipesThisReset, 1);
 
+    // One add brings at most the cap, but the run's count goes on past it.
+    Data().AddTacos(6e48, true);
     Data().AddTacos(6e48, true);
     EXPECT_EQ(Data().m_TacosAmount, TacoBase::MAXTACOS);
     EXPECT_GT(Data().m_TacosThisReset, TacoBase::MAXTACOS);

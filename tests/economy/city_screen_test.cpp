@@ -16,6 +16,7 @@
 #include "economy/restaurants/ui_restaurant_edit_manager.h"
 #include "economy/sky/background_controller.h"
 #include "economy/visitors/taco_phrases.h"
+#include "engine/text/text_style.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "scene/kit/kit.h"
@@ -136,6 +137,29 @@ TEST_F(CityScreenTest, TheButtonAndTheBuildingBothWakeARestaurantOnce)
     EXPECT_TRUE(Rest(0).m_IsAwake);
     EXPECT_EQ(Rest(0).M_CurHappiness(), 4);
     EXPECT_FALSE(PopUpManager::Instance->IsPopupActive());
+}
+
+// The wake button shows what the wake-up pays: the cloner's double, and no more than the counter can hold.
+TEST_F(CityScreenTest, AWakeUpPaysWhatItsButtonShows)
+{
+    struct Case {
+        bool cloner;
+        double stored;
+        const char* shown;
+    };
+    for (const auto& [cloner, stored, shown] :
+         {Case{false, 1234, "1234"}, {true, 1234, "2468"}, {false, 6e48, "6.000G"}, {true, 6e48, "9.999G"}}) {
+        game.Set("V2_TacoClonerStatus", cloner ? 1 : 0);
+        Visit({fmt::format("5#-1#{}#1#5", stored)});
+        GameData::Instance->m_GoodLuckChances = 0;
+        Tacos() = 0;
+        const Label& button = *Rest(0).m_Controller->m_BlockData->m_ButtonProfitsContent;
+        EXPECT_EQ(PlainText(button.Text()), shown) << stored << (cloner ? " cloned" : "");
+        game.Tap("restaurant/wake");
+        EXPECT_EQ(TacoBase::To4DFormat(Tacos()), shown) << stored << (cloner ? " cloned" : "");
+        EXPECT_EQ(Tacos(), GameData::Instance->TacosReceived(stored));
+        game.Restart();
+    }
 }
 
 TEST_F(CityScreenTest, ATapOnABannerIsNotAlsoATapOnTheStreet)

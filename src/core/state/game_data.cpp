@@ -55,15 +55,18 @@ bool IsQuiet(bool disturbed, std::uint32_t& quietTicks)
 
 } // namespace
 
-// Answers what was really added, which the cloner may have doubled.
-double GameData::BookTacos(double amount)
+double GameData::TacosReceived(double amount) const
 {
     // An infinity or a NaN would be saved, and cost the player the whole balance at the next start.
     if (!std::isfinite(amount))
         amount = amount > 0 ? MAXTACOS : 0;
-    if (m_TacoClonerActivated)
-        amount *= 2;
+    return std::min(m_TacoClonerActivated ? 2 * amount : amount, MAXTACOS);
+}
 
+// Answers what was really added, which the cloner may have doubled.
+double GameData::BookTacos(double amount)
+{
+    amount = TacosReceived(amount);
     m_TempTacosAmount = m_TacosAmount + amount;
     m_TacosAmount = std::min(m_TempTacosAmount, MAXTACOS);
     m_TacosThisReset += amount;

@@ -50,8 +50,9 @@ public:
 
     // Premium features. Every setter saves; a feature once granted is saved as owned for good.
     bool TacoClonerActive() const { return m_TacoClonerActivated; }
-    // What a reward of this many tacos brings, doubled by the taco cloner as it is paid: the figure to show for it.
-    double TacosReceived(double amount) const { return m_TacoClonerActivated ? 2 * amount : amount; }
+    // What an add of this many tacos brings: doubled by the taco cloner, and never more than MAXTACOS. Every add pays
+    // exactly this, so it is also the figure that a reward shows.
+    double TacosReceived(double amount) const;
     bool ChiliClonerActive() const { return m_ChiliClonerActivated; }
     bool AutoTapActive() const { return m_AutoTapActivated; }
     bool TacoTapActive() const { return m_TacoTapActivated; }

@@ -106,7 +106,7 @@ int FiestaManager::GetFiestaMultiplier(FiestaType type) const
 void FiestaManager::AddProfits(double profits)
 {
     if (m_OnFiesta)
-        m_FiestaProfits += GameData::Instance->m_TacoClonerActivated ? 2 * profits : profits;
+        m_FiestaProfits += GameData::Instance->TacosReceived(profits);
 }
 
 // Only tacos rolled by hand count towards the achievement.

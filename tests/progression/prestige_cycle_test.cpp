@@ -160,6 +160,25 @@ TEST_F(PrestigeCycleTest, SurvivesACrashOrAPauseAtEveryStage)
     EXPECT_EQ(CityBuilder::Instance->m_RestaurantCount, 0);
 }
 
+// Until the run ends, the Sun says where the ritual's seeds went, also after a restart or a crash on the planets.
+TEST_F(PrestigeCycleTest, TheSunsNoteOutlivesARestartOnThePlanets)
+{
+    Boot();
+    const double cost = PerkManager::Instance->m_Perks[0].m_PerkCost;
+    const std::string left = TacoBase::To4DFormat(GameData::Instance->m_PlanetSeedCalculated - cost);
+    const std::string note = "Awakened for " + TacoBase::To4DFormat(cost);
+    AcceptRitual();
+    WatchCinematic();
+    for (const std::string leave : {"restart 60", "crash 60"}) {
+        ASSERT_TRUE(game.Shows(note)) << leave;
+        Play(leave + "\nawait top/leave 15\nwait 1");
+        EXPECT_TRUE(game.Shows(note)) << leave;
+        EXPECT_TRUE(game.Shows(left)) << leave;
+    }
+    BeginNewRun();
+    EXPECT_EQ(game.Get("V2_RootPaidOnArrival"), std::nullopt) << "the next ritual finds the Sun awake";
+}
+
 TEST_F(PrestigeCycleTest, RunsFromTheExpeditionThroughTheIntroWithACrashAtEachStage)
 {
     game.Set("V2_WelcomePackItem", 1);

@@ -24,7 +24,7 @@ TEST_P(DamagedKeyTest, TheGameStartsAndPlays)
     using namespace SaveKey;
     // What only some games ever store.
     for (const Name key : {VHRelic, TalismanPinataCooldown, AutoTapTicks, AutoTapCooldown, AutoTapStatus, TierSum,
-                           IAPsSum, LoyaltyEnabled, HasRated, GMUserPermission, PerksBoughtThisRun})
+                           IAPsSum, LoyaltyEnabled, HasRated, GMUserPermission, PerksBoughtThisRun, RootPaidOnArrival})
         sound.emplace(key, 0);
     const int restaurants = std::get<int>(sound.at(RestaurantCount));
     const int stride = Setting("BAD_DATA_STRIDE", 1);

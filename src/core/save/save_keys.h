@@ -165,6 +165,7 @@ constexpr Name Dummy = "Dummy";
 // Records that their owners write themselves
 constexpr Name ExpeditionInfo = "ExpeditionInfo";
 constexpr Name PerksBoughtThisRun = "V2_PTR";
+constexpr Name RootPaidOnArrival = "V2_RootPaidOnArrival"; // the ritual that opened the planets paid for the root
 std::string RestaurantRecord(int restaurant);
 std::string RestaurantPrestige(int restaurant);
 std::string BonusSlotRecord(int slot, int restaurant);

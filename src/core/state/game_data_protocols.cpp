@@ -81,9 +81,9 @@ void ClearRunningFeatures()
         if (Prefs().HasKey(key))
             Prefs().SetInt(key, 0);
     }
-    for (Name key : {PerksBoughtThisRun, ExpeditionInfo, ActiveEvent, EventBonus, EventOfflineTime, EventOnlineTime,
-                     EventCounterTime, QuestCurAmount, QuestIteration, LoyaltyCoins, LoyaltySlots, LoyaltySlotsCoins,
-                     LoyaltyTacos, LoyaltyTacosCoins, LoyaltyRestaurants, LoyaltyCarnes})
+    for (Name key : {PerksBoughtThisRun, RootPaidOnArrival, ExpeditionInfo, ActiveEvent, EventBonus, EventOfflineTime,
+                     EventOnlineTime, EventCounterTime, QuestCurAmount, QuestIteration, LoyaltyCoins, LoyaltySlots,
+                     LoyaltySlotsCoins, LoyaltyTacos, LoyaltyTacosCoins, LoyaltyRestaurants, LoyaltyCarnes})
         Prefs().DeleteKey(key);
 }
 

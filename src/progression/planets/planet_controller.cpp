@@ -92,6 +92,8 @@ void PlanetController::ShowPerks(std::function<void()> callback)
 void PlanetController::ShowPerks(bool inGameMode)
 {
     m_IngameMode = inGameMode;
+    // A restart on the planets comes back here, and must still say where the ritual's seeds went.
+    m_RootPaidOnArrival = !inGameMode && platform::Prefs().GetInt(SaveKey::RootPaidOnArrival) == 1;
     OpenClosePerks(true);
     m_PerkRaycaster->SetEnabled(false);
     m_CamKeyMovement->EnableCamMovement(false);
@@ -331,6 +333,7 @@ void PlanetController::StepZoom(float dt)
     // The first ritual always pays for the root, so it is bought without asking.
     if (!m_IngameMode && !m_ParentPlanet->m_IsBought) {
         m_RootPaidOnArrival = true;
+        platform::Prefs().SetInt(SaveKey::RootPaidOnArrival, 1);
         TryBuy();
     }
 }

@@ -100,7 +100,8 @@ public:
     float m_TimeForDots = 0.5f;
 
     bool m_IngameMode = false;
-    bool m_RootPaidOnArrival = false; // the ritual's seeds paid for the root as the screen opened
+    // The ritual's seeds paid for the root as the screen opened; saved until the run ends.
+    bool m_RootPaidOnArrival = false;
     bool m_PerksEnabled = false;
     int m_previousSelected = 0;
 

@@ -112,6 +112,8 @@ void PreferenceStore::WriteChanges(bool looksForTheSave)
         m_Trouble = m_KeepFolder ? m_KeepFolder() : std::string();
         if (m_Trouble.empty())
             m_Trouble = m_Database->WriteAnew(m_Values);
+        if (m_Trouble.empty())
+            m_WrittenBack = m_Now();
     }
     if (m_Trouble.empty()) {
         m_Changed.clear();

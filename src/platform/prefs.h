@@ -56,6 +56,8 @@ public:
     // Why the changes are not reaching the disk; empty while all is well. It is set by the first commit that fails and
     // cleared by the next that succeeds. A start whose save cannot be committed never gets this far: it is refused.
     const std::string& Trouble() const { return m_Trouble; }
+    // When the game last wrote itself back into a data folder that was removed while it ran.
+    std::optional<DateTime> WrittenBack() const { return m_WrittenBack; }
 
 private:
     template <typename T>
@@ -69,6 +71,7 @@ private:
     PrefKeys m_Changed;
     std::string m_Trouble;
     std::optional<DateTime> m_LastLook;
+    std::optional<DateTime> m_WrittenBack;
 };
 
 PreferenceStore& Prefs();

@@ -34,5 +34,27 @@ TEST_F(SaveNoticeTest, ShowsInEveryLanguageWhileTheDiskRefusesTheSave)
     }
 }
 
+// A data folder removed while the game runs is written back, and the player is told so for a moment, in his language.
+TEST_F(SaveNoticeTest, SaysForAMomentThatTheGameWroteItselfBackIntoARemovedFolder)
+{
+    for (const GameLanguages language :
+         {GameLanguages::EN, GameLanguages::ES, GameLanguages::FR, GameLanguages::PT, GameLanguages::DE,
+          GameLanguages::IT, GameLanguages::JA, GameLanguages::KO, GameLanguages::ZH_CN, GameLanguages::ZH_TW}) {
+        LoadSave("unlocked");
+        game.Set("V2_Language", static_cast<int>(language));
+        Boot();
+        const std::string notice = LanguageData::GetLanguage("Saving", "written_back");
+        std::filesystem::remove_all(game.Options().dataDir);
+        game.Wait(1.5);
+        EXPECT_TRUE(std::filesystem::exists(game.Options().dataDir / "prefs.db"));
+        EXPECT_TRUE(game.Shows(notice)) << notice;
+        EXPECT_FALSE(game.Shows(LanguageData::GetLanguage("Saving", "notice")));
+        EXPECT_EQ(game.Overflows(), std::vector<std::string>{});
+        game.Wait(8);
+        EXPECT_FALSE(game.Shows(notice)) << "it stays";
+        game.Restart();
+    }
+}
+
 } // namespace
 } // namespace zanto

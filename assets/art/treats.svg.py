@@ -18,7 +18,8 @@ DROPS = [
          line("M-4 3q4 4 8 0", PLUM, 1.5), shine("M-13-6q1-4 5-4", 1.8)),
     join(circle(0, 1, 15, AMBER), circle(0, -0.5, 14, GOLD, 0), circle(0, -0.5, 10.5, "#ffe58a", 0), at(0, 0, chili(), scale=0.64)),
 ]
-# The blink is a flash of light around the drop, which keeps its colours: a paler drop would fade into the street.
+# The blink flashes: its lit frame is the drop in a white glow, lightened by a third towards cream, which keeps its hues
+# (a drop much paler would seem to fade into the street); between flashes it shows in full colour in a golden glow.
 for kind, drawing in enumerate(DROPS):
     sprite(f"drop-{2 * kind}", centred(48), glow(0, 0, 24, GOLD, 0.9), drawing)
     sprite(f"drop-{2 * kind + 1}", centred(48), glow(0, 0, 24, WHITE, 1), recolor(drawing, lambda color: tint(color, 0.3)))

@@ -61,6 +61,60 @@ TEST_F(DropsTest, ALuckyCoinFallsFromASleepingRestaurantAndCountsOnceItHasLanded
     EXPECT_EQ(data.m_PremiumCoinThisDay, 0);
 }
 
+// A plain taco lies on a turquoise plate, so that it is not taken for one of the restaurant's own. Before it goes it
+// flashes, a lighter picture of it every few frames at full strength, and only then fades.
+TEST_F(DropsTest, APlainTacoLiesOnAPlateAndFlashesBeforeItFades)
+{
+    const int restaurant = VisitCity();
+    GameData::Instance->m_TacoDropProbs = {1, 0, 0};
+    const Picture street = Look();
+    TacoDropManager::Instance->DropTaco(restaurant);
+    const TacoDrop& drop = **std::ranges::find_if(TacoDropManager::Instance->m_TacosToDrop, &TacoDrop::ALIVE);
+    game.Wait(1);
+    const Vec2 at = game.Locate(*drop.m_Rekt).value();
+
+    // Its turquoise pixels and their light, in the street around it.
+    const auto turquoise = [&at](const Picture& picture) {
+        return std::ranges::count_if(picture.Around(at, 15), [](std::uint32_t pixel) {
+            const int red = static_cast<int>(pixel >> 16), green = static_cast<int>(pixel >> 8 & 0xff);
+            return green > red + 40 && static_cast<int>(pixel & 0xff) > red + 30;
+        });
+    };
+    const auto light = [&at](const Picture& picture) {
+        double sum = 0;
+        for (const std::uint32_t pixel : picture.Around(at, 15))
+            sum += (pixel >> 16) + (pixel >> 8 & 0xff) + (pixel & 0xff);
+        return sum;
+    };
+    const auto plate = turquoise(Look()) - turquoise(street);
+    EXPECT_GT(plate, 200) << "turquoise pixels where it lies";
+
+    std::vector<bool> lit;
+    std::vector<float> alpha;
+    std::optional<Picture> flash, between;
+    while (drop.ALIVE() && lit.size() < 600) {
+        game.Frame();
+        lit.push_back(drop.m_Image->sprite == Sprite("treats/drop-1"));
+        alpha.push_back(drop.m_Image->color.a);
+        if (!flash && lit.back())
+            flash = Look();
+        else if (flash && !between && !lit.back())
+            between = Look();
+    }
+    ASSERT_FALSE(drop.ALIVE());
+    ASSERT_TRUE(flash && between);
+    const auto last = std::ranges::find(lit.rbegin(), lit.rend(), true).base();
+    int flashes = 0;
+    for (std::size_t frame = 1; frame < lit.size(); ++frame)
+        flashes += !lit[frame - 1] && lit[frame];
+    EXPECT_GE(flashes, 5);
+    EXPECT_TRUE(std::all_of(alpha.begin(), alpha.begin() + (last - lit.begin()), [](float a) { return a == 1; }))
+        << "it faded while it flashed";
+    EXPECT_LT(alpha[alpha.size() - 2], 0.2f) << "it fades at the end";
+    EXPECT_GT(light(*flash), 1.05 * light(*between));
+    EXPECT_GT(turquoise(*flash) - turquoise(street), plate / 2) << "a flash keeps the plate's colour";
+}
+
 TEST_F(DropsTest, TheTimerDropsOnlyFromAnAwakeRestaurant)
 {
     const int restaurant = VisitCity();

@@ -4,6 +4,9 @@
 #include "core/state/game_data.h"
 #include "harness/script.h"
 
+#include <cairo.h>
+#include <unistd.h>
+
 #include <sstream>
 
 bool CrashReportInstalled();
@@ -58,6 +61,38 @@ void GameTest::Go(std::initializer_list<std::string_view> buttons)
         Play(fmt::format("await {}", button));
         Touch({button});
     }
+}
+
+GameTest::Picture GameTest::Look()
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("zanto-look-{}.png", getpid());
+    game.Shot(file);
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(file.c_str());
+    std::filesystem::remove(file);
+    Picture picture{.width = cairo_image_surface_get_width(shot), .height = cairo_image_surface_get_height(shot)};
+    picture.pixelsPerUnit = static_cast<float>(picture.width) / game.ScreenSize().x;
+    const int stride = cairo_image_surface_get_stride(shot);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(shot) + y * stride);
+        for (int x = 0; x < picture.width; ++x)
+            picture.pixels.push_back(row[x] & 0xffffff);
+    }
+    cairo_surface_destroy(shot);
+    return picture;
+}
+
+std::vector<std::uint32_t> GameTest::Picture::Around(Vec2 centre, float radius) const
+{
+    std::vector<std::uint32_t> found;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 at = Vec2{static_cast<float>(x), static_cast<float>(y)} / pixelsPerUnit - centre;
+            if (at.x * at.x + at.y * at.y <= radius * radius)
+                found.push_back(pixels[static_cast<std::size_t>(y) * width + x]);
+        }
+    }
+    return found;
 }
 
 double& GameTest::Tacos()

@@ -26,6 +26,18 @@ protected:
     // The same for buttons that may first have to appear.
     void Go(std::initializer_list<std::string_view> buttons);
 
+    // The screen as the last frame drew it, as 0xRRGGBB pixels: what a screenshot of the window shows.
+    struct Picture {
+        float pixelsPerUnit = 1;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+
+        // The pixels within `radius` units of `centre`.
+        std::vector<std::uint32_t> Around(Vec2 centre, float radius) const;
+    };
+    Picture Look();
+
     static double& Tacos();
     static int Coins();
     // Whether the store holds a level of it.

@@ -153,19 +153,36 @@ void ResumePlay(bool cameFromPause)
     }
 }
 
-void WelcomeBack()
+// An overlay that is open on the return, as the options can be, holds the welcome back until it closes.
+enum class Welcome { NotDue, Shown, Held };
+
+Welcome TryWelcome(bool isOwed)
 {
     const GameData& game = *GameData::Instance;
-    const bool wasAwayLong = TimeManager::Instance->GetOfflineTicks() > game.m_MinTicksForWelcomeScreen;
+    const bool wasAwayLong = isOwed || TimeManager::Instance->GetOfflineTicks() > game.m_MinTicksForWelcomeScreen;
     const bool isBusy = TutorialManager::Instance->ItsAPopupPart() || EventManager::Instance->m_ProcessingEvent;
-    if (wasAwayLong && !isBusy && PopUpManager::Instance->TryDisplayWelcomeScreen())
-        UIDisplayController::Instance->DisplayTaco(true);
-    if (game.GetSleepingRestaurants() > game.m_NewDawnMinRestForAviso)
-        AvisosController::Instance->TrySubscribeAviso(AvisoID::OfferNewDawn, 0);
+    if (!wasAwayLong || isBusy)
+        return Welcome::NotDue;
+    if (game.m_MenuDisplayed)
+        return Welcome::Held;
+    if (!PopUpManager::Instance->TryDisplayWelcomeScreen())
+        return Welcome::NotDue;
+    UIDisplayController::Instance->DisplayTaco(true);
+    return Welcome::Shown;
 }
 
-void OpenForPlay(bool cameFromPause)
+Welcome WelcomeBack(bool isOwed)
 {
+    const Welcome welcome = TryWelcome(isOwed);
+    const GameData& game = *GameData::Instance;
+    if (game.GetSleepingRestaurants() > game.m_NewDawnMinRestForAviso)
+        AvisosController::Instance->TrySubscribeAviso(AvisoID::OfferNewDawn, 0);
+    return welcome;
+}
+
+Welcome OpenForPlay(bool cameFromPause, bool isWelcomeOwed)
+{
+    Welcome welcome = Welcome::NotDue;
     QuestManager::Instance->FakeStart();
     PremiumStoreManager::Instance->InitializeManager();
 
@@ -177,12 +194,13 @@ void OpenForPlay(bool cameFromPause)
         BeginIntro(true);
     } else {
         ResumePlay(cameFromPause);
-        WelcomeBack();
+        welcome = WelcomeBack(isWelcomeOwed);
     }
 
     // The jars of a random event take the overlay over for their curtain.
     if (cameFromPause || !EventManager::Instance->IsJarronesBeingDisplayed())
         LoadingManager::Instance->Hide();
+    return welcome;
 }
 
 } // namespace
@@ -216,8 +234,23 @@ Routine Conductor::Initialize(bool cameFromPause)
         TimeManager::Instance->StartTimeManager();
     }
     co_await Seconds(1);
-    OpenForPlay(cameFromPause);
+    // A welcome back still held from the last return says what that absence made too.
+    const bool isWelcomeOwed = m_HeldWelcome.IsRunning();
+    m_HeldWelcome.Stop();
+    if (isWelcomeOwed)
+        CityBuilder::Instance->m_OfflineCityProfits += m_HeldProfits;
+    if (OpenForPlay(cameFromPause, isWelcomeOwed) == Welcome::Held) {
+        m_HeldProfits = CityBuilder::Instance->m_OfflineCityProfits;
+        m_HeldWelcome = Start(WelcomeOnceOverlaysClose());
+    }
     Finish();
+}
+
+Routine Conductor::WelcomeOnceOverlaysClose()
+{
+    while (GameData::Instance->m_MenuDisplayed)
+        co_await NextFrame();
+    TryWelcome(true);
 }
 
 void Conductor::LoadGameState(bool cameFromPause)

@@ -276,11 +276,17 @@ TEST_F(LessonsTest, TheLessonsOverTheFirstRestaurantLeaveItsMinuteForThePlayer)
     const Restaurant& cart = CityBuilder::Instance->At(0);
     const double start = game.Elapsed();
     int pagesRead = 0;
+    int drummed = 0;
+    int spentDrumming = 0;
     const auto backToTheCity = [&] { return std::stoi(game.Get("V2_TUTOMainMecs").value_or("0")) >= 10; };
     while (!backToTheCity()) {
         ASSERT_LT(game.Elapsed() - start, 300);
         if (FreeTacoTapper::Instance->IsActive()) {
+            // The drumming that the guide asks for is his lesson too.
+            const int before = cart.GetRemainingTicks();
             Play("tap 160 330\nwait 0.25");
+            spentDrumming += before - cart.GetRemainingTicks();
+            ++drummed;
             continue;
         }
         const bool talking = Director().IsLessonRunning();
@@ -293,8 +299,11 @@ TEST_F(LessonsTest, TheLessonsOverTheFirstRestaurantLeaveItsMinuteForThePlayer)
         follower.Step();
     }
     EXPECT_GE(pagesRead, 4);
+    EXPECT_GT(drummed, 60);
+    EXPECT_EQ(spentDrumming, 0);
+    // So the player who is sent back has most of the minute, however long he drummed and read.
     EXPECT_TRUE(cart.m_IsAwake);
-    EXPECT_GE(cart.GetRemainingTicks(), 20);
+    EXPECT_GE(cart.GetRemainingTicks(), 45);
 }
 
 TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
@@ -305,6 +314,25 @@ TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)
     EXPECT_FALSE(follower.Step());
     Play("tap navigation/menu\nwait 1");
     EXPECT_TRUE(follower.Step());
+}
+
+// In a restaurant's kitchen the city's tab stands lit as the screen he is on: a hand on it would send him nowhere that
+// he can see. The way to the second restaurant shows once he has closed the kitchen.
+TEST_F(LessonsTest, NoHandPointsAtTheCityTabFromTheKitchen)
+{
+    LoadSave("unlocked");
+    Play("set V2_TUTOMainMecs I 10\nset V2_RestaurantCount I 1\nset V2_Tacos S 1E+09");
+    Play("await navigation/city\nwait 1");
+    const Node& hands = *Scene::Current().Root().Find("lesson-hands");
+    const auto pointing = [&](const char* hand) { return hands.Find(hand)->Get<scene::HandAnchor>()->IsPointing(); };
+    EXPECT_TRUE(pointing("city"));
+    Play("tap navigation/city\nwait 1\ntap restaurant/edit\nwait 2");
+    ASSERT_TRUE(game.CanTap("kitchen/close"));
+    ASSERT_TRUE(game.CanTap("navigation/city"));
+    EXPECT_FALSE(pointing("city"));
+    EXPECT_FALSE(pointing("swipe"));
+    Play("tap kitchen/close\nwait 1");
+    EXPECT_TRUE(pointing("swipe"));
 }
 
 // The hand that asks for a drag along the street keeps below the heads of the people there, and so below what they say.

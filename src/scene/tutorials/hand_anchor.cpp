@@ -28,7 +28,7 @@ Vec2 HandAnchor::Spot() const
 
 void HandAnchor::OnFrame(float dt)
 {
-    m_Pointing = hand->IsDisplayed() && (target ? FollowTarget() : isPossible());
+    m_Pointing = hand->IsDisplayed() && (!isPossible || isPossible()) && (!target || FollowTarget());
     m_Group->alpha = m_Pointing ? Clamp01(m_Group->alpha + dt / FadeSeconds) : 0;
 }
 

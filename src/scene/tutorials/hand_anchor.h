@@ -22,7 +22,7 @@ public:
     Button* target = nullptr;
     // Frames the target, which keeps the place while the hand rests unseen between two taps.
     Node* ring = nullptr;
-    // For a gesture without a button: tells when it can be made.
+    // For a gesture without a button: tells when it can be made. For a button, when the lesson wants it tapped.
     std::function<bool()> isPossible;
 
 protected:

@@ -147,6 +147,12 @@ void BuildPointers(Stage& stage, TutorialManager& director)
     director.m_BuyCarne_ManoTap = PointAt(hands, "first-carne", firstCarne);
     director.m_CloseBtn_ManoTap = PointAt(hands, "close-carnes", closeCarnes);
     director.m_CityBtn_ManoTap = PointAt(hands, "city", shell.city.button);
+    // The way to a restaurant begins on the street. From the kitchen, or another screen over the city, the city's tab
+    // looks like the screen he is on, so the hand waits until he has closed it.
+    director.m_CityBtn_ManoTap->GetNode().GetInParents<HandAnchor>()->isPossible = [] {
+        return !TutorialManager::Instance->m_TUTOMainMecs->LeadsToARestaurant()
+            || UIOverlayManager::Instance->M_isNoneState();
+    };
     director.m_BuyRest0_ManoTap = PointAt(hands, "first-restaurant", firstRestaurant);
     director.m_BuyRest1_ManoTap = PointAt(hands, "second-restaurant", PurchaseButton(stage, 1));
     director.m_Rest0_ManoSwipe = MakeSwipeHand(hands, *director.m_BuyRest1_ManoTap);

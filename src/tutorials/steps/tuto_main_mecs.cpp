@@ -248,6 +248,18 @@ Routine TUTOMainMecs::PointAtSecondRestaurantOnceTapped()
         PointAtSecondRestaurant(true);
 }
 
+bool TUTOMainMecs::LendsTheScreenToTheTapper() const
+{
+    const LocalStage stage = GetCurStageTutoPart();
+    return (stage == WaitRestCost1 || stage == WaitRestBuy1) && TapperHoldsTheScreen();
+}
+
+bool TUTOMainMecs::LeadsToARestaurant() const
+{
+    const LocalStage stage = GetCurStageTutoPart();
+    return stage == WaitCityClick0 || stage == WaitRestBuy0 || stage == WaitRestBuy1;
+}
+
 void TUTOMainMecs::IncidentCheck(Incident incident, int aux)
 {
     switch (incident) {

@@ -1,10 +1,13 @@
 #include "economy/city/city_builder.h"
+#include "economy/counters/tps_text_manager.h"
 #include "economy/drops/taco_drop.h"
 #include "economy/drops/taco_drop_manager.h"
 #include "economy/restaurants/restaurant.h"
 #include "economy/roll/taco_manager.h"
 #include "support/taco_test.h"
 #include "ui/worlds/ui_center_on_child.h"
+
+#include <gmock/gmock.h>
 
 namespace zanto {
 
@@ -44,6 +47,25 @@ TEST_F(DropsTest, RainFallsInFullAndPaysItsOwnMultiplier)
 
     game.Wait(10);
     EXPECT_EQ(Alive(), 0);
+}
+
+// With the taco cloner owned, a drop pays twice its tacos, and the figure that floats from it is what it pays.
+TEST_F(DropsTest, ADropFloatsWhatItPaysWithTheCloner)
+{
+    game.Set("V2_TacoClonerStatus", 1);
+    const int restaurant = VisitCity();
+    TacoDropManager& drops = *TacoDropManager::Instance;
+    drops.m_TacosForEvent = {1, 1};
+    drops.ActivateEvent(restaurant, true);
+    game.Wait(3);
+    game.Tap("drop");
+    const auto paid = std::ranges::find_if_not(drops.m_TacosToDrop, &TacoDrop::ALIVE);
+    std::vector<std::string> floating;
+    for (const TPSTextManager::TextView& view : TPSTextManager::Instance->m_TextArray) {
+        if (view.node->IsActive())
+            floating.push_back(view.label->Text());
+    }
+    EXPECT_THAT(floating, testing::ElementsAre(TacoBase::To4DFormat(2 * (*paid)->m_TacosProduced)));
 }
 
 TEST_F(DropsTest, ALuckyCoinFallsFromASleepingRestaurantAndCountsOnceItHasLanded)

@@ -266,44 +266,43 @@ TEST_F(LessonsTest, TheWayToTheSecondRestaurantWaitsForTheTapper)
     EXPECT_TRUE(Scene::Current().Root().Find("lesson-hands/swipe")->Get<scene::HandAnchor>()->IsPointing());
 }
 
-// A new player reads each of the guide's pages for a few seconds and drums through the tapper's run. The pages about
-// the cart take no time from its minute, which is the player's: he finds it still open when the guide sends him back to
-// it.
-TEST_F(LessonsTest, TheLessonsOverTheFirstRestaurantLeaveItsMinuteForThePlayer)
+// A slow new player reads each of the guide's pages for a quarter of a minute and drums through the tapper's run. The
+// cart's hours go on under the lessons, but its opening outlasts them: he finds it still open, with time to spare, when
+// the lessons let him go back to it.
+TEST_F(LessonsTest, TheFirstRestaurantsOpeningOutlastsTheLessonsOverIt)
 {
     Play("set QSV-user-consent I 1\nset CreatedData S DONE\nset V2_TUTOMainMecs I 6\nset V2_Tacos S 100");
     Play("await navigation/city\nwait 1\ntap navigation/city\nwait 1\ntap restaurant/buy\nwait 1");
     const Restaurant& cart = CityBuilder::Instance->At(0);
+    const int opening = cart.GetMaxTicks();
     const double start = game.Elapsed();
     int pagesRead = 0;
     int drummed = 0;
-    int spentDrumming = 0;
-    const auto backToTheCity = [&] { return std::stoi(game.Get("V2_TUTOMainMecs").value_or("0")) >= 10; };
+    const auto part = [&](const char* lesson) { return std::stoi(game.Get(lesson).value_or("0")); };
+    const auto backToTheCity = [&] {
+        return part("V2_TUTOMainMecs") >= 10 && part("V2_FreeTacoTapperTUTOEnd") >= 2
+            && !FreeTacoTapper::Instance->IsActive() && !Director().IsLessonRunning();
+    };
     while (!backToTheCity()) {
         ASSERT_LT(game.Elapsed() - start, 300);
         if (FreeTacoTapper::Instance->IsActive()) {
-            // The drumming that the guide asks for is his lesson too.
-            const int before = cart.GetRemainingTicks();
             Play("tap 160 330\nwait 0.25");
-            spentDrumming += before - cart.GetRemainingTicks();
             ++drummed;
             continue;
         }
-        const bool talking = Director().IsLessonRunning();
-        const int before = cart.GetRemainingTicks();
-        game.Wait(4); // reading the page
-        if (talking && Director().IsLessonRunning()) {
-            EXPECT_EQ(cart.GetRemainingTicks(), before) << "while a page is read";
-            ++pagesRead;
+        if (Director().IsLessonRunning()) {
+            game.Wait(15); // reading the page
+            pagesRead += Director().IsLessonRunning();
         }
         follower.Step();
+        game.Wait(0.5);
     }
+    const double spent = game.Elapsed() - start;
     EXPECT_GE(pagesRead, 4);
     EXPECT_GT(drummed, 60);
-    EXPECT_EQ(spentDrumming, 0);
-    // So the player who is sent back has most of the minute, however long he drummed and read.
+    EXPECT_NEAR(cart.GetRemainingTicks(), opening - spent, 3) << "the hours go on under the lessons";
     EXPECT_TRUE(cart.m_IsAwake);
-    EXPECT_GE(cart.GetRemainingTicks(), 45);
+    EXPECT_GE(cart.GetRemainingTicks(), 45) << "after " << spent << " s of lessons";
 }
 
 TEST_F(LessonsTest, NoHandAsksForASwipeWhileTheMenuHidesTheSecondRestaurant)

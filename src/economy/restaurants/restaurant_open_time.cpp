@@ -15,7 +15,6 @@
 #include "progression/inventory/inventory.h"
 #include "progression/perks/perk_manager.h"
 #include "progression/quests/quest_manager.h"
-#include "tutorials/steps/tuto_main_mecs.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/avisos/avisos_controller.h"
 #include "ui/worlds/ui_display_controller.h"
@@ -50,15 +49,6 @@ double Restaurant::UpdateTacoStorage()
 
 void Restaurant::OnTick()
 {
-    // While the guide talks or a lesson holds the screen, the opening hours wait: a new player's first restaurant would
-    // otherwise spend its whole minute under the lessons about it, and fall asleep in the middle of them. The tapper's
-    // run that the lesson asks him to drum through counts as the lesson too: it is half the cart's minute.
-    const TutorialManager& lessons = *TutorialManager::Instance;
-    if (lessons.IsLessonRunning() || lessons.m_TUTOMainMecs->LendsTheScreenToTheTapper()) {
-        EndPeriodIn(m_RemainingTicks);
-        Save();
-        return;
-    }
     SetRemainingTicks(m_RemainingTicks - 1);
     if (m_RemainingTicks == 0) {
         GoSleep();

@@ -248,12 +248,6 @@ Routine TUTOMainMecs::PointAtSecondRestaurantOnceTapped()
         PointAtSecondRestaurant(true);
 }
 
-bool TUTOMainMecs::LendsTheScreenToTheTapper() const
-{
-    const LocalStage stage = GetCurStageTutoPart();
-    return (stage == WaitRestCost1 || stage == WaitRestBuy1) && TapperHoldsTheScreen();
-}
-
 bool TUTOMainMecs::LeadsToARestaurant() const
 {
     const LocalStage stage = GetCurStageTutoPart();

@@ -62,8 +62,6 @@ public:
     bool ItsCactusUnlocked() const;
     bool CanDisplayCarneAviso() const;
     bool ItsAResetIntroPart(int value) const;
-    // Whether the lesson has given the taco screen to the free tapper's run, before it leads to the second restaurant.
-    bool LendsTheScreenToTheTapper() const;
     // Whether the lesson is leading the player to the city to buy a restaurant.
     bool LeadsToARestaurant() const;
 

@@ -118,30 +118,19 @@ TEST_F(WholeTest, TheWelcomeBackShowsWhatTheStoresGainedWhileAway)
     }
 }
 
-// The options open on leaving are open on the return, and no pop-up comes over an open screen: the welcome back waits
-// until they close, and then says what the city made, two absences together if the player left again meanwhile.
-TEST_F(WholeTest, TheWelcomeBackWaitsForTheOptionsToClose)
+// A return over an open screen brings no welcome back, neither then nor when the screen closes: what the city made
+// while away is in its stores either way.
+TEST_F(WholeTest, AReturnToTheOpenOptionsBringsNoWelcomeBack)
 {
     game.Crash();
     Boot("mid");
     game.Wait(3);
-    const double before = CityStores();
     Play("tap options\nwait 1\nbackground 600");
     Boot();
     game.Wait(2);
     EXPECT_FALSE(game.Shows("While you were away"));
-    Play("background 400");
-    Boot();
-    game.Wait(2);
-    EXPECT_FALSE(game.Shows("While you were away"));
-    const double gained = CityStores() - before;
     Play("tap options/close\nwait 2");
-    const std::vector<std::string> texts = game.Texts();
-    const auto greeting = std::ranges::find_if(
-        texts, [](const std::string& text) { return text.find("While you were away") != std::string::npos; });
-    ASSERT_TRUE(greeting != texts.end() && greeting + 1 != texts.end());
-    EXPECT_NEAR(ReadAmount(*(greeting + 1)), gained, gained * 0.02) << *(greeting + 1);
-    Touch({"welcome/ok"});
+    EXPECT_FALSE(game.Shows("While you were away"));
 }
 
 struct Night {

@@ -153,36 +153,19 @@ void ResumePlay(bool cameFromPause)
     }
 }
 
-// An overlay that is open on the return, as the options can be, holds the welcome back until it closes.
-enum class Welcome { NotDue, Shown, Held };
-
-Welcome TryWelcome(bool isOwed)
+void WelcomeBack()
 {
     const GameData& game = *GameData::Instance;
-    const bool wasAwayLong = isOwed || TimeManager::Instance->GetOfflineTicks() > game.m_MinTicksForWelcomeScreen;
+    const bool wasAwayLong = TimeManager::Instance->GetOfflineTicks() > game.m_MinTicksForWelcomeScreen;
     const bool isBusy = TutorialManager::Instance->ItsAPopupPart() || EventManager::Instance->m_ProcessingEvent;
-    if (!wasAwayLong || isBusy)
-        return Welcome::NotDue;
-    if (game.m_MenuDisplayed)
-        return Welcome::Held;
-    if (!PopUpManager::Instance->TryDisplayWelcomeScreen())
-        return Welcome::NotDue;
-    UIDisplayController::Instance->DisplayTaco(true);
-    return Welcome::Shown;
-}
-
-Welcome WelcomeBack(bool isOwed)
-{
-    const Welcome welcome = TryWelcome(isOwed);
-    const GameData& game = *GameData::Instance;
+    if (wasAwayLong && !isBusy && PopUpManager::Instance->TryDisplayWelcomeScreen())
+        UIDisplayController::Instance->DisplayTaco(true);
     if (game.GetSleepingRestaurants() > game.m_NewDawnMinRestForAviso)
         AvisosController::Instance->TrySubscribeAviso(AvisoID::OfferNewDawn, 0);
-    return welcome;
 }
 
-Welcome OpenForPlay(bool cameFromPause, bool isWelcomeOwed)
+void OpenForPlay(bool cameFromPause)
 {
-    Welcome welcome = Welcome::NotDue;
     QuestManager::Instance->FakeStart();
     PremiumStoreManager::Instance->InitializeManager();
 
@@ -194,13 +177,12 @@ Welcome OpenForPlay(bool cameFromPause, bool isWelcomeOwed)
         BeginIntro(true);
     } else {
         ResumePlay(cameFromPause);
-        welcome = WelcomeBack(isWelcomeOwed);
+        WelcomeBack();
     }
 
     // The jars of a random event take the overlay over for their curtain.
     if (cameFromPause || !EventManager::Instance->IsJarronesBeingDisplayed())
         LoadingManager::Instance->Hide();
-    return welcome;
 }
 
 } // namespace
@@ -234,23 +216,8 @@ Routine Conductor::Initialize(bool cameFromPause)
         TimeManager::Instance->StartTimeManager();
     }
     co_await Seconds(1);
-    // A welcome back still held from the last return says what that absence made too.
-    const bool isWelcomeOwed = m_HeldWelcome.IsRunning();
-    m_HeldWelcome.Stop();
-    if (isWelcomeOwed)
-        CityBuilder::Instance->m_OfflineCityProfits += m_HeldProfits;
-    if (OpenForPlay(cameFromPause, isWelcomeOwed) == Welcome::Held) {
-        m_HeldProfits = CityBuilder::Instance->m_OfflineCityProfits;
-        m_HeldWelcome = Start(WelcomeOnceOverlaysClose());
-    }
+    OpenForPlay(cameFromPause);
     Finish();
-}
-
-Routine Conductor::WelcomeOnceOverlaysClose()
-{
-    while (GameData::Instance->m_MenuDisplayed)
-        co_await NextFrame();
-    TryWelcome(true);
 }
 
 void Conductor::LoadGameState(bool cameFromPause)

@@ -33,8 +33,6 @@ private:
     void Finish();
     void Rebuild();
 
-    // The welcome back of a return to an open overlay, shown once the overlay closes.
-    Routine WelcomeOnceOverlaysClose();
     Routine WaitForAwake();
     void SessionStart();
     void SessionEnd();
@@ -43,8 +41,6 @@ private:
     bool m_LoadingDone = false;
     bool m_ReturnedWhileBuilding = false;
     bool m_AnalyticsInitComplete = false;
-    RoutineHandle m_HeldWelcome;
-    double m_HeldProfits = 0;
 };
 
 } // namespace zanto

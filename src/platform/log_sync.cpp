@@ -1,18 +1,27 @@
 #include "platform/log_sync.h"
 
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace zanto::platform {
+namespace {
 
-LogSync::LogSync(std::filesystem::path log, std::chrono::milliseconds period)
-    : m_Log(std::move(log)), m_Period(period), m_Thread([this] { Run(); })
+// The engine's own default for folding the log in, which keeps it at about four megabytes.
+constexpr int PagesBeforeFolding = 1000;
+
+} // namespace
+
+LogSync::LogSync(std::filesystem::path database, std::chrono::milliseconds period)
+    : m_Database(std::move(database)), m_Log(m_Database.string() + "-wal"), m_Period(period),
+      m_Thread([this] { Run(); })
 {
 }
 
@@ -28,12 +37,14 @@ LogSync::~LogSync()
         close(m_Descriptor);
 }
 
-void LogSync::Committed()
+void LogSync::Committed(int logPages, Identity database)
 {
     bool wake = false;
     {
         const std::lock_guard lock(m_Mutex);
         ++m_Committed;
+        m_LogPages = logPages;
+        m_Identity = database;
         wake = !m_Pending;
         m_Pending = true;
     }
@@ -60,8 +71,12 @@ void LogSync::Run()
             return;
         m_Pending = false;
         const std::uint64_t committed = m_Committed;
+        const bool fold = m_LogPages >= PagesBeforeFolding;
+        const Identity database = m_Identity;
         lock.unlock();
         const bool synced = Sync();
+        if (synced && fold)
+            Fold(database);
         lastSync = std::chrono::steady_clock::now();
         lock.lock();
         if (synced)
@@ -94,6 +109,31 @@ bool LogSync::Sync()
     if (!std::exchange(m_Warned, true))
         spdlog::warn("The save's log could not be brought to the disk: {}", std::strerror(errno));
     return false;
+}
+
+void LogSync::Fold(Identity database)
+{
+    const std::lock_guard folding(m_Folding);
+    // A save that is gone is not made again here: the store writes it back. Nor is the game's log folded into a file
+    // that has taken the save's name.
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(m_Database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        return;
+    int moved = 1;
+    struct stat named { };
+    if (sqlite3_db_readonly(opened, "main") != 0
+        || sqlite3_file_control(opened, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0
+        || stat(m_Database.c_str(), &named) != 0 || Identity(named.st_dev, named.st_ino) != database)
+        return;
+    // Only the game's connection folds in the whole log and removes it as it closes. The file is synced after the fold
+    // at this level, as at any higher one.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(opened, 0);
+    sqlite3_exec(opened, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // Never waits for the game's commit: what it is writing is folded in with the next.
+    sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 } // namespace zanto::platform

@@ -25,6 +25,8 @@ using Connection = PrefsDatabase::Connection;
 using Statement = PrefsDatabase::Statement;
 
 constexpr std::size_t LargestCopy = 64 << 20;
+// Four times as many as the log's own thread waits for (docs/platform.md), about sixteen megabytes.
+constexpr int PagesBeforeTheCommitFolds = 4000;
 constexpr std::array Companions = {"-wal", "-shm"};
 
 // A store holds a game once the game has written the version of its format, or the mark of a created save (which older
@@ -256,7 +258,7 @@ PrefsDatabase::PrefsDatabase(const fs::path& folder) : m_File(folder / "prefs.db
         if (!Load(Source::Save))
             Recover();
         OpenForWriting();
-        m_LogSync.emplace(m_File.string() + Companions[0]);
+        m_LogSync.emplace(m_File);
     } catch (const std::runtime_error&) {
         Close();
         for (const fs::path& file : made) {
@@ -326,10 +328,23 @@ void PrefsDatabase::OpenForWriting()
         Refuse(m_File, "it is read-only");
 
     // A commit does not wait for the disk, which would cost the frame milliseconds: the log's own thread syncs it
-    // within a second. The value column has no declared type, so each row keeps the type that it was written with.
+    // within a second, and folds it into the database file as it grows, which the commit would otherwise do every
+    // thousand pages. The value column has no declared type, so each row keeps the type that it was written with.
     if (Run(connection,
-            "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+            "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
+        // Takes the place of the engine's own fold after a commit, which this hook would replace anyway. Where the
+        // thread cannot keep up, as when the game runs many times faster than real time and a commit is always under
+        // way beside its fold, the commit folds the log in itself, which keeps the log from growing without bound.
+        sqlite3_wal_hook(
+            connection,
+            [](void* pages, sqlite3* connection, const char* name, int logPages) {
+                *static_cast<int*>(pages) = logPages;
+                if (logPages >= PagesBeforeTheCommitFolds)
+                    sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                return SQLITE_OK;
+            },
+            &m_LogPages);
         m_Store = Prepare(connection, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
         m_Delete = Prepare(connection, "DELETE FROM prefs WHERE key = ?1");
     }
@@ -358,6 +373,7 @@ std::string PrefsDatabase::WriteAnew(const PrefTable& values)
 {
     if (fs::exists(m_File))
         return fmt::format("{} was replaced while the game ran, and the game is not saved over it", m_File.string());
+    const auto folding = m_LogSync->HoldFolding();
     Close();
     std::string trouble;
     try {
@@ -406,7 +422,7 @@ std::string PrefsDatabase::Write(const PrefTable& values, const PrefKeys& change
     sqlite3* connection = m_Connection.get();
     const auto writeKey = [&](const std::string& key) { return WriteKey(key, values); };
     if (Run(connection, "BEGIN") && std::ranges::all_of(changed, writeKey) && Run(connection, "COMMIT")) {
-        m_LogSync->Committed();
+        m_LogSync->Committed(m_LogPages, m_Identity.value_or(LogSync::Identity()));
         return {};
     }
 

@@ -57,6 +57,8 @@ private:
     Statement m_Store;
     Statement m_Delete;
     std::optional<std::pair<dev_t, ino_t>> m_Identity;
+    // How many pages the log holds after the last commit.
+    int m_LogPages = 0;
     // Stops before the connection closes.
     std::optional<LogSync> m_LogSync;
 };

@@ -3,18 +3,100 @@
 #include "full_disk.h"
 #include "platform_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zanto::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system's own file layer, watched: which thread writes the save's database file, and whether the writes of
+// another thread are synced after them.
+class WatchedFiles {
+public:
+    WatchedFiles() : m_Real(sqlite3_vfs_find(nullptr))
+    {
+        s_Watched = this;
+        m_Vfs = *m_Real;
+        m_Vfs.zName = "watched";
+        m_Vfs.szOsFile = m_Real->szOsFile;
+        m_Vfs.xOpen = &Open;
+        sqlite3_vfs_register(&m_Vfs, 1);
+    }
+    ~WatchedFiles()
+    {
+        sqlite3_vfs_register(m_Real, 1);
+        sqlite3_vfs_unregister(&m_Vfs);
+        s_Watched = nullptr;
+    }
+    WatchedFiles(const WatchedFiles&) = delete;
+    WatchedFiles& operator=(const WatchedFiles&) = delete;
+
+    void Reset()
+    {
+        writesByTheGame = writesByOthers = 0;
+        syncedAfterOthers = false;
+    }
+
+    std::atomic<int> writesByTheGame = 0;
+    std::atomic<int> writesByOthers = 0;
+    std::atomic<bool> syncedAfterOthers = false;
+
+private:
+    // The watched file is the real one, with its methods swapped for a copy that watches writes and syncs.
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        WatchedFiles& self = *s_Watched;
+        const int result = self.m_Real->xOpen(self.m_Real, name, file, flags, outFlags);
+        if (result == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)) {
+            if (!self.m_RealMethods) {
+                self.m_RealMethods = file->pMethods;
+                self.m_Methods = *file->pMethods;
+                self.m_Methods.xWrite = &Write;
+                self.m_Methods.xSync = &Sync;
+            }
+            if (file->pMethods == self.m_RealMethods)
+                file->pMethods = &self.m_Methods;
+        }
+        return result;
+    }
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
+    {
+        WatchedFiles& self = *s_Watched;
+        if (std::this_thread::get_id() == self.m_Game) {
+            ++self.writesByTheGame;
+        } else {
+            ++self.writesByOthers;
+            self.syncedAfterOthers = false;
+        }
+        return self.m_RealMethods->xWrite(file, data, amount, offset);
+    }
+    static int Sync(sqlite3_file* file, int flags)
+    {
+        WatchedFiles& self = *s_Watched;
+        const int result = self.m_RealMethods->xSync(file, flags);
+        if (result == SQLITE_OK && std::this_thread::get_id() != self.m_Game && self.writesByOthers > 0)
+            self.syncedAfterOthers = true;
+        return result;
+    }
+
+    static inline WatchedFiles* s_Watched = nullptr;
+    sqlite3_vfs* m_Real;
+    sqlite3_vfs m_Vfs{};
+    const sqlite3_io_methods* m_RealMethods = nullptr;
+    sqlite3_io_methods m_Methods{};
+    std::thread::id m_Game = std::this_thread::get_id();
+};
 
 class PrefsTest : public PlatformTest {
 protected:
@@ -156,6 +238,52 @@ TEST_F(PrefsTest, EveryCommitReachesTheDiskWithinASecond)
     Play(1);
     ASSERT_EQ(Prefs().Trouble(), "");
     EXPECT_TRUE(Prefs().WaitUntilOnDisk(Patience)) << "after a full disk";
+}
+
+// Folding the log back into the database file cost the commit that did it tens of milliseconds, which no frame can
+// spare: the log's own thread does it once the log has grown, and syncs what it wrote, while no frame's commit writes
+// the database file itself.
+TEST_F(PrefsTest, TheLogIsFoldedIntoTheSaveBesideTheGameAndNeverInAFrame)
+{
+    using namespace std::chrono_literals;
+    WatchedFiles watched;
+    Restart();
+    for (int key = 0; key < 400; ++key)
+        Prefs().SetInt(fmt::format("key {}", key), key);
+    Frame();
+    ASSERT_TRUE(Prefs().WaitUntilOnDisk(10s));
+    watched.Reset();
+
+    const auto logSize = [this] { return fs::file_size(folder / "prefs.db-wal"); };
+    std::uintmax_t largestLog = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        for (int key = 0; key < 5; ++key)
+            Prefs().SetInt(fmt::format("key {}", frame * 7 % 400 + key), frame);
+        Frame();
+        largestLog = std::max(largestLog, logSize());
+        if (frame % 1000 == 999) {
+            ASSERT_TRUE(Prefs().WaitUntilOnDisk(10s));
+        }
+    }
+    EXPECT_EQ(watched.writesByTheGame, 0) << "a frame's commit wrote the database file";
+    ASSERT_TRUE(Prefs().WaitUntilOnDisk(10s));
+    EXPECT_GT(watched.writesByOthers, 0) << "the log was never folded in";
+    EXPECT_TRUE(watched.syncedAfterOthers) << "what was folded in is not on the disk";
+
+    // Many times faster than real time, a commit is always under way beside the thread's fold, which then never takes
+    // the whole log: the commit folds it in itself before the log grows without bound.
+    for (int frame = 0; frame < 8000; ++frame) {
+        Prefs().SetInt(fmt::format("key {}", frame * 7 % 400), frame);
+        Frame();
+        largestLog = std::max(largestLog, logSize());
+    }
+    EXPECT_LT(largestLog, 17u << 20) << "the log grows without bound";
+
+    const PrefTable played = Prefs().All();
+    Restart();
+    EXPECT_EQ(Prefs().All(), played);
+    platform.reset();
+    EXPECT_FALSE(fs::exists(folder / "prefs.db-wal")) << "the close folds the whole log in";
 }
 
 TEST_F(PrefsTest, AKilledProcessNeverKeepsHalfAFrame)

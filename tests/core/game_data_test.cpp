@@ -33,11 +33,10 @@ TEST_F(GameDataTest, TheClonerDoublesAndTheCapHolds)
     EXPECT_EQ(Data().m_TacosThisReset, 22);
     EXPECT_EQ(Data().m_SwipesThisReset, 1);
 
-    // One add brings at most the cap, but the run's count goes on past it.
-    Data().AddTacos(6e48, true);
+    // One add brings at most the cap, but the run's count takes the whole double.
     Data().AddTacos(6e48, true);
     EXPECT_EQ(Data().m_TacosAmount, TacoBase::MAXTACOS);
-    EXPECT_GT(Data().m_TacosThisReset, TacoBase::MAXTACOS);
+    EXPECT_DOUBLE_EQ(Data().m_TacosThisReset, 22 + 2 * 6e48);
 
     game.Restart();
     Boot();

@@ -66,10 +66,12 @@ double GameData::TacosReceived(double amount) const
 // Answers what was really added, which the cloner may have doubled.
 double GameData::BookTacos(double amount)
 {
+    // The cap holds for the balance and for one add; the run's count takes the whole double, however large.
+    const double doubled = m_TacoClonerActivated ? 2 * amount : amount;
+    m_TacosThisReset += std::isfinite(doubled) ? doubled : TacosReceived(amount);
     amount = TacosReceived(amount);
     m_TempTacosAmount = m_TacosAmount + amount;
     m_TacosAmount = std::min(m_TempTacosAmount, MAXTACOS);
-    m_TacosThisReset += amount;
     AchievementManager::Instance->TryUnlockAchievement(AchievementType::MAKE_TOTAL_TACOS,
                                                        m_TacosAllTime + m_TacosThisReset);
     return amount;

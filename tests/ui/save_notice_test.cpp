@@ -6,18 +6,26 @@
 namespace zanto {
 namespace {
 
-using SaveNoticeTest = GameTest;
+class SaveNoticeTest : public GameTest {
+protected:
+    static constexpr GameLanguages kEveryLanguage[] = {
+        GameLanguages::EN, GameLanguages::ES, GameLanguages::FR, GameLanguages::PT,    GameLanguages::DE,
+        GameLanguages::IT, GameLanguages::JA, GameLanguages::KO, GameLanguages::ZH_CN, GameLanguages::ZH_TW};
+
+    void BootIn(GameLanguages language)
+    {
+        LoadSave("unlocked");
+        game.Set("V2_Language", static_cast<int>(language));
+        Boot();
+    }
+};
 
 // The player must learn from the game itself that it is not being saved, in his language, and the notice must go as
 // soon as the disk takes the save again.
 TEST_F(SaveNoticeTest, ShowsInEveryLanguageWhileTheDiskRefusesTheSave)
 {
-    for (const GameLanguages language :
-         {GameLanguages::EN, GameLanguages::ES, GameLanguages::FR, GameLanguages::PT, GameLanguages::DE,
-          GameLanguages::IT, GameLanguages::JA, GameLanguages::KO, GameLanguages::ZH_CN, GameLanguages::ZH_TW}) {
-        LoadSave("unlocked");
-        game.Set("V2_Language", static_cast<int>(language));
-        Boot();
+    for (const GameLanguages language : kEveryLanguage) {
+        BootIn(language);
         const std::string notice = LanguageData::GetLanguage("Saving", "notice");
         EXPECT_FALSE(game.Shows(notice));
         {
@@ -37,12 +45,8 @@ TEST_F(SaveNoticeTest, ShowsInEveryLanguageWhileTheDiskRefusesTheSave)
 // A data folder removed while the game runs is written back, and the player is told so for a moment, in his language.
 TEST_F(SaveNoticeTest, SaysForAMomentThatTheGameWroteItselfBackIntoARemovedFolder)
 {
-    for (const GameLanguages language :
-         {GameLanguages::EN, GameLanguages::ES, GameLanguages::FR, GameLanguages::PT, GameLanguages::DE,
-          GameLanguages::IT, GameLanguages::JA, GameLanguages::KO, GameLanguages::ZH_CN, GameLanguages::ZH_TW}) {
-        LoadSave("unlocked");
-        game.Set("V2_Language", static_cast<int>(language));
-        Boot();
+    for (const GameLanguages language : kEveryLanguage) {
+        BootIn(language);
         const std::string notice = LanguageData::GetLanguage("Saving", "written_back");
         std::filesystem::remove_all(game.Options().dataDir);
         game.Wait(1.5);
